@@ -1,0 +1,33 @@
+// Rounding to integers, the program's general number format, and the reading of typed numbers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kordel {
+
+/// Nearest integer; a value exactly halfway goes to the even one (2.5 -> 2, 3.5 -> 4, -0.5 -> 0).
+/// Throws EMathError when the result does not fit 64 bits (or for NaN).
+std::int64_t Round(long double v);
+
+/// Cuts toward zero (-2.7 -> -2). Throws EMathError when the result does not fit 64 bits.
+std::int64_t Trunc(long double v);
+
+/// The general number format with `digits` significant digits (1..18): the magnitude written with
+/// 18 significant digits, rounded to `digits` (a first dropped digit of 5 or more rounds away from
+/// zero), trailing zeros dropped; fixed notation while the decimal exponent E of 0.d1d2..×10^E
+/// lies in -3..digits, otherwise d1[sep d2..]E[-]n. Examples at 4 digits with ',': 80, 0,5, 1235,
+/// 0,0001, 1,234E-5, 1,235E4, 1E4.
+std::string FormatGeneral(long double value, int digits, char decimalSeparator);
+
+/// Reads a typed number: blanks around it allowed, an optional sign, digits with at most one
+/// `decimalSeparator`, at least one digit, an optional exponent (E or e, optional sign, digits).
+/// Anything else, or a magnitude beyond the six-byte real's range, throws EConvertError with
+/// "'<text>' is not a valid floating point value".
+long double StrToFloat(std::string_view text, char decimalSeparator);
+
+/// As StrToFloat, but answers false instead of throwing.
+bool TryStrToFloat(std::string_view text, char decimalSeparator, long double& out);
+
+}  // namespace kordel
