@@ -1,0 +1,84 @@
+// Qt's message boxes and file dialogs behind the Dialogs seam.
+#include "ui/views/Dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace kordel {
+
+namespace {
+
+// The program's boxes always show plain text: user-entered names must never be read as markup.
+QMessageBox* makeBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
+    auto* box = new QMessageBox(icon, caption, text, QMessageBox::NoButton,
+                                QApplication::activeWindow());
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    return box;
+}
+
+void showOk(QMessageBox::Icon icon, const QString& caption, const QString& text) {
+    QMessageBox* box = makeBox(icon, caption, text);
+    box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box->exec();
+}
+
+QString runFileDialog(const FileDialogRequest& r, QFileDialog::AcceptMode mode) {
+    QFileDialog dlg(QApplication::activeWindow(), r.title, r.directory);
+    dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    dlg.setAcceptMode(mode);
+    dlg.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                    : QFileDialog::AnyFile);
+    dlg.setNameFilters(r.filters);
+    dlg.setDefaultSuffix(r.defaultSuffix);
+    if (!r.fileName.isEmpty()) dlg.selectFile(r.fileName);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
+    return dlg.selectedFiles().constFirst();
+}
+
+class QtDialogs final : public Dialogs {
+public:
+    void message(const QString& text) override {
+        showOk(QMessageBox::NoIcon, QStringLiteral("KordelD"), text);
+    }
+    void error(const QString& text) override {
+        showOk(QMessageBox::Critical, QStringLiteral("Error"), text);
+    }
+    bool confirm(const QString& text) override {
+        QMessageBox* box = makeBox(QMessageBox::Question, QStringLiteral("Confirm"), text);
+        QPushButton* yes = box->addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+        box->addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+        box->setDefaultButton(yes);
+        box->setAttribute(Qt::WA_DeleteOnClose, false);
+        box->exec();
+        const bool answer = box->clickedButton() == yes;
+        delete box;
+        return answer;
+    }
+    void failure(const QString& text) override {
+        showOk(QMessageBox::Critical, QStringLiteral("KordelD"), text);
+    }
+    QString openFileName(const FileDialogRequest& request) override {
+        return runFileDialog(request, QFileDialog::AcceptOpen);
+    }
+    QString saveFileName(const FileDialogRequest& request) override {
+        return runFileDialog(request, QFileDialog::AcceptSave);
+    }
+};
+
+Dialogs* installed = nullptr;
+
+}  // namespace
+
+Dialogs& dialogs() {
+    static QtDialogs qtDialogs;
+    return installed ? *installed : qtDialogs;
+}
+
+void setDialogs(Dialogs* d) { installed = d; }
+
+void reportFailure(const std::exception& e) { dialogs().failure(QString::fromUtf8(e.what())); }
+
+}  // namespace kordel
