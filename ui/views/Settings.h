@@ -1,14 +1,10 @@
 // The display settings of the menu "Настройки", kept in one structure that the menu items mirror.
 #pragma once
 
+#include "solver/Direction.h"
+
 namespace kordel {
 
-/// Unit in which slopes are reported (N4, N5, N2).
-enum class AngleUnit {
-    Radians,          // N4 "В радианах"
-    DegMinSec,        // N5 "В градусах, минутах, секундах"
-    DegMinTenths,     // N2 "В градусах, минутах, десятых долях минуты"
-};
 
 /// The check states of the settings menu, at their start-up defaults. The visibility of the two
 /// view containers is separate state of the views: printing shows a view without checking its item.
