@@ -1,0 +1,36 @@
+// Shared set-up of the views' tests: a pinned Russian locale (the comma as decimal separator), a
+// fixed font, and a clean model before each case.
+#pragma once
+
+#include <QApplication>
+#include <QFont>
+#include <QLocale>
+#include <QtTest>
+
+#include "model/Objects.h"
+
+namespace kordel::test {
+
+/// Empties every list and result, the solver's working values and the hooks, so each case starts
+/// as a fresh process does.
+inline void resetModel() {
+    modelHooks = {};
+    ClearAll();
+    Za = Zb = SumFx = SumFy = SumFMx = SumFMy = SumMx = SumMy = Real48();
+    Shag = 1.0L;
+    ModulUpr = 210000.0L;
+    ShaftLength = Real48();
+    MaxDiameter = Real48();
+}
+
+}  // namespace kordel::test
+
+/// main() of a views test: Russian locale, a fixed font, then the QtTest run of `TestClass`.
+#define KORDEL_VIEWS_TEST_MAIN(TestClass)                              \
+    int main(int argc, char** argv) {                                  \
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); \
+        QApplication app(argc, argv);                                  \
+        QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8)); \
+        TestClass tc;                                                  \
+        return QTest::qExec(&tc, argc, argv);                          \
+    }

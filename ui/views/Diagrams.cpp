@@ -1,0 +1,109 @@
+// The result diagrams of one plane view.
+#include "ui/views/Diagrams.h"
+
+#include <array>
+#include <vector>
+
+#include "model/Objects.h"
+#include "ui/views/FastDecode.h"
+#include "ui/views/ImageCanvas.h"
+
+namespace kordel {
+
+namespace {
+
+// Largest and smallest value of one quantity over the scheme, both starting from 0. They are
+// values of the points, which a double holds exactly, so storing them would change nothing.
+struct Extremes {
+    double largest = 0.0;
+    double smallest = 0.0;
+    void take(double v) {
+        if (v > largest) largest = v;
+        if (v < smallest) smallest = v;
+    }
+    bool empty() const { return largest == smallest; }
+};
+
+// What the pixel pass needs: per diagram (slopes, deflections, moments) the field of the view's
+// plane, its factor, colour and toggle.
+struct Plot {
+    std::array<Real48 TshemPoint::*, 3> fields{};
+    std::array<long double, 3> factors{};
+    std::array<Rgb, 3> colors{};
+    std::array<bool, 3> shown{};
+    long double pointStep = 0;
+    int axisY = 0;
+};
+
+// Point i at x = Round(PointStep × i) + 10, each shown diagram at AxisY − Round(value × k).
+// Points whose column lies outside the clip rectangle are passed over: nothing of them would show.
+template <class CanvasType>
+void plotPoints(CanvasType& canvas, const std::vector<TshemPoint>& points, const Plot& plot) {
+    const PixelRect clip = canvas.clipRect();
+    const std::size_t n = points.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const int x = pixelOf(plot.pointStep * static_cast<long double>(i)) + kLeftMargin;
+        if (x < clip.left || x >= clip.right) continue;
+        const TshemPoint& p = points[i];
+        for (std::size_t d = 0; d < 3; ++d) {
+            if (!plot.shown[d]) continue;
+            const int y = plot.axisY - pixelOf(fastValue(p.*plot.fields[d]) * plot.factors[d]);
+            canvas.setPixel(x, y, plot.colors[d]);
+        }
+    }
+}
+
+}  // namespace
+
+Real48 ResultStep() { return Shem ? Shem->step : Shag; }
+
+const char* InternalErrorText(bool vertical) {
+    return vertical ? "Внутренняя ошибка. Код 1" : "Внутренняя ошибка. Код 2";
+}
+
+DiagramOutcome DrawDiagrams(Canvas& canvas, ViewState& state, const Settings& settings,
+                            const ViewBox& box, int AxisY) {
+    if (!Shem || !Opor || !(Forces || Mi)) return DiagramOutcome::NotDrawn;
+    const std::vector<TshemPoint>& points = Shem->records();
+    const bool vertical = box.vertical;
+
+    Extremes slope, deflection, moment;
+    for (const TshemPoint& p : points) {
+        slope.take(exactDouble(vertical ? p.TetaX : p.TetaY));
+        deflection.take(exactDouble(vertical ? p.FiX : p.FiY));
+        moment.take(exactDouble(vertical ? p.Mx : p.My));
+    }
+
+    const Real48 pointStep = state.ViewScale * ResultStep();
+    state.PointStep[viewIndex(vertical)] = pointStep;
+
+    if (slope.empty() || deflection.empty() || moment.empty()) return DiagramOutcome::EmptyRange;
+
+    const long double third = box.height * 1.0L / 3.0L;
+    auto range = [](const Extremes& e) {
+        return static_cast<long double>(e.largest) - static_cast<long double>(e.smallest);
+    };
+    const Real48 kT = third / range(slope);
+    const Real48 kF = third / range(deflection);
+    const Real48 kM = third / range(moment);
+
+    const bool bw = state.BlackAndWhite;
+    Plot plot;
+    plot.fields = vertical ? std::array{&TshemPoint::TetaX, &TshemPoint::FiX, &TshemPoint::Mx}
+                           : std::array{&TshemPoint::TetaY, &TshemPoint::FiY, &TshemPoint::My};
+    plot.factors = {kT, kF, kM};
+    plot.colors = {bw ? colors::kBlack : colors::kRed, bw ? colors::kBlack : colors::kBlue,
+                   bw ? colors::kBlack : colors::kAqua};
+    plot.shown = {settings.slopeDiagrams, settings.deflectionDiagrams, settings.momentDiagrams};
+    plot.pointStep = pointStep;
+    plot.axisY = AxisY;
+    // The screen's canvas gets the loop with its pixel writes inlined.
+    if (auto* image = dynamic_cast<ImageCanvas*>(&canvas)) {
+        plotPoints(*image, points, plot);
+    } else {
+        plotPoints(canvas, points, plot);
+    }
+    return DiagramOutcome::Drawn;
+}
+
+}  // namespace kordel
