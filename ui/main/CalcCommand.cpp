@@ -37,7 +37,6 @@ private:
 
 void TForm3::ToolButton6Click() {
     const CalculationRun run(ToolButton6, ProgressBar1);
-#if KORDEL_HAVE_SOLVER
     const CalcOutcome outcome =
         Calculate(settings.resultants, decimalSeparator(), [this](int stage) {
             ProgressBar1->setValue(stage);
@@ -52,7 +51,6 @@ void TForm3::ToolButton6Click() {
     }
     repaintViews();
     ProgressBar1->setValue(4);
-#endif
 }
 
 }  // namespace kordel

@@ -5,12 +5,7 @@
 #include "ui/main/Main.h"
 #include "ui/views/Dialogs.h"
 
-#if __has_include("files/ShaftFile.h")
 #include "files/ShaftFile.h"
-#define KORDEL_HAVE_SHAFT_FILE 1
-#else
-#define KORDEL_HAVE_SHAFT_FILE 0
-#endif
 
 namespace kordel {
 
@@ -32,16 +27,13 @@ void TForm3::ToolButton9Click() {
     const QString name = dialogs().saveFileName(shaftFileRequest(QStringLiteral("Сохранить"), lastSaved));
     if (name.isEmpty()) return;
     lastSaved = name;
-#if KORDEL_HAVE_SHAFT_FILE
     WriteShaftFile(name.toStdString());
-#endif
 }
 
 void TForm3::ToolButton15Click() {
     const QString name = dialogs().openFileName(shaftFileRequest(QStringLiteral("Открыть"), lastOpened));
     if (name.isEmpty()) return;
     lastOpened = name;
-#if KORDEL_HAVE_SHAFT_FILE
     try {
         ReadShaftFile(name.toStdString());
     } catch (const EReadError& e) {
@@ -50,7 +42,6 @@ void TForm3::ToolButton15Click() {
         return;
     }
     repaintViews();
-#endif
 }
 
 }  // namespace kordel

@@ -36,6 +36,7 @@ QString StatusBar::panelText(int i) const {
 void StatusBar::setPanelText(int i, const QString& text) {
     if (i < 0 || i >= panels_.size()) return;
     panels_[i]->setText(text);
+    emit panelWritten(i);
 }
 
 }  // namespace kordel

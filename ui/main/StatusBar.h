@@ -24,6 +24,10 @@ public:
     /// Writes panel i; an index outside the bar is ignored.
     void setPanelText(int i, const QString& text);
 
+signals:
+    /// Panel i was written (also with the text it already held).
+    void panelWritten(int i);
+
 private:
     QList<QLabel*> panels_;
 };

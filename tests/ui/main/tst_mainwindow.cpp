@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "model/Objects.h"
+#include "ui/views/Dialogs.h"
 #include "tests/support/FindChild.h"
 #include "tests/support/RecordingDialogs.h"
 #include "ui/main/Main.h"
@@ -426,6 +427,124 @@ private slots:
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened[0], QUrl::fromLocalFile(QDir::current().absoluteFilePath("help.htm")));
         QFile::remove(QStringLiteral("help.htm"));
+    }
+
+    void calculationWritesTheReactionTexts_data() {
+        QTest::addColumn<QString>("sampleItem");
+        QTest::addColumn<bool>("resultants");
+        QTest::addColumn<QStringList>("panels");
+        QTest::addColumn<QList<int>>("writeOrder");
+        const QList<int> projections = {2, 3, 0, 1};
+        const QList<int> resultants = {0, 1, 2, 3};
+        // clang-format off
+        QTest::newRow("1, projections") << "N110" << false
+            << QStringList{"Rax= 663 H", "Rbx= -163 H", "Ray= -719 H", "Rby= -781 H"} << projections;
+        QTest::newRow("1, resultants")  << "N110" << true
+            << QStringList{"Ra= 978 H", "Угол= 137 град", "Rb= 798 H", "Угол= 192 град"} << resultants;
+        QTest::newRow("2, projections") << "N210" << false
+            << QStringList{"Rax= 250 H", "Rbx= 250 H", "Ray= 31,3 H", "Rby= -31,3 H"} << projections;
+        QTest::newRow("2, resultants")  << "N210" << true
+            << QStringList{"Ra= 252 H", "Угол= 82,9 град", "Rb= 252 H", "Угол= 97,1 град"} << resultants;
+        QTest::newRow("3, projections") << "N310" << false
+            << QStringList{"Rax= 970 H", "Rbx= -970 H", "Ray= 335 H", "Rby= -635 H"} << projections;
+        QTest::newRow("3, resultants")  << "N310" << true
+            << QStringList{"Ra= 1,03E3 H", "Угол= 70,9 град", "Rb= 1,16E3 H", "Угол= 237 град"} << resultants;
+        // clang-format on
+    }
+    void calculationWritesTheReactionTexts() {
+        QFETCH(QString, sampleItem);
+        QFETCH(bool, resultants);
+        QFETCH(QStringList, panels);
+        QFETCH(QList<int>, writeOrder);
+        ModulUpr = 210000;  // whatever the table gave: the reactions do not depend on it
+        form_->findChild<QAction*>(sampleItem)->trigger();
+        item(resultants ? "N26" : "N27")->trigger();
+        QList<int> written;
+        connect(form_->StatusBar1, &StatusBar::panelWritten, this,
+                [&written](int i) { written << i; });
+        QList<int> stages;
+        connect(form_->ProgressBar1, &QProgressBar::valueChanged, this,
+                [&stages](int v) { stages << v; });
+        QTest::mouseClick(w<QToolButton>("ToolButton6"), Qt::LeftButton);
+        QCOMPARE(dialogs_->shown.size(), 0);
+        for (int i = 0; i < 4; ++i) QCOMPARE(panelText(form_->StatusBar1, i), panels[i]);
+        QCOMPARE(written, writeOrder);
+        QCOMPARE(stages, (QList<int>{1, 2, 3, 4, 0}));
+        QVERIFY(Shem && React);
+        QVERIFY(!w<QToolButton>("ToolButton6")->isDown());
+        // The menu item runs the same command.
+        Shem.reset();
+        item("N11")->trigger();
+        QVERIFY(Shem && React);
+        for (int i = 0; i < 4; ++i) QCOMPARE(panelText(form_->StatusBar1, i), panels[i]);
+    }
+
+    void switchingTheReportFormTakesEffectAtTheNextCalculation() {
+        ModulUpr = 210000;
+        QTest::mouseClick(w<QToolButton>("ToolButton6"), Qt::LeftButton);
+        QCOMPARE(panelText(form_->StatusBar1, 0), QStringLiteral("Rax= 663 H"));
+        item("N26")->trigger();
+        QCOMPARE(panelText(form_->StatusBar1, 0), QStringLiteral("Rax= 663 H"));
+        QTest::mouseClick(w<QToolButton>("ToolButton6"), Qt::LeftButton);
+        QCOMPARE(panelText(form_->StatusBar1, 0), QStringLiteral("Ra= 978 H"));
+    }
+
+    void refusalsOnAnEmptyModelInTheirOrder() {
+        ModulUpr = 210000;
+        ClearAll();
+        // The command is disabled without segments; run it anyway, as a caller could.
+        QVERIFY(!w<QToolButton>("ToolButton6")->isEnabled());
+        guarded([this] { form_->ToolButton6Click(); });
+        QCOMPARE(dialogs_->texts("error"),
+                 (QStringList{QStringLiteral("У вала нет геометрии"), QStringLiteral("Вал не нагружен")}));
+        QCOMPARE(dialogs_->shown.size(), 2);
+        dialogs_->clear();
+        // Segments and a force, but no support: the supports' refusal alone.
+        Tcilinders::Add(0, 100, 20, 20, 0);
+        Tforces::Add(kVertical, -100, 50);
+        QTest::mouseClick(w<QToolButton>("ToolButton6"), Qt::LeftButton);
+        QCOMPARE(dialogs_->texts("error"), QStringList{QStringLiteral("У вала нет опор")});
+        QCOMPARE(dialogs_->shown.size(), 1);
+    }
+
+    void aRefusedCalculationLeavesNoResultsAndTheEarlierTexts() {
+        ModulUpr = 210000;
+        QTest::mouseClick(w<QToolButton>("ToolButton6"), Qt::LeftButton);
+        QVERIFY(Shem && React);
+        const QStringList before = {panelText(form_->StatusBar1, 0), panelText(form_->StatusBar1, 1),
+                                    panelText(form_->StatusBar1, 2), panelText(form_->StatusBar1, 3)};
+        Topor::Delete(1);  // one support left: it cannot be solved
+        QList<int> written;
+        connect(form_->StatusBar1, &StatusBar::panelWritten, this,
+                [&written](int i) { written << i; });
+        QTest::mouseClick(w<QToolButton>("ToolButton6"), Qt::LeftButton);
+        QCOMPARE(dialogs_->texts("error"), QStringList{QStringLiteral("У вала должно быть две опоры")});
+        QVERIFY(!Shem && !React);
+        QVERIFY(written.isEmpty());
+        for (int i = 0; i < 4; ++i) QCOMPARE(panelText(form_->StatusBar1, i), before[i]);
+        QVERIFY(!w<QToolButton>("ToolButton6")->isDown());
+        QCOMPARE(w<QProgressBar>("ProgressBar1")->value(), 0);
+    }
+
+    void aFailureInsideTheCalculationIsReportedAndReleasesTheCommand() {
+        ModulUpr = 210000;
+        // A force whose moment about the support overflows the six-byte real.
+        Tforces::Add(kVertical, Real48(1e37L), 200);
+        QTest::mouseClick(w<QToolButton>("ToolButton6"), Qt::LeftButton);
+        QCOMPARE(dialogs_->shown.size(), 1);
+        // The general error reporting, with the failure's own text.
+        QCOMPARE(dialogs_->shown[0].kind, QStringLiteral("failure"));
+        QCOMPARE(dialogs_->shown[0].text, QStringLiteral("Floating point overflow"));
+        QVERIFY(!Shem && !React);
+        for (int i = 0; i < 4; ++i) QCOMPARE(panelText(form_->StatusBar1, i), QString());
+        QVERIFY(!w<QToolButton>("ToolButton6")->isDown());
+        QCOMPARE(w<QProgressBar>("ProgressBar1")->value(), 0);
+        // The window goes on: the next calculation of a sound shaft succeeds.
+        dialogs_->clear();
+        Tforces::Delete(2);
+        QTest::mouseClick(w<QToolButton>("ToolButton6"), Qt::LeftButton);
+        QVERIFY(dialogs_->shown.isEmpty());
+        QCOMPARE(panelText(form_->StatusBar1, 0), QStringLiteral("Rax= 663 H"));
     }
 
     void activationClearsBlackAndWhite() {
