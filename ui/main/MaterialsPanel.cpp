@@ -363,6 +363,12 @@ MaterialsPanel::MaterialsPanel(QWidget* parent) : QFrame(parent) {
         l->setFrameStyle(QFrame::Panel | QFrame::Raised);
         l->setAutoFillBackground(true);
         l->setGeometry(x, 18, w, 17);
+        // The plate's size is fixed; a caption wider than the plate gets a smaller font.
+        QFont f = l->font();
+        while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(text) > w - 6) {
+            f.setPointSizeF(f.pointSizeF() - 0.5);
+        }
+        l->setFont(f);
         return l;
     };
     Panel3 = plate("Panel3", QStringLiteral("Марка"), 22, 64);
