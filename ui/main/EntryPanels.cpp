@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -43,6 +45,70 @@ constexpr int kRowHeight = 16;  // the rows of every group box are 16 pixels apa
 constexpr int kButtonHeight = 17;
 
 constexpr QChar kBackspace = QChar(8);
+
+// The legend's text as the user reads it, and the three lines it breaks into beside the bars.
+const QString kLegendText = QStringLiteral("Углы поворотов Прогибы     Эпюра моментов");
+const QString kLegendLines[] = {QStringLiteral("Углы поворотов"), QStringLiteral("Прогибы"),
+                                QStringLiteral("Эпюра моментов")};
+// Top rows of the bars of the legend picture: slopes, deflections, bending moments.
+constexpr int kLegendBarRows[] = {5, 18, 30};
+constexpr int kLegendBarThickness = 2;
+
+// The legend label: each of its three lines is centred on its bar of the picture beside it, in
+// the window's font or, where a line would not fit the label's width, a smaller size of it. A
+// word-wrapping label would break the text by the font's metrics, which differ between the
+// fonts that stand in for the window font, and lose the alignment with the bars.
+class LegendLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QFont f = font();
+        auto widest = [&f] {
+            const QFontMetrics m(f);
+            int w = 0;
+            for (const QString& line : kLegendLines) w = std::max(w, m.horizontalAdvance(line));
+            return w;
+        };
+        while (widest() > width() && f.pointSizeF() > 5.0) f.setPointSizeF(f.pointSizeF() - 0.5);
+        QPainter p(this);
+        p.setFont(f);
+        p.setPen(palette().color(QPalette::WindowText));
+        const int h = QFontMetrics(f).height();
+        for (int i = 0; i < 3; ++i) {
+            const int centre = kLegendBarRows[i] + kLegendBarThickness / 2;
+            p.drawText(QRect(0, centre - h / 2, width(), h), Qt::AlignLeft | Qt::AlignVCenter,
+                       kLegendLines[i]);
+        }
+    }
+};
+
+// "Добавить" in its narrow button: the style's side padding would cut the word in the fonts
+// that stand in for the window font, so the text is centred on the whole button instead, in a
+// smaller size of the font where even that is too narrow.
+class CompactButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString caption = option.text;
+        option.text.clear();
+        p.drawControl(QStyle::CE_PushButton, option);
+        QFont f = font();
+        while (QFontMetrics(f).horizontalAdvance(caption) > width() - 2 && f.pointSizeF() > 5.0) {
+            f.setPointSizeF(f.pointSizeF() - 0.5);
+        }
+        p.setFont(f);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                 QPalette::ButtonText));
+        p.drawText(rect(), Qt::AlignCenter | Qt::TextDontClip | Qt::TextShowMnemonic, caption);
+    }
+};
 
 template <class W>
 W* named(W* widget, const char* name) {
@@ -139,7 +205,7 @@ EntryPanels::EntryPanels(QWidget* parent) : QWidget(parent) {
     };
     auto button = [](QWidget* box, const char* name, const QString& hint, int x, int y,
                      int width) {
-        auto* b = named(new QPushButton(QStringLiteral("Добавить"), box), name);
+        QPushButton* b = named(new CompactButton(QStringLiteral("Добавить"), box), name);
         b->setGeometry(x, y, width, kButtonHeight);
         b->setToolTip(hint);
         return b;
@@ -189,13 +255,8 @@ EntryPanels::EntryPanels(QWidget* parent) : QWidget(parent) {
     Image1 = named(new QLabel(GroupBox6), "Image1");
     Image1->setGeometry(8, 16, 9, 37);
     Image1->setPixmap(legendPicture());
-    // Word-wrapped at 87 pixels the text reads as three lines, one beside each bar.
-    Label9 = named(new QLabel(QStringLiteral("Углы поворотов Прогибы     Эпюра моментов"),
-                          GroupBox6),
-                   "Label9");
+    Label9 = named(new LegendLabel(kLegendText, GroupBox6), "Label9");
     Label9->setGeometry(24, 16, 87, 39);
-    Label9->setWordWrap(true);
-    Label9->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Bottom-aligned and stacked upward in the order GroupBox1, 2, 3, 6; the stretch above them
     // takes what is left, and a hidden box takes no room.

@@ -280,7 +280,6 @@ void TstEntryPanels::legend() {
                      qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
         }
     }
-    QVERIFY(w.w<QLabel>("Label9")->wordWrap());
 
     w.action("N45")->trigger();
     QVERIFY(w.shown("Panel1"));
