@@ -2,6 +2,11 @@
 // places, switching the group boxes and their modes, and the three "Добавить" commands.
 #include "ui/main/EntryPanels.h"
 
+#include "model/Numbers.h"
+#include "model/Objects.h"
+#include "ui/views/Dialogs.h"
+#include "ui/views/Settings.h"
+
 #include <QAction>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -17,11 +22,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-#include "model/Numbers.h"
-#include "model/Objects.h"
-#include "ui/views/Dialogs.h"
-#include "ui/views/Settings.h"
 
 namespace kordel {
 
@@ -178,8 +178,8 @@ QPixmap legendPicture() {
     QPixmap picture(9, 37);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    painter.fillRect(QRect(1, 5, 7, 2), QColor(255, 0, 0));    // slopes
-    painter.fillRect(QRect(1, 18, 7, 2), QColor(0, 0, 255));   // deflections
+    painter.fillRect(QRect(1, 5, 7, 2), QColor(255, 0, 0));     // slopes
+    painter.fillRect(QRect(1, 18, 7, 2), QColor(0, 0, 255));    // deflections
     painter.fillRect(QRect(1, 30, 7, 2), QColor(0, 255, 255));  // bending moments
     return picture;
 }
@@ -203,8 +203,7 @@ EntryPanels::EntryPanels(QWidget* parent) : QWidget(parent) {
         keyFilter->watch(e);
         return e;
     };
-    auto button = [](QWidget* box, const char* name, const QString& hint, int x, int y,
-                     int width) {
+    auto button = [](QWidget* box, const char* name, const QString& hint, int x, int y, int width) {
         QPushButton* b = named(new CompactButton(QStringLiteral("Добавить"), box), name);
         b->setGeometry(x, y, width, kButtonHeight);
         b->setToolTip(hint);

@@ -52,21 +52,30 @@ protected:
 /// owned by the window; bind() makes them checkable (their checked state is the "pressed" button
 /// and the check mark) and connects them to the switching handlers.
 struct EntryPanelsBinding {
-    QToolButton* ToolButton1 = nullptr;   // "Цилиндр/Конус": segment mode of GroupBox1
-    QToolButton* ToolButton10 = nullptr;  // "Отверстие": bore mode of GroupBox1
-    QToolButton* ToolButton8 = nullptr;   // "Опора": GroupBox3
-    QToolButton* ToolButton2 = nullptr;   // "Сила": force mode of GroupBox2
-    QToolButton* ToolButton4 = nullptr;   // "Изгибающий момент": moment mode of GroupBox2
-    QAction* N13 = nullptr;               // "Цилиндр/конус", runs ToolButton1Click
-    QAction* N39 = nullptr;               // "Отверстие", runs ToolButton10Click
-    QAction* N14 = nullptr;               // "Сила", runs ToolButton2Click
-    QAction* N15 = nullptr;               // "Изгибающий момент", runs ToolButton4Click
-    QAction* N16 = nullptr;               // "Опора", runs ToolButton8Click
-    QAction* N45 = nullptr;               // "Показать легенду", runs N45Click
-    Settings* settings = nullptr;         // its `legend` mirrors N45
-    std::function<void()> repaintViews;   // repaint both plane views
-    std::function<void()> relayout;       // the window's resize handling; run after this panel
-                                          // shows or hides so the views take the width
+    // Tool buttons: ToolButton1 "Цилиндр/Конус" and ToolButton10 "Отверстие" (GroupBox1 in
+    // segment and bore mode), ToolButton2 "Сила" and ToolButton4 "Изгибающий момент" (GroupBox2
+    // in force and moment mode), ToolButton8 "Опора" (GroupBox3).
+    QToolButton* ToolButton1 = nullptr;
+    QToolButton* ToolButton10 = nullptr;
+    QToolButton* ToolButton8 = nullptr;
+    QToolButton* ToolButton2 = nullptr;
+    QToolButton* ToolButton4 = nullptr;
+    // Menu items of "Панели", each running its tool button's handler: N13 (ToolButton1), N39
+    // (ToolButton10), N14 (ToolButton2), N15 (ToolButton4), N16 (ToolButton8); and N45
+    // "Показать легенду" of "Настройки" (GroupBox6).
+    QAction* N13 = nullptr;
+    QAction* N39 = nullptr;
+    QAction* N14 = nullptr;
+    QAction* N15 = nullptr;
+    QAction* N16 = nullptr;
+    QAction* N45 = nullptr;
+    // The window's settings; their `legend` mirrors N45.
+    Settings* settings = nullptr;
+    // Repaints both plane views.
+    std::function<void()> repaintViews;
+    // The window's resize handling, run after this panel shows or hides (and each time a group
+    // box opens) so that the plane views take the freed or lost width.
+    std::function<void()> relayout;
 };
 
 /// `Panel1`: 127 pixels wide, hidden while none of its group boxes is shown. The group boxes are
@@ -117,7 +126,7 @@ public:
     QLabel* Label5;
     QLineEdit* Edit6;  // Z, mm
     QLabel* Label26;
-    QLineEdit* Edit22;  // "Угол": part of the layout, read by nothing
+    QLineEdit* Edit22;           // "Угол": part of the layout, read by nothing
     QRadioButton* RadioButton4;  // "Вер", vertical plane
     QRadioButton* RadioButton3;  // "Гор", horizontal plane
     QPushButton* Button3;
@@ -141,8 +150,8 @@ protected:
 private:
     void switchSegmentPanel(bool bores);
     void switchLoadPanel(bool moments);
-    void openPanel();                  // show Panel1 and run the resize handling
-    void closeBox(QGroupBox* box);     // hide it; hide Panel1 too when no box is left
+    void openPanel();               // show Panel1 and run the resize handling
+    void closeBox(QGroupBox* box);  // hide it; hide Panel1 too when no box is left
     void placeLabel(QLabel* label, int x, int y);
     void repaintViews();
 

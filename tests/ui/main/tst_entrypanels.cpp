@@ -1,6 +1,11 @@
 // The entry panels driven through their widgets: the controls and their defaults, opening,
 // switching and closing the group boxes with their check marks and pressed buttons, the three
 // "Добавить" commands with their refusals and errors, and the numeric key filter.
+#include "model/Objects.h"
+#include "tests/support/RecordingDialogs.h"
+#include "ui/main/EntryPanels.h"
+#include "ui/views/Settings.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -17,11 +22,6 @@
 #include <QVBoxLayout>
 
 #include <memory>
-
-#include "model/Objects.h"
-#include "tests/support/RecordingDialogs.h"
-#include "ui/main/EntryPanels.h"
-#include "ui/views/Settings.h"
 
 using namespace kordel;
 
@@ -255,7 +255,8 @@ void TstEntryPanels::startsHidden() {
     QCOMPARE(w.w("Button1")->toolTip(), QStringLiteral("Создать цилиндр/конус"));
     QCOMPARE(w.w("Button3")->toolTip(), QStringLiteral("Создать нагрузку"));
     QCOMPARE(w.w("Button5")->toolTip(), QStringLiteral("Создать опору"));
-    for (const char* b : {"ToolButton1", "ToolButton10", "ToolButton8", "ToolButton2", "ToolButton4"}) {
+    for (const char* b :
+         {"ToolButton1", "ToolButton10", "ToolButton8", "ToolButton2", "ToolButton4"}) {
         QVERIFY2(!w.tool(b)->isChecked(), b);
     }
     for (const char* a : {"N13", "N39", "N14", "N15", "N16", "N45"}) {
@@ -410,7 +411,7 @@ void TstEntryPanels::menuItemsRunTheButtonsHandlers() {
 
 void TstEntryPanels::stackedFromTheBottom() {
     Window& w = *win_;
-    w.click("ToolButton8");   // GroupBox3 first, to show the order is not the order of opening
+    w.click("ToolButton8");  // GroupBox3 first, to show the order is not the order of opening
     w.action("N45")->trigger();
     w.click("ToolButton2");
     w.click("ToolButton1");
@@ -691,8 +692,8 @@ void TstEntryPanels::keyFilterOnEveryField() {
     w.click("ToolButton10");
     w.click("ToolButton2");
     w.click("ToolButton8");
-    for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit13", "Edit5", "Edit6", "Edit22",
-                             "Edit4"}) {
+    for (const char* name :
+         {"Edit1", "Edit2", "Edit3", "Edit13", "Edit5", "Edit6", "Edit22", "Edit4"}) {
         QLineEdit* edit = w.edit(name);
         edit->clear();
         edit->setFocus();
