@@ -277,23 +277,14 @@ EntryPanels::EntryPanels(QWidget* parent) : QWidget(parent) {
 
 void EntryPanels::bind(const EntryPanelsBinding& binding) {
     binding_ = binding;
-    auto wire = [this](QToolButton* button, QAction* item, void (EntryPanels::*handler)()) {
-        auto run = [this, handler] { guarded([this, handler] { (this->*handler)(); }); };
-        if (button) {
-            button->setCheckable(true);
-            connect(button, &QToolButton::clicked, this, run);
-        }
-        if (item) {
-            item->setCheckable(true);
-            connect(item, &QAction::triggered, this, run);
-        }
-    };
-    wire(binding_.ToolButton1, binding_.N13, &EntryPanels::ToolButton1Click);
-    wire(binding_.ToolButton10, binding_.N39, &EntryPanels::ToolButton10Click);
-    wire(binding_.ToolButton2, binding_.N14, &EntryPanels::ToolButton2Click);
-    wire(binding_.ToolButton4, binding_.N15, &EntryPanels::ToolButton4Click);
-    wire(binding_.ToolButton8, binding_.N16, &EntryPanels::ToolButton8Click);
-    wire(nullptr, binding_.N45, &EntryPanels::N45Click);
+    for (QToolButton* b : {binding_.ToolButton1, binding_.ToolButton10, binding_.ToolButton8,
+                           binding_.ToolButton2, binding_.ToolButton4}) {
+        if (b) b->setCheckable(true);
+    }
+    for (QAction* a :
+         {binding_.N13, binding_.N39, binding_.N14, binding_.N15, binding_.N16, binding_.N45}) {
+        if (a) a->setCheckable(true);
+    }
 }
 
 bool EntryPanels::boreMode() const { return GroupBox1->title() == kBoresCaption; }

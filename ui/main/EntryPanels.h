@@ -49,8 +49,8 @@ protected:
 
 /// What the panels need of the main window. Every member may be left empty: the panels then
 /// skip it, so they are built and tested without a window. The tool buttons and menu items are
-/// owned by the window; bind() makes them checkable (their checked state is the "pressed" button
-/// and the check mark) and connects them to the switching handlers.
+/// the window's, and the window connects them to the switching handlers; the panels set their
+/// checked state, which is the pressed button and the check mark.
 struct EntryPanelsBinding {
     // Tool buttons: ToolButton1 "Цилиндр/Конус" and ToolButton10 "Отверстие" (GroupBox1 in
     // segment and bore mode), ToolButton2 "Сила" and ToolButton4 "Изгибающий момент" (GroupBox2
@@ -85,8 +85,8 @@ class EntryPanels : public QWidget {
 public:
     explicit EntryPanels(QWidget* parent = nullptr);
 
-    /// Stores the window's objects and connects its tool buttons and menu items to the switching
-    /// handlers. Call once, from the window's wiring.
+    /// Stores the window's objects and makes the tool buttons and menu items checkable. Call once,
+    /// when the window has built them.
     void bind(const EntryPanelsBinding& binding);
 
     // ---- Switching handlers: open a group box, switch its mode, or close it.

@@ -106,6 +106,21 @@ struct Window {
             viewWidthsAtRelayout << views->width();
         };
         panels->bind(b);
+        // Wired as the main window wires them: each menu item runs its tool button's handler.
+        auto on = [this](auto* sender, auto signal, void (EntryPanels::*handler)()) {
+            QObject::connect(sender, signal, panels, [this, handler] { (panels->*handler)(); });
+        };
+        on(b.ToolButton1, &QToolButton::clicked, &EntryPanels::ToolButton1Click);
+        on(b.ToolButton10, &QToolButton::clicked, &EntryPanels::ToolButton10Click);
+        on(b.ToolButton8, &QToolButton::clicked, &EntryPanels::ToolButton8Click);
+        on(b.ToolButton2, &QToolButton::clicked, &EntryPanels::ToolButton2Click);
+        on(b.ToolButton4, &QToolButton::clicked, &EntryPanels::ToolButton4Click);
+        on(b.N13, &QAction::triggered, &EntryPanels::ToolButton1Click);
+        on(b.N39, &QAction::triggered, &EntryPanels::ToolButton10Click);
+        on(b.N14, &QAction::triggered, &EntryPanels::ToolButton2Click);
+        on(b.N15, &QAction::triggered, &EntryPanels::ToolButton4Click);
+        on(b.N16, &QAction::triggered, &EntryPanels::ToolButton8Click);
+        on(b.N45, &QAction::triggered, &EntryPanels::N45Click);
         host.show();
         host.layout()->activate();
     }
