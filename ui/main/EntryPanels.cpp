@@ -148,7 +148,11 @@ void eded(QChar& key, const QString& text) {
     if (key == separator && text.contains(separator)) key = QChar(0);
 }
 
-void NumericKeyFilter::watch(QLineEdit* edit) { edit->installEventFilter(this); }
+void NumericKeyFilter::watch(QLineEdit* edit) {
+    // Numbers need no input method; without one every typed character arrives as a key press.
+    edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+    edit->installEventFilter(this);
+}
 
 bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
@@ -199,7 +203,6 @@ EntryPanels::EntryPanels(QWidget* parent) : QWidget(parent) {
                        int width = kEditWidth) {
         auto* e = named(new QLineEdit(text, box), name);
         e->setGeometry(x, y, width, kRowHeight);
-        e->setTextMargins(0, 0, 0, 0);
         keyFilter->watch(e);
         return e;
     };
