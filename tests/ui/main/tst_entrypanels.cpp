@@ -4,6 +4,7 @@
 #include "model/Objects.h"
 #include "tests/support/RecordingDialogs.h"
 #include "ui/main/EntryPanels.h"
+#include "ui/main/Main.h"
 #include "ui/views/Settings.h"
 
 #include <QAction>
@@ -740,11 +741,93 @@ void TstEntryPanels::englishLocaleReadsThePoint() {
     QCOMPARE(count(Cilinders), 1);
 }
 
+// The same panels inside the main window: its tool buttons and menu items reach them, a segment
+// added here enables the commands, and the views take the width the panel leaves.
+class TstEntryPanelsInWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QLocale::setDefault(kRussian);
+        dialogs_ = std::make_unique<test::RecordingDialogs>();
+        form_ = std::make_unique<TForm3>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        ClearAll();
+        dialogs_->clear();  // whatever the start-up reported is not this test's concern
+    }
+    void cleanup() {
+        form_.reset();
+        dialogs_.reset();
+        ClearAll();
+    }
+
+    void commandsReachThePanels() {
+        TForm3& f = *form_;
+        QVERIFY(!f.ToolButton10->isEnabled());
+        QTest::mouseClick(f.ToolButton1, Qt::LeftButton);
+        QVERIFY(f.Panel1->isVisible());
+        QVERIFY(f.ToolButton1->isChecked() && f.N13->isChecked());
+        QTest::mouseClick(byName<QPushButton>(&f, QStringLiteral("Button1")), Qt::LeftButton);
+        QCOMPARE(count(Cilinders), 1);
+        QVERIFY(f.ToolButton10->isEnabled());  // a segment enables the commands that need one
+
+        f.N39->trigger();
+        QCOMPARE(byName<QGroupBox>(&f, QStringLiteral("GroupBox1"))->title(),
+                 QStringLiteral("Отверстия"));
+        QVERIFY(f.ToolButton10->isChecked() && !f.ToolButton1->isChecked());
+        f.N14->trigger();
+        f.N15->trigger();
+        QCOMPARE(byName<QLabel>(&f, QStringLiteral("Label4"))->text(),
+                 QStringLiteral("Значение,Нмм"));
+        QVERIFY(f.ToolButton4->isChecked() && f.N15->isChecked() && !f.N14->isChecked());
+        QTest::mouseClick(f.ToolButton8, Qt::LeftButton);
+        QVERIFY(byName<QGroupBox>(&f, QStringLiteral("GroupBox3"))->isVisible());
+        QVERIFY(f.N16->isChecked());
+        QVERIFY(dialogs_->shown.isEmpty());
+    }
+
+    void legendFollowsN45() {
+        TForm3& f = *form_;
+        auto* legend = byName<QGroupBox>(&f, QStringLiteral("GroupBox6"));
+        f.N45->trigger();
+        QVERIFY(legend->isVisible());
+        QVERIFY(f.N45->isChecked());
+        QVERIFY(f.settings.legend);
+        f.N45->trigger();
+        QVERIFY(legend->isHidden());
+        QVERIFY(f.Panel1->isHidden());
+        QVERIFY(!f.N45->isChecked());
+        QVERIFY(!f.settings.legend);
+    }
+
+    void closingTheLastBoxWidensTheViews() {
+        TForm3& f = *form_;
+        const int full = f.Panel2->width();
+        QCOMPARE(full, f.centralWidget()->width());
+        QTest::mouseClick(f.ToolButton1, Qt::LeftButton);
+        QCOMPARE(f.Panel2->width(), full - 127);
+        f.N45->trigger();
+        QTest::mouseClick(f.ToolButton1, Qt::LeftButton);  // the legend is still open
+        QCOMPARE(f.Panel2->width(), full - 127);
+        f.N45->trigger();  // the last one
+        QVERIFY(f.Panel1->isHidden());
+        QCOMPARE(f.Panel2->width(), full);
+    }
+
+private:
+    std::unique_ptr<test::RecordingDialogs> dialogs_;
+    std::unique_ptr<TForm3> form_;
+};
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QLocale::setDefault(kRussian);
-    TstEntryPanels tests;
-    return QTest::qExec(&tests, argc, argv);
+    TstEntryPanels standalone;
+    TstEntryPanelsInWindow inWindow;
+    int failed = QTest::qExec(&standalone, argc, argv);
+    failed += QTest::qExec(&inWindow, argc, argv);
+    return failed;
 }
 
 #include "tst_entrypanels.moc"
