@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,7 +19,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -753,8 +756,8 @@ private slots:
         form_ = std::make_unique<TForm3>();
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QVERIFY2(dialogs_->shown.isEmpty(), "the window started with a failure");
         ClearAll();
-        dialogs_->clear();  // whatever the start-up reported is not this test's concern
     }
     void cleanup() {
         form_.reset();
@@ -823,6 +826,14 @@ private:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QLocale::setDefault(kRussian);
+    QStandardPaths::setTestModeEnabled(true);
+    // The window opens the materials table in the working folder: one of our own, holding the
+    // shipped table, so no folder of the user's is looked at or written.
+    QTemporaryDir folder;
+    if (!folder.isValid()) return 1;
+    QFile::copy(QStringLiteral(KORDEL_SOURCE_DIR "/data/material.dbf"),
+                folder.filePath(QStringLiteral("material.dbf")));
+    QDir::setCurrent(folder.path());
     TstEntryPanels standalone;
     TstEntryPanelsInWindow inWindow;
     int failed = QTest::qExec(&standalone, argc, argv);
