@@ -1,0 +1,201 @@
+// The nine steps of the integration. The force-moment passes (one pass over the rest of the
+// scheme per loaded point) and the plane integrations dominate at fine steps; they run over raw
+// point storage with the plane's fields fixed at compile time.
+#include "solver/Integrate.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "solver/Scheme.h"
+#include "solver/StoredValue.h"
+
+namespace kordel {
+
+namespace {
+
+using Field = Real48 TshemPoint::*;
+
+// The checked point of a position (the calculation has already refused any position outside).
+std::int64_t checkedPoint(long double z, long double h, std::int64_t n) {
+    const std::int64_t k = PointOf(z, h);
+    if (k < 0 || k >= n) throw EListError(k);
+    return k;
+}
+
+template <Field F>
+void lump(TshemPoint* p, std::int64_t n, long double h, const TforceRec& force) {
+    Real48& slot = p[checkedPoint(force.Z, h, n)].*F;
+    slot = slot + force.Value;
+}
+
+// Values are worked out a batch at a time and only then stored: storing reads the extended value
+// back from memory, which is slow while the store that wrote it is still in flight.
+constexpr std::int64_t kBatch = 128;
+
+// p[j].*M := value(j) for j in [from, to), value(j) in extended precision.
+template <Field M, class Value>
+void storeRange(TshemPoint* p, std::int64_t from, std::int64_t to, const Value& value) {
+    long double buffer[kBatch];
+    for (std::int64_t j0 = from; j0 < to; j0 += kBatch) {
+        const std::int64_t count = std::min(kBatch, to - j0);
+        for (std::int64_t t = 0; t < count; ++t) buffer[t] = value(j0 + t);
+        for (std::int64_t t = 0; t < count; ++t) p[j0 + t].*M = buffer[t];
+    }
+}
+
+// Step 3 for one moment: its value added from its point to the last one.
+template <Field M>
+void addMoment(TshemPoint* p, std::int64_t n, std::int64_t k, long double value) {
+    storeRange<M>(p, k, n, [p, value](std::int64_t j) { return (p[j].*M) + value; });
+}
+
+// Steps 4 and 5: M(j) := M(j) - F * (j - i) * h for every loaded point i and every j >= i.
+template <Field F, Field M>
+void forceMoments(TshemPoint* p, std::int64_t n, long double h) {
+    for (std::int64_t i = 0; i < n; ++i) {
+        if ((p[i].*F).isZero()) continue;
+        const long double force = p[i].*F;
+        storeRange<M>(p, i, n, [p, i, h, force](std::int64_t j) {
+            return (p[j].*M) - force * static_cast<long double>(j - i) * h;
+        });
+    }
+}
+
+// Steps 8 and 9: running integration with the weights h/3, 2h/3, 4h/3, 2h/3 ..., then the
+// correction to zero deflection at both supports. Each step goes on with the value just stored,
+// taken from the registers (StoredValue) rather than back from the stored bytes.
+template <Field M, Field Teta, Field Fi>
+void integratePlane(TshemPoint* p, std::int64_t n, long double h, long double e) {
+    const Real48 a = h * kOneThird;
+    const Real48 b = a * 2;
+    const Real48 c = a * 4;
+    const long double wb = b;
+    const long double wc = c;
+
+    const long double kappa0 = (p[0].*M) / (e * p[0].Inertia);
+    p[0].*Teta = kappa0 * a;
+    p[0].*Fi = (p[0].*Teta) * a;
+    long double teta = p[0].*Teta;
+    long double fi = p[0].*Fi;
+    bool flag = true;
+    long double tetas[kBatch];
+    long double fis[kBatch];
+    for (std::int64_t i0 = 1; i0 < n; i0 += kBatch) {
+        const std::int64_t count = std::min(kBatch, n - i0);
+        for (std::int64_t t = 0; t < count; ++t) {
+            const TshemPoint& pt = p[i0 + t];
+            const long double w = flag ? wb : wc;
+            const long double kappa = (pt.*M) / (e * pt.Inertia);
+            teta = StoredValue(teta - kappa * w);
+            tetas[t] = teta;
+            fi = StoredValue(fi + teta * w);
+            fis[t] = fi;
+            flag = !flag;
+        }
+        for (std::int64_t t = 0; t < count; ++t) {
+            p[i0 + t].*Teta = tetas[t];
+            p[i0 + t].*Fi = fis[t];
+        }
+    }
+
+    const std::int64_t kA = checkedPoint(Za, h, n);
+    const std::int64_t kB = checkedPoint(Zb, h, n);
+    const Real48 yA = p[kA].*Fi;
+    const Real48 phi = std::atan(((p[kB].*Fi) - yA) / (Zb - Za));
+    const long double fiA = yA;
+    const long double angle = phi;
+    const long double startA = Za / h;
+    storeRange<Teta>(p, 0, n, [p, angle](std::int64_t i) { return (p[i].*Teta) - angle; });
+    storeRange<Fi>(p, 0, n, [p, fiA, angle, startA, h](std::int64_t i) {
+        return ((p[i].*Fi) - fiA) - angle * (static_cast<long double>(i) - startA) * h;
+    });
+}
+
+}  // namespace
+
+void Integrate(Tshem& shem, const treact& react) {
+    TshemPoint* const p = shem.records().data();
+    const std::int64_t n = shem.Count();
+    const long double h = Shag;
+    if (n <= 0) return;
+
+    // 1. Forces onto their points.
+    if (Forces) {
+        for (const TforceRec& f : *Forces) {
+            if (isHorizontal(f.Plane)) {
+                lump<&TshemPoint::Fy>(p, n, h, f);
+            } else {
+                lump<&TshemPoint::Fx>(p, n, h, f);
+            }
+        }
+    }
+    // 2. The reactions, as ordinary lumped forces from here on.
+    lump<&TshemPoint::Fy>(p, n, h, react.Ray);
+    lump<&TshemPoint::Fy>(p, n, h, react.Rby);
+    lump<&TshemPoint::Fx>(p, n, h, react.Rax);
+    lump<&TshemPoint::Fx>(p, n, h, react.Rbx);
+
+    // 3. Concentrated moments, from their point to the right end; beyond the last point, none.
+    if (Mi) {
+        for (const TmiRec& m : *Mi) {
+            const long double q = m.Z / h;
+            if (q >= static_cast<long double>(n)) continue;  // far right: no point, no effect
+            const std::int64_t k = PointOf(m.Z, h);
+            if (k < 0) throw EListError(k);
+            if (isHorizontal(m.Plane)) {
+                addMoment<&TshemPoint::My>(p, n, k, m.Value);
+            } else {
+                addMoment<&TshemPoint::Mx>(p, n, k, m.Value);
+            }
+        }
+    }
+
+    // 4, 5. Moments of the lumped forces, horizontal plane first.
+    forceMoments<&TshemPoint::Fy, &TshemPoint::My>(p, n, h);
+    forceMoments<&TshemPoint::Fx, &TshemPoint::Mx>(p, n, h);
+
+    // 6. Section properties of the segments, each over its cumulative point range.
+    if (Cilinders) {
+        const std::vector<SegmentSpan> spans = SegmentSpans(*Cilinders, h);
+        for (std::size_t k = 0; k < spans.size(); ++k) {
+            const TcilinderRec& c = (*Cilinders)[k];
+            const SegmentSpan& s = spans[k];
+            if (s.first < 0 || s.end > n) throw EListError(s.end - 1);
+            if (c.D1 == c.D2) {
+                const Real48 inertia = CircleInertia(c.D1);
+                for (std::int64_t i = s.first; i < s.end; ++i) p[i].Inertia = inertia;
+            } else {
+                storeRange<&TshemPoint::Inertia>(p, s.first, s.end, [&c, &s, h](std::int64_t i) {
+                    return CircleInertia(SegmentDiameter(c, s.slope, i - s.first, h));
+                });
+            }
+        }
+    }
+
+    // 7. Bores: their inertia taken off whatever the points hold.
+    if (Otver) {
+        for (const TotverRec& b : *Otver) {
+            const BoreSpan s = BoreSpanOf(b, h);
+            if (s.first > s.last) continue;
+            if (s.first < 0) throw EListError(s.first);
+            if (s.last >= n) throw EListError(s.last);
+            const bool straight = b.D1 == b.D2;
+            const long double full = CircleInertia(b.D1);
+            storeRange<&TshemPoint::Inertia>(p, s.first, s.last + 1, [&](std::int64_t i) {
+                const long double hole =
+                    straight ? full : CircleInertia(BoreDiameter(b, s.slope, i, h));
+                return p[i].Inertia - hole;
+            });
+        }
+        for (std::int64_t i = 0; i < n; ++i) {
+            if (p[i].Inertia <= 0.0L) throw ESolveError("Отверстие не меньше сечения вала");
+        }
+    }
+
+    // 8, 9. Vertical plane, then horizontal plane.
+    const long double e = ModulUpr;
+    integratePlane<&TshemPoint::Mx, &TshemPoint::TetaX, &TshemPoint::FiX>(p, n, h, e);
+    integratePlane<&TshemPoint::My, &TshemPoint::TetaY, &TshemPoint::FiY>(p, n, h, e);
+}
+
+}  // namespace kordel
