@@ -1,17 +1,17 @@
 // Repaint of both plane views of sample shaft 3 computed at 0.001 mm (250 000 points a view)
 // into offscreen images, as a paint event does it, and one readout of a mouse move.
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QImage>
-
-#include <cstdio>
-#include <memory>
-
 #include "model/Objects.h"
 #include "solver/Calculation.h"
 #include "ui/views/ImageCanvas.h"
 #include "ui/views/PlaneViews.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
 
 using namespace kordel;
 

@@ -1,13 +1,13 @@
 // The window's side of the plane views and of the entry panels: placement, scale, repaint,
 // captions, plane visibility and the legend, forwarded to the parts that own them.
+#include "ui/main/EntryPanels.h"
+#include "ui/main/Main.h"
+#include "ui/views/PlaneViews.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QSignalBlocker>
 #include <QToolBar>
-
-#include "ui/main/EntryPanels.h"
-#include "ui/main/Main.h"
-#include "ui/views/PlaneViews.h"
 
 namespace kordel {
 

@@ -1,12 +1,12 @@
 // The result diagrams of one plane view.
 #include "ui/views/Diagrams.h"
 
-#include <array>
-#include <vector>
-
 #include "model/Objects.h"
 #include "ui/views/FastDecode.h"
 #include "ui/views/ImageCanvas.h"
+
+#include <array>
+#include <vector>
 
 namespace kordel {
 

@@ -2,10 +2,10 @@
 // three values of each of up to ten million points per paint).
 #pragma once
 
+#include "model/Real48.h"
+
 #include <cstdint>
 #include <cstring>
-
-#include "model/Real48.h"
 
 namespace kordel {
 

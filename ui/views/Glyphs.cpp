@@ -1,10 +1,10 @@
 // Drawing of the axes, the shaft and its loads, and the paint procedure of one view.
 #include "ui/views/Glyphs.h"
 
+#include "ui/views/Diagrams.h"
+
 #include <cmath>
 #include <exception>
-
-#include "ui/views/Diagrams.h"
 
 namespace kordel {
 

@@ -2,13 +2,13 @@
 // reactions, and the paint procedure that puts them (and the diagrams) together in order.
 #pragma once
 
-#include <cstdint>
-#include <cstring>
-
 #include "model/Objects.h"
 #include "ui/views/Canvas.h"
 #include "ui/views/Settings.h"
 #include "ui/views/ViewState.h"
+
+#include <cstdint>
+#include <cstring>
 
 namespace kordel {
 

@@ -1,11 +1,11 @@
 // The canvas over a QImage.
 #include "ui/views/ImageCanvas.h"
 
+#include "ui/views/LineRoutine.h"
+
 #include <QPainter>
 
 #include <algorithm>
-
-#include "ui/views/LineRoutine.h"
 
 namespace kordel {
 
@@ -42,13 +42,12 @@ void ImageCanvas::lineTo(int x, int y) {
     const int low = -(width_ - 1) / 2;
     const int high = width_ / 2;
     const bool dashed = style_ == PenStyle::DashDot;
-    forEachLinePixel(penX_, penY_, x, y, clip_, width_,
-                     [&](int px, int py, std::int64_t step) {
-                         if (dashed && !dashDotOn(step)) return;
-                         for (int dy = low; dy <= high; ++dy) {
-                             for (int dx = low; dx <= high; ++dx) plot(px + dx, py + dy, argb);
-                         }
-                     });
+    forEachLinePixel(penX_, penY_, x, y, clip_, width_, [&](int px, int py, std::int64_t step) {
+        if (dashed && !dashDotOn(step)) return;
+        for (int dy = low; dy <= high; ++dy) {
+            for (int dx = low; dx <= high; ++dx) plot(px + dx, py + dy, argb);
+        }
+    });
     penX_ = x;
     penY_ = y;
 }

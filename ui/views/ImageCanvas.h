@@ -2,12 +2,12 @@
 // by the canvas's own routines; only text goes through QPainter.
 #pragma once
 
+#include "ui/views/Canvas.h"
+
 #include <QFont>
 #include <QImage>
 
 #include <cstdint>
-
-#include "ui/views/Canvas.h"
 
 namespace kordel {
 

@@ -2,11 +2,11 @@
 // every glyph lands on the pixels its geometry gives.
 #pragma once
 
+#include "ui/views/Canvas.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-
-#include "ui/views/Canvas.h"
 
 namespace kordel {
 
@@ -25,8 +25,8 @@ inline bool dashDotOn(std::int64_t step) {
 /// |dx| and |dy| pixels, step k = 0..n-1 standing at major coordinate start + k and minor
 /// coordinate start + round(k × dminor / n) (a half rounds away from the start). The start pixel
 /// is covered, the end pixel is not; a line of length 0 covers nothing. Only steps whose major
-/// coordinate lies within [majorLow - margin, majorHigh + margin) are visited, so a line running far
-/// outside the surface costs no more than the surface is wide or high.
+/// coordinate lies within [majorLow - margin, majorHigh + margin) are visited, so a line running
+/// far outside the surface costs no more than the surface is wide or high.
 template <class Visit>
 void forEachLinePixel(int x0, int y0, int x1, int y1, const PixelRect& clip, int margin,
                       Visit&& visit) {
@@ -57,8 +57,8 @@ void forEachLinePixel(int x0, int y0, int x1, int y1, const PixelRect& clip, int
     }
     for (std::int64_t k = kFirst; k <= kLast; ++k) {
         const std::int64_t major = m0 + sm * k;
-        const auto offset = static_cast<std::int64_t>(
-            (detail::LineProduct{2} * k * admin + n) / (detail::LineProduct{2} * n));
+        const auto offset = static_cast<std::int64_t>((detail::LineProduct{2} * k * admin + n) /
+                                                      (detail::LineProduct{2} * n));
         const std::int64_t minor = n0 + sn * offset;
         const auto x = static_cast<int>(xMajor ? major : minor);
         const auto y = static_cast<int>(xMajor ? minor : major);

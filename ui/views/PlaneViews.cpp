@@ -1,6 +1,13 @@
 // The view area: the two plane views, their layout and scale, their paints and the readout.
 #include "ui/views/PlaneViews.h"
 
+#include "model/Objects.h"
+#include "ui/views/Diagrams.h"
+#include "ui/views/Dialogs.h"
+#include "ui/views/Glyphs.h"
+#include "ui/views/ImageCanvas.h"
+#include "ui/views/Readout.h"
+
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -8,13 +15,6 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
-
-#include "model/Objects.h"
-#include "ui/views/Diagrams.h"
-#include "ui/views/Dialogs.h"
-#include "ui/views/Glyphs.h"
-#include "ui/views/ImageCanvas.h"
-#include "ui/views/Readout.h"
 
 namespace kordel {
 
@@ -26,14 +26,15 @@ struct ScaleItem {
     long double scale;
 };
 constexpr ScaleItem kScaleItems[] = {
-    {"Авто", 0.0L},   {"1 : 1", 1.0L}, {"1 : 2", 0.5L}, {"1 : 4", 0.25L},
+    {"Авто", 0.0L},    {"1 : 1", 1.0L}, {"1 : 2", 0.5L}, {"1 : 4", 0.25L},
     {"1 : 8", 0.125L}, {"2 : 1", 2.0L}, {"4 : 1", 4.0L}, {"8 : 1", 8.0L},
 };
 
 char localeDecimalSeparator() {
     const QString point = QLocale().decimalPoint();
-    return point.size() == 1 && point.at(0).unicode() < 0x80 ? static_cast<char>(point.at(0).unicode())
-                                                             : '.';
+    return point.size() == 1 && point.at(0).unicode() < 0x80
+               ? static_cast<char>(point.at(0).unicode())
+               : '.';
 }
 
 // Round(mm × scale) + 20, the fixed-scale extent of a paint box, kept within what a widget can be.
@@ -66,8 +67,7 @@ void PaintBox::mouseMoveEvent(QMouseEvent* event) {
     if (onMouseMove) onMouseMove(static_cast<int>(event->position().x()));
 }
 
-PlaneViews::PlaneViews(Settings& settings, QWidget* parent)
-    : QWidget(parent), settings_(settings) {
+PlaneViews::PlaneViews(Settings& settings, QWidget* parent) : QWidget(parent), settings_(settings) {
     setObjectName(QStringLiteral("Panel2"));
     makeWhite(this);
 
@@ -254,6 +254,21 @@ QImage PlaneViews::visibleImage(bool vertical) {
         paintView(canvas, vertical);
     }
     return image;
+}
+
+void PlaneViews::prepareCapture() {
+    resetScale();
+    setCaptionsShown(false);
+    BlackAndWhite = true;
+    ScrollBox1->show();
+    ScrollBox2->show();
+    FormResize();
+}
+
+void PlaneViews::endCapture(bool captionsShown) {
+    setCaptionsShown(captionsShown);
+    BlackAndWhite = false;
+    repaintViews();
 }
 
 }  // namespace kordel

@@ -2,6 +2,10 @@
 // one, each a paint box in a scroll box with its caption, the scale box, and the readout.
 #pragma once
 
+#include "ui/views/Canvas.h"
+#include "ui/views/Settings.h"
+#include "ui/views/ViewState.h"
+
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -10,10 +14,6 @@
 
 #include <array>
 #include <functional>
-
-#include "ui/views/Canvas.h"
-#include "ui/views/Settings.h"
-#include "ui/views/ViewState.h"
 
 namespace kordel {
 
@@ -44,7 +44,7 @@ public:
     QLabel* Label6;           // "Вертикальная плоскость" at 40, 8
     QScrollArea* ScrollBox2;  // horizontal-plane view
     PaintBox* PaintBox2;
-    QLabel* Label7;           // "Горизонтальная плоскость" at 40, 8
+    QLabel* Label7;  // "Горизонтальная плоскость" at 40, 8
     /// The scale box ("Массштаб", 75 pixels, editable): created here, placed on the window's tool
     /// bar by the window, which then owns it.
     QComboBox* ComboBox3;
@@ -84,6 +84,14 @@ public:
     /// Paints a view at once and answers the part of it visible in its scroll box (printing).
     QImage visibleImage(bool vertical);
 
+    /// Readies both views for a copy into the printed report: "Авто" applied as choosing it in
+    /// the scale box does, both captions hidden, black-and-white, both scroll boxes shown (the
+    /// plane items of the menu are not touched).
+    void prepareCapture();
+    /// After the report: the captions shown again when `captionsShown` (N20 checked),
+    /// black-and-white cleared, both views repainted. Scale and visibility stay as they are.
+    void endCapture(bool captionsShown);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -96,7 +104,7 @@ private:
 
     Settings& settings_;
     std::array<bool, 2> errorReported_{};  // per view, since the last calculation
-    QImage buffer_;                         // reused by paint events, redrawn whole each time
+    QImage buffer_;                        // reused by paint events, redrawn whole each time
 };
 
 }  // namespace kordel

@@ -1,12 +1,12 @@
 // The readout under the mouse.
 #include "ui/views/Readout.h"
 
-#include <cmath>
-
 #include "model/Objects.h"
 #include "solver/Direction.h"
 #include "ui/views/Diagrams.h"
 #include "ui/views/Glyphs.h"  // kLeftMargin
+
+#include <cmath>
 
 namespace kordel {
 

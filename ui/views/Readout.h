@@ -2,11 +2,11 @@
 // pointer, as the five texts of the lower status bar.
 #pragma once
 
-#include <array>
-#include <string>
-
 #include "model/Real48.h"
 #include "ui/views/Settings.h"
+
+#include <array>
+#include <string>
 
 namespace kordel {
 

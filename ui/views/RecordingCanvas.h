@@ -2,11 +2,11 @@
 // and pens of the views exactly, without a screen.
 #pragma once
 
+#include "ui/views/Canvas.h"
+
 #include <QString>
 
 #include <vector>
-
-#include "ui/views/Canvas.h"
 
 namespace kordel {
 

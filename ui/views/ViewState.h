@@ -2,9 +2,9 @@
 // scheme points on screen. One set for the whole window.
 #pragma once
 
-#include <array>
-
 #include "model/Real48.h"
+
+#include <array>
 
 namespace kordel {
 

@@ -1,6 +1,12 @@
 // The plane views inside the main window: the scale box on the tool bar, the layout following the
 // window and the settings, the readout into StatusBar2, and the internal error once per
 // calculation, driven through the window's controls by name.
+#include "model/Objects.h"
+#include "tests/support/FindChild.h"
+#include "tests/support/RecordingDialogs.h"
+#include "ui/main/Main.h"
+#include "ui/views/PlaneViews.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -15,12 +21,6 @@
 
 #include <clocale>
 #include <memory>
-
-#include "model/Objects.h"
-#include "tests/support/FindChild.h"
-#include "tests/support/RecordingDialogs.h"
-#include "ui/main/Main.h"
-#include "ui/views/PlaneViews.h"
 
 using namespace kordel;
 using kordel::test::findByName;
@@ -63,7 +63,7 @@ private slots:
         const QRect step = w<QComboBox>("ComboBox2")->geometry();
         const QRect box = scale->geometry();
         const QRect progress = w<QProgressBar>("ProgressBar1")->geometry();
-        QVERIFY(step.right() + 8 < box.left());      // a gap between them
+        QVERIFY(step.right() + 8 < box.left());  // a gap between them
         QVERIFY(box.right() + 8 < progress.left());
         QCOMPARE(scale->currentText(), QStringLiteral("Авто"));
         QVERIFY(views_->AutoScale);
@@ -71,7 +71,8 @@ private slots:
 
     void viewsFollowTheWindowAndTheSettings() {
         const QRect area = views_->rect();
-        QCOMPARE(views_->ScrollBox1->geometry(), QRect(0, 0, area.width(), int(Round(area.height() * 0.5L))));
+        QCOMPARE(views_->ScrollBox1->geometry(),
+                 QRect(0, 0, area.width(), int(Round(area.height() * 0.5L))));
         form_->resize(900, 721);
         QCoreApplication::processEvents();
         QCOMPARE(views_->ScrollBox1->width(), views_->width());

@@ -2,12 +2,12 @@
 // fixed font, and a clean model before each case.
 #pragma once
 
+#include "model/Objects.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QLocale>
 #include <QtTest>
-
-#include "model/Objects.h"
 
 namespace kordel::test {
 
@@ -26,11 +26,11 @@ inline void resetModel() {
 }  // namespace kordel::test
 
 /// main() of a views test: Russian locale, a fixed font, then the QtTest run of `TestClass`.
-#define KORDEL_VIEWS_TEST_MAIN(TestClass)                              \
-    int main(int argc, char** argv) {                                  \
-        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); \
-        QApplication app(argc, argv);                                  \
+#define KORDEL_VIEWS_TEST_MAIN(TestClass)                                   \
+    int main(int argc, char** argv) {                                       \
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));    \
+        QApplication app(argc, argv);                                       \
         QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8)); \
-        TestClass tc;                                                  \
-        return QTest::qExec(&tc, argc, argv);                          \
+        TestClass tc;                                                       \
+        return QTest::qExec(&tc, argc, argv);                               \
     }

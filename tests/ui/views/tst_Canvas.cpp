@@ -1,12 +1,12 @@
 // The canvas over an image: which pixels its lines cover, wide pens, dash-dot, clipping, and the
 // origin of a canvas covering part of a paint box.
+#include "ViewsTestMain.h"
+#include "ui/views/ImageCanvas.h"
+
 #include <QImage>
 
 #include <set>
 #include <utility>
-
-#include "ViewsTestMain.h"
-#include "ui/views/ImageCanvas.h"
 
 using namespace kordel;
 
@@ -97,8 +97,8 @@ void TestCanvas::widePenPaintsSquares() {
     canvas.moveTo(3, 4);
     canvas.lineTo(6, 4);
     // Width 2 covers the line's pixels and the next row and column.
-    QCOMPARE(inked(image), (PixelSet{{3, 4}, {4, 4}, {5, 4}, {6, 4}, {3, 5}, {4, 5}, {5, 5},
-                                     {6, 5}}));
+    QCOMPARE(inked(image),
+             (PixelSet{{3, 4}, {4, 4}, {5, 4}, {6, 4}, {3, 5}, {4, 5}, {5, 5}, {6, 5}}));
 }
 
 void TestCanvas::dashDotLeavesGaps() {

@@ -1,12 +1,12 @@
 // The result diagrams: extremes and factors, the pixel mapping, the toggles, black-and-white,
 // the empty range, and the conditions under which nothing is plotted.
-#include <algorithm>
-#include <vector>
-
 #include "ViewsTestMain.h"
 #include "ui/views/Diagrams.h"
 #include "ui/views/FastDecode.h"
 #include "ui/views/RecordingCanvas.h"
+
+#include <algorithm>
+#include <vector>
 
 using namespace kordel;
 using Pixel = RecordingCanvas::Pixel;
@@ -82,8 +82,8 @@ void TestDiagrams::slopesScaleToAThirdOfTheHeight() {
     QCOMPARE(ofColor(canvas, colors::kBlue).back(), (Pixel{12, 50, colors::kBlue}));
     // Moments -1..1: 50 pixels each way.
     QCOMPARE(ofColor(canvas, colors::kAqua),
-             (std::vector<Pixel>{{10, 100, colors::kAqua}, {11, 200, colors::kAqua},
-                                 {12, 150, colors::kAqua}}));
+             (std::vector<Pixel>{
+                 {10, 100, colors::kAqua}, {11, 200, colors::kAqua}, {12, 150, colors::kAqua}}));
     // Slope, deflection, moment for each point in turn.
     QCOMPARE(canvas.pixels[0].color, colors::kRed);
     QCOMPARE(canvas.pixels[1].color, colors::kBlue);

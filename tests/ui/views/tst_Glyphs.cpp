@@ -1,11 +1,11 @@
 // The glyphs of the shaft and its loads, the axes, the scale and the paint order, checked line by
 // line through the recording canvas.
-#include <set>
-#include <vector>
-
 #include "ViewsTestMain.h"
 #include "ui/views/Glyphs.h"
 #include "ui/views/RecordingCanvas.h"
+
+#include <set>
+#include <vector>
 
 using namespace kordel;
 using Line = RecordingCanvas::Line;
@@ -33,8 +33,8 @@ Lines polyline(Rgb color, int width, std::initializer_list<std::pair<int, int>> 
     auto it = points.begin();
     auto prev = *it;
     for (++it; it != points.end(); ++it) {
-        out.push_back({prev.first, prev.second, it->first, it->second, color, width,
-                       PenStyle::Solid});
+        out.push_back(
+            {prev.first, prev.second, it->first, it->second, color, width, PenStyle::Solid});
         prev = *it;
     }
     return out;
@@ -50,7 +50,8 @@ Lines concat(std::initializer_list<Lines> parts) {
 Lines arrowAt(int x, bool positive, Rgb color) {
     const int a = kAxis;
     if (positive) {
-        return polyline(color, 1, {{x, a}, {x, a - 40}, {x + 5, a - 30}, {x - 5, a - 30}, {x, a - 40}});
+        return polyline(color, 1,
+                        {{x, a}, {x, a - 40}, {x + 5, a - 30}, {x - 5, a - 30}, {x, a - 40}});
     }
     return concat({polyline(color, 1, {{x, a}, {x, a - 40}}),
                    polyline(color, 1, {{x, a}, {x + 5, a - 10}, {x - 5, a - 10}, {x, a}})});
@@ -89,13 +90,20 @@ void TestGlyphs::segmentChainAccumulatesRoundedLengths() {
     Draw(canvas, *Cilinders, state, kVerticalBox);
     const Rgb k = colors::kBlack;
     const int a = kAxis;
-    QCOMPARE(canvas.lines,
-             concat({polyline(k, 2, {{10, a}, {10, a + 10}, {20, a + 10}, {20, a - 10}, {10, a - 10}, {10, a}}),
-                     polyline(k, 2, {{20, a}, {20, a + 10}, {30, a + 10}, {30, a - 10}, {20, a - 10}, {20, a}}),
-                     polyline(k, 2, {{30, a}, {30, a + 10}, {40, a + 10}, {40, a - 10}, {30, a - 10}, {30, a}})}));
+    QCOMPARE(
+        canvas.lines,
+        concat(
+            {polyline(k, 2,
+                      {{10, a}, {10, a + 10}, {20, a + 10}, {20, a - 10}, {10, a - 10}, {10, a}}),
+             polyline(k, 2,
+                      {{20, a}, {20, a + 10}, {30, a + 10}, {30, a - 10}, {20, a - 10}, {20, a}}),
+             polyline(
+                 k, 2,
+                 {{30, a}, {30, a + 10}, {40, a + 10}, {40, a - 10}, {30, a - 10}, {30, a}})}));
     QCOMPARE(canvas.penWidth(), 1);
     // The segment drawing measured the shaft: 31.2 mm, as stored sums.
-    QCOMPARE(static_cast<double>(ShaftLength), static_cast<double>(Real48(Real48(Real48(10.4L) + Real48(10.4L)) + Real48(10.4L))));
+    QCOMPARE(static_cast<double>(ShaftLength),
+             static_cast<double>(Real48(Real48(Real48(10.4L) + Real48(10.4L)) + Real48(10.4L))));
 
     canvas.clear();
     Draw(canvas, *Opor, state, kVerticalBox);
@@ -108,8 +116,10 @@ void TestGlyphs::coneAtScaleTwo() {
     RecordingCanvas canvas;
     Draw(canvas, *Cilinders, state, kVerticalBox);
     const int a = kAxis;
-    QCOMPARE(canvas.lines, polyline(colors::kBlack, 2,
-                                    {{10, a}, {10, a + 40}, {110, a + 20}, {110, a - 20}, {10, a - 40}, {10, a}}));
+    QCOMPARE(
+        canvas.lines,
+        polyline(colors::kBlack, 2,
+                 {{10, a}, {10, a + 40}, {110, a + 20}, {110, a - 20}, {10, a - 40}, {10, a}}));
 }
 
 void TestGlyphs::boresArePurpleTrapezoidsAtTheirOwnStart() {
@@ -119,8 +129,9 @@ void TestGlyphs::boresArePurpleTrapezoidsAtTheirOwnStart() {
     Draw(canvas, *Otver, state, kHorizontalBox);
     const int a = kAxis;
     // x0 = Round(12.5 × 2 + 10) = 35, l = 60, r1 = 10, r2 = 6.
-    QCOMPARE(canvas.lines, polyline(colors::kPurple, 1,
-                                    {{35, a}, {35, a + 10}, {95, a + 6}, {95, a - 6}, {35, a - 10}, {35, a}}));
+    QCOMPARE(canvas.lines,
+             polyline(colors::kPurple, 1,
+                      {{35, a}, {35, a + 10}, {95, a + 6}, {95, a - 6}, {35, a - 10}, {35, a}}));
 }
 
 void TestGlyphs::forceHeadsBySign_data() {
@@ -159,8 +170,9 @@ void TestGlyphs::momentFlagsBySign() {
     const int x = 160;
     const int a = kAxis;
     const Rgb r = colors::kRed;
-    QCOMPARE(canvas.lines, concat({polyline(r, 1, {{x, a - 50}, {x, a + 50}, {x + lowerFlag, a + 50}}),
-                                   polyline(r, 1, {{x, a - 50}, {x - lowerFlag, a - 50}})}));
+    QCOMPARE(canvas.lines,
+             concat({polyline(r, 1, {{x, a - 50}, {x, a + 50}, {x + lowerFlag, a + 50}}),
+                     polyline(r, 1, {{x, a - 50}, {x - lowerFlag, a - 50}})}));
 }
 
 void TestGlyphs::reactionsOfTheViewsPlaneOnlyAndNotZero() {
@@ -286,9 +298,9 @@ void TestGlyphs::paintOrderAndColours() {
             runs.push_back({l.color, l.width});
         }
     }
-    const std::vector<std::pair<Rgb, int>> expected{
-        {colors::kBlack, 1}, {colors::kBlack, 2}, {colors::kPurple, 1}, {colors::kRed, 1},
-        {colors::kBlack, 1}, {colors::kGreen, 1}};
+    const std::vector<std::pair<Rgb, int>> expected{{colors::kBlack, 1},  {colors::kBlack, 2},
+                                                    {colors::kPurple, 1}, {colors::kRed, 1},
+                                                    {colors::kBlack, 1},  {colors::kGreen, 1}};
     QCOMPARE(runs, expected);
     QCOMPARE(canvas.lines.size(), std::size_t{2 + 5 + 5 + 4 + 3 + 2 * 3 + 2 * 4});
 }

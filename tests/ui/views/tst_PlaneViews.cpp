@@ -1,17 +1,17 @@
 // The view area as a widget: its controls, the layout of the two views, the scale box and the
 // sizes it gives the paint boxes, the internal error of an unloaded plane, the readout under the
 // mouse, and the pixels that reach the screen.
-#include <QLineEdit>
-#include <QScrollBar>
-#include <QSignalSpy>
-
-#include <map>
-
 #include "ViewsTestMain.h"
 #include "solver/Calculation.h"
 #include "tests/support/RecordingDialogs.h"
 #include "ui/views/PlaneViews.h"
 #include "ui/views/RecordingCanvas.h"
+
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+
+#include <map>
 
 using namespace kordel;
 
@@ -52,6 +52,7 @@ private slots:
     void readoutMapsThroughTheViewItIsOver();
     void pixelsReachTheScreen();
     void visiblePartForPrinting();
+    void captureForTheReportAndBack();
 
 private:
     Settings settings_;
@@ -83,9 +84,12 @@ void TestPlaneViews::controlsAndTexts() {
     QCOMPARE(v.objectName(), QStringLiteral("Panel2"));
     QCOMPARE(v.palette().color(QPalette::Window), QColor(Qt::white));
     for (auto [w, name] : {std::pair<QWidget*, const char*>{v.ScrollBox1, "ScrollBox1"},
-                           {v.PaintBox1, "PaintBox1"}, {v.Label6, "Label6"},
-                           {v.ScrollBox2, "ScrollBox2"}, {v.PaintBox2, "PaintBox2"},
-                           {v.Label7, "Label7"}, {v.ComboBox3, "ComboBox3"}}) {
+                           {v.PaintBox1, "PaintBox1"},
+                           {v.Label6, "Label6"},
+                           {v.ScrollBox2, "ScrollBox2"},
+                           {v.PaintBox2, "PaintBox2"},
+                           {v.Label7, "Label7"},
+                           {v.ComboBox3, "ComboBox3"}}) {
         QCOMPARE(w->objectName(), QString::fromLatin1(name));
     }
     QCOMPARE(v.findChild<QWidget*>(QStringLiteral("PaintBox2")), v.PaintBox2);
@@ -98,8 +102,8 @@ void TestPlaneViews::controlsAndTexts() {
     QCOMPARE(v.ComboBox3->width(), 75);
     QStringList items;
     for (int i = 0; i < v.ComboBox3->count(); ++i) items << v.ComboBox3->itemText(i);
-    QCOMPARE(items, (QStringList{"Авто", "1 : 1", "1 : 2", "1 : 4", "1 : 8", "2 : 1", "4 : 1",
-                                 "8 : 1"}));
+    QCOMPARE(items,
+             (QStringList{"Авто", "1 : 1", "1 : 2", "1 : 4", "1 : 8", "2 : 1", "4 : 1", "8 : 1"}));
     QCOMPARE(v.ComboBox3->currentIndex(), 0);
     QVERIFY(v.AutoScale);
     QVERIFY(v.ChosenScale.isZero());
@@ -135,8 +139,8 @@ void TestPlaneViews::hidingAPlaneGivesTheOtherTheArea() {
 }
 
 void TestPlaneViews::fixedScaleSizesThePaintBoxes() {
-    LoadSampleShaft(1);  // 240 mm long, 50 mm the largest diameter
-    views_->resize(400, 200);  // scroll boxes of 400 × 100
+    LoadSampleShaft(1);                     // 240 mm long, 50 mm the largest diameter
+    views_->resize(400, 200);               // scroll boxes of 400 × 100
     views_->ComboBox3->setCurrentIndex(5);  // "2 : 1"
     QVERIFY(!views_->AutoScale);
     QCOMPARE(static_cast<double>(views_->ChosenScale), 2.0);
@@ -177,8 +181,8 @@ void TestPlaneViews::typedScaleText() {
     RecordingCanvas canvas;
     views_->PaintBox1Paint(canvas);
     const QSize box = views_->PaintBox1->size();
-    const long double fit = std::min<long double>((box.width() - 20) / 240.0L,
-                                                   (box.height() * 0.5L - 10) / 25.0L);
+    const long double fit =
+        std::min<long double>((box.width() - 20) / 240.0L, (box.height() * 0.5L - 10) / 25.0L);
     QCOMPARE(static_cast<double>(views_->ViewScale), static_cast<double>(Real48(fit)));
 
     // From "2 : 1", a text that is no item keeps the chosen scale.
@@ -208,8 +212,8 @@ void TestPlaneViews::backToAutoFillsTheScrollBoxes() {
     views_->PaintBox1Paint(canvas);
     const QSize box = views_->PaintBox1->size();
     QCOMPARE(static_cast<double>(views_->ViewScale),
-             static_cast<double>(Real48(std::min<long double>((box.width() - 20) / 240.0L,
-                                                               (box.height() * 0.5L - 10) / 25.0L))));
+             static_cast<double>(Real48(std::min<long double>(
+                 (box.width() - 20) / 240.0L, (box.height() * 0.5L - 10) / 25.0L))));
 }
 
 void TestPlaneViews::resetScaleSelectsAuto() {
@@ -323,19 +327,19 @@ void TestPlaneViews::readoutMapsThroughTheViewItIsOver() {
 }
 
 void TestPlaneViews::pixelsReachTheScreen() {
-    // One cylinder 200 × 40 at 1 : 1 in an 800 × 600 panel: 300-pixel views, axis at 140 of the
-    // 280-pixel... the paint box's own height decides; read it.
+    // One cylinder 200 × 40 at 1 : 1, painted by a real paint event and read back from the
+    // screen: the outline at width 2 from x = 10 to 210, 20 pixels each side of the axis.
     Tcilinders::Add(0, 200.0L, 40.0L, 40.0L, 0.0L);
     views_->ComboBox3->setCurrentIndex(1);
     const QImage image = views_->PaintBox1->grab().toImage();
     const int a = static_cast<int>(Round(views_->PaintBox1->height() * 0.5L));
     auto at = [&](int x, int y) { return QColor(image.pixel(x, y)); };
-    QCOMPARE(at(10, a + 10), QColor(Qt::black));   // left face, width 2
+    QCOMPARE(at(10, a + 10), QColor(Qt::black));  // left face, width 2
     QCOMPARE(at(11, a + 10), QColor(Qt::black));
     QCOMPARE(at(210, a - 15), QColor(Qt::black));  // right face at x = 210
     QCOMPARE(at(100, a + 20), QColor(Qt::black));  // lower outline at a + 20
     QCOMPARE(at(100, a + 30), QColor(Qt::white));
-    QCOMPARE(at(12, a + 10), QColor(Qt::white));   // inside the shaft, off the axis
+    QCOMPARE(at(12, a + 10), QColor(Qt::white));  // inside the shaft, off the axis
 }
 
 void TestPlaneViews::visiblePartForPrinting() {
@@ -356,9 +360,34 @@ void TestPlaneViews::visiblePartForPrinting() {
     for (int y = 0; y < black.height(); ++y) {
         for (int x = 0; x < black.width(); ++x) {
             const QRgb p = black.pixel(x, y);
-            if (p != qRgb(255, 255, 255) && qGray(p) != qRed(p)) QFAIL("a coloured pixel in black-and-white");
+            if (p != qRgb(255, 255, 255) && qGray(p) != qRed(p))
+                QFAIL("a coloured pixel in black-and-white");
         }
     }
+}
+
+void TestPlaneViews::captureForTheReportAndBack() {
+    LoadSampleShaft(1);
+    calculate();
+    views_->calculated();
+    views_->ComboBox3->setCurrentIndex(6);  // "4 : 1"
+    views_->setPlaneShown(/*vertical=*/false, false);
+    views_->prepareCapture();
+    QCOMPARE(views_->ComboBox3->currentText(), QStringLiteral("Авто"));
+    QVERIFY(views_->AutoScale && views_->ChosenScale.isZero());
+    QVERIFY(views_->Label6->isHidden() && views_->Label7->isHidden());
+    QVERIFY(views_->BlackAndWhite);
+    QVERIFY(views_->planeShown(true) && views_->planeShown(false));
+    QCOMPARE(views_->ScrollBox2->geometry(), QRect(0, 300, 800, 300));
+    const QImage image = views_->visibleImage(/*vertical=*/false);
+    QCOMPARE(image.size(), views_->ScrollBox2->viewport()->size());
+    views_->endCapture(/*captionsShown=*/true);
+    QVERIFY(!views_->BlackAndWhite);
+    QVERIFY(!views_->Label6->isHidden() && !views_->Label7->isHidden());
+    QVERIFY(views_->AutoScale && views_->planeShown(false));
+    views_->prepareCapture();
+    views_->endCapture(/*captionsShown=*/false);
+    QVERIFY(views_->Label6->isHidden());
 }
 
 KORDEL_VIEWS_TEST_MAIN(TestPlaneViews)

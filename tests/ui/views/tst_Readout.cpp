@@ -1,10 +1,10 @@
 // The readout under the mouse: which point the pointer reads, the texts of both modes in the
 // three angle units, the direction cases, the position, and the pointer outside the shaft.
-#include <cmath>
-#include <numbers>
-
 #include "ViewsTestMain.h"
 #include "ui/views/Readout.h"
+
+#include <cmath>
+#include <numbers>
 
 using namespace kordel;
 
@@ -28,10 +28,14 @@ ReadoutTexts readAt(int x, long double pointStep, const Settings& settings = {})
     return texts;
 }
 
-QString text(const ReadoutTexts& t, int panel) { return QString::fromStdString(t[static_cast<std::size_t>(panel)]); }
+QString text(const ReadoutTexts& t, int panel) {
+    return QString::fromStdString(t[static_cast<std::size_t>(panel)]);
+}
 
 // The slope in radians at which the angle is `minutes` minutes of arc.
-long double fromMinutes(long double minutes) { return minutes * std::numbers::pi_v<long double> / 10800; }
+long double fromMinutes(long double minutes) {
+    return minutes * std::numbers::pi_v<long double> / 10800;
+}
 
 }  // namespace
 
@@ -111,7 +115,8 @@ void TestReadout::projectionTexts() {
     QCOMPARE(text(t, 1), QStringLiteral("Fi X: 12,5мкм"));
     QCOMPARE(text(t, 3), QStringLiteral("Fi Y: -0,03мкм"));
     QCOMPARE(text(t, 4), QStringLiteral("Координата по Z: 0мм"));
-    if (settings.angleUnit == AngleUnit::Radians) QCOMPARE(text(t, 2), QStringLiteral("Teta Y: 0,002 рад"));
+    if (settings.angleUnit == AngleUnit::Radians)
+        QCOMPARE(text(t, 2), QStringLiteral("Teta Y: 0,002 рад"));
 }
 
 void TestReadout::resultantTexts() {
