@@ -6,6 +6,7 @@
 #include "ui/views/ImageCanvas.h"
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace kordel {
@@ -41,15 +42,25 @@ template <class CanvasType>
 void plotPoints(CanvasType& canvas, const std::vector<TshemPoint>& points, const Plot& plot) {
     const PixelRect clip = canvas.clipRect();
     const std::size_t n = points.size();
+    // Each value lies within its range, so value × k lies within H / 3 of the axis (k rounded to a
+    // six-byte real adds a part in 2^40); x lies within PointStep × n of the margin. When that
+    // fits, no coordinate needs the clamp of pixelOf.
+    const bool xFits =
+        std::fabs(plot.pointStep) * static_cast<long double>(n) < kPixelCoordinateLimit;
+    const long double kT = plot.factors[0], kF = plot.factors[1], kM = plot.factors[2];
+    Real48 TshemPoint::*const fT = plot.fields[0];
+    Real48 TshemPoint::*const fF = plot.fields[1];
+    Real48 TshemPoint::*const fM = plot.fields[2];
+    const bool showT = plot.shown[0], showF = plot.shown[1], showM = plot.shown[2];
+    const int a = plot.axisY;
     for (std::size_t i = 0; i < n; ++i) {
-        const int x = pixelOf(plot.pointStep * static_cast<long double>(i)) + kLeftMargin;
+        const long double xi = plot.pointStep * static_cast<long double>(i);
+        const int x = (xFits ? roundedInRange(xi) : pixelOf(xi)) + kLeftMargin;
         if (x < clip.left || x >= clip.right) continue;
         const TshemPoint& p = points[i];
-        for (std::size_t d = 0; d < 3; ++d) {
-            if (!plot.shown[d]) continue;
-            const int y = plot.axisY - pixelOf(fastValue(p.*plot.fields[d]) * plot.factors[d]);
-            canvas.setPixel(x, y, plot.colors[d]);
-        }
+        if (showT) canvas.setPixel(x, a - roundedInRange(fastValue(p.*fT) * kT), plot.colors[0]);
+        if (showF) canvas.setPixel(x, a - roundedInRange(fastValue(p.*fF) * kF), plot.colors[1]);
+        if (showM) canvas.setPixel(x, a - roundedInRange(fastValue(p.*fM) * kM), plot.colors[2]);
     }
 }
 

@@ -7,9 +7,6 @@
 #include "ui/views/Settings.h"
 #include "ui/views/ViewState.h"
 
-#include <cstdint>
-#include <cstring>
-
 namespace kordel {
 
 /// Left margin of a view: z = 0 is drawn at this x.
@@ -18,20 +15,21 @@ constexpr int kLeftMargin = 10;
 /// Far beyond any screen, small enough that sums of a few coordinates stay inside int.
 constexpr long double kPixelCoordinateLimit = 536870912.0L;  // 2^29
 
+/// Round(v) for |v| below 2^31, halves to even, without the library's nearbyint, which saves and
+/// restores the floating-point environment (three times per scheme point in the diagrams): the
+/// x87 store to an integer rounds in the current mode, to nearest with halves to even, as Round.
+inline int roundedInRange(long double v) {
+    long long rounded = 0;
+    __asm__("fistpll %0" : "=m"(rounded) : "t"(v) : "st");
+    return static_cast<int>(rounded);
+}
+
 /// Round(v) as a pixel coordinate: halves to even, clamped to ±2^29 so that a shaft that does not
 /// fit the screen by far still gives a coordinate (and never a failure) while painting.
 inline int pixelOf(long double v) {
     if (!(v < kPixelCoordinateLimit)) return v > 0 ? static_cast<int>(kPixelCoordinateLimit) : 0;
     if (v < -kPixelCoordinateLimit) return static_cast<int>(-kPixelCoordinateLimit);
-    // The same value as Round(v) without the library's nearbyint, which saves and restores the
-    // floating-point environment (three times per scheme point here): adding 3 × 2^62 moves v to
-    // where one unit in the last place of the 64-bit mantissa is 1, so the addition itself rounds
-    // to an integer, to nearest with halves to even, and that mantissa then reads 3 × 2^62 + n.
-    constexpr long double kShift = 13835058055282163712.0L;  // 3 × 2^62
-    const long double shifted = v + kShift;
-    std::uint64_t mantissa = 0;
-    std::memcpy(&mantissa, &shifted, sizeof mantissa);  // x86 extended: the mantissa comes first
-    return static_cast<int>(static_cast<std::int64_t>(mantissa - 0xC000000000000000ULL));
+    return roundedInRange(v);
 }
 
 /// x of the position z (mm) at the scale s: Round(z × s) + 10.

@@ -232,6 +232,7 @@ void PlaneViews::paintBoxEvent(bool vertical, QPaintEvent* event) {
     const QRect rect = event->rect();
     if (rect.isEmpty()) return;
     if (buffer_.size() != rect.size()) buffer_ = QImage(rect.size(), QImage::Format_RGB32);
+    if (buffer_.isNull()) return;  // no memory for the picture: the box stays as it was
     buffer_.fill(Qt::white);
     {
         ImageCanvas canvas(buffer_, rect.x(), rect.y(), paintBox->font());
@@ -248,6 +249,7 @@ QImage PlaneViews::visibleImage(bool vertical) {
         QRect(paintBox->mapFrom(viewport, QPoint(0, 0)), viewport->size()) & paintBox->rect();
     if (visible.isEmpty()) return {};
     QImage image(visible.size(), QImage::Format_RGB32);
+    if (image.isNull()) return {};
     image.fill(Qt::white);
     {
         ImageCanvas canvas(image, visible.x(), visible.y(), paintBox->font());
