@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -82,6 +83,7 @@ const QString kNumberTitle = QStringLiteral("N Элемента");
 
 TForm6::TForm6(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form6"));
+    Form6 = this;
     setWindowTitle(QStringLiteral("Редактор свойств объектов"));
     // A fixed single border with only the close box of the system menu.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -351,6 +353,10 @@ void TForm6::repaintHorizontal() {
     if (links.repaintHorizontal) links.repaintHorizontal();
 }
 
+TForm6::~TForm6() {
+    if (Form6 == this) Form6 = nullptr;
+}
+
 // ---- Handlers
 
 void TForm6::FormShow() {
@@ -481,12 +487,15 @@ bool TForm6::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     auto* field = qobject_cast<QLineEdit*>(watched);
     const auto* key = static_cast<QKeyEvent*>(event);
-    // Shortcuts (copy, paste, undo) and keys without text (arrows, Delete) are not typed keys.
-    if (!field || key->text().isEmpty() ||
+    // Keys that type nothing (arrows, Delete, Tab, Enter, backspace) and shortcuts (copy, paste,
+    // undo) are editing commands, not typed characters: they pass untouched.
+    const QString text = key->text();
+    const bool types = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+    if (!field || !types ||
         (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         return QWidget::eventFilter(watched, event);
     }
-    for (QChar ch : key->text()) {
+    for (QChar ch : text) {
         QChar typed = ch;
         Edit1KeyPress(*field, typed);
         if (typed.isNull()) return true;  // dropped

@@ -27,7 +27,9 @@ class TForm3;
 class TForm6 : public QWidget {
     Q_OBJECT
 public:
+    /// Builds the hidden editor and makes it the program's Form6.
     explicit TForm6(QWidget* parent = nullptr);
+    ~TForm6() override;
 
     /// What the editor needs of the main window. attach() links them to TForm3; each one does
     /// nothing while it is empty.
@@ -149,7 +151,8 @@ private:
     bool wasActive_ = false;  // the editor was the program's active window last
 };
 
-/// The one editor of the program, created at start after the about box.
+/// The one editor of the program, created at start after the about box; set by its constructor,
+/// cleared by its destructor.
 inline TForm6* Form6 = nullptr;
 
 }  // namespace kordel
