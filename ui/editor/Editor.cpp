@@ -89,6 +89,12 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
+    // The layout was drawn for an 8-point sans serif; a metric-compatible face stands in for it.
+    QFont font(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                           QStringLiteral("DejaVu Sans")},
+               8);
+    font.setStyleHint(QFont::SansSerif);
+    setFont(font);
     setFixedSize(kClientWidth, kClientHeight);
     build();
     wire();
