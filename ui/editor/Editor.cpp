@@ -288,6 +288,8 @@ void TForm6::wire() {
 
     for (QLineEdit* field : {Edit13, Edit14, Edit15, Edit16, Edit9, Edit10, Edit11, Edit5, Edit6,
                              Edit7, Edit1, Edit2, Edit3, Edit4, Edit8, Edit12}) {
+        // Numbers need no input method; without one every typed character is a key press.
+        field->setAttribute(Qt::WA_InputMethodEnabled, false);
         field->installEventFilter(this);
     }
     for (int i = 0; i < PageControl1->count(); ++i) {
@@ -460,8 +462,8 @@ void TForm6::Button10Click() {
     repaintVertical();
 }
 
-void TForm6::Edit1KeyPress(QLineEdit& field, QChar& key) {
-    if (links.eded) links.eded(key, field.text());
+void TForm6::Edit1KeyPress(QChar& key, const QString& text) {
+    if (links.eded) links.eded(key, text);
 }
 
 void TForm6::StringGrid1KeyPress(QChar& key) { key = QChar(); }
@@ -501,12 +503,16 @@ bool TForm6::eventFilter(QObject* watched, QEvent* event) {
         (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         return QWidget::eventFilter(watched, event);
     }
+    // Usually one character; should several come at once, each is judged with those before it.
+    QString accepted;
     for (QChar ch : text) {
         QChar typed = ch;
-        Edit1KeyPress(*field, typed);
-        if (typed.isNull()) return true;  // dropped
+        Edit1KeyPress(typed, field->text() + accepted);
+        if (!typed.isNull()) accepted.append(typed);
     }
-    return QWidget::eventFilter(watched, event);
+    if (accepted == text) return QWidget::eventFilter(watched, event);
+    if (!accepted.isEmpty()) field->insert(accepted);
+    return true;
 }
 
 void TForm6::centreOnScreen() {

@@ -122,7 +122,7 @@ public:
     void Button10Click();  // bores
     /// A key typed into a number or parameter field (all but Edit17): the main window's numeric
     /// key filter, given the key and the field's text; a key set to null is dropped.
-    void Edit1KeyPress(QLineEdit& field, QChar& key);
+    void Edit1KeyPress(QChar& key, const QString& text);
     /// A key typed into any of the tables: ignored.
     void StringGrid1KeyPress(QChar& key);
     /// Another window of the program became active: the editor closes; closing releases

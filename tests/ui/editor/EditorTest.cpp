@@ -1,6 +1,11 @@
-// The element editor driven through its own controls: tables, delete and insert of every kind,
-// the conversions and refusals, and closing when another window of the program becomes active.
+// The element editor driven through its own controls beside the real main window: tables, delete
+// and insert of every kind, the conversions and refusals, the key filter, and closing when another
+// window of the program becomes active.
 #include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -12,20 +17,15 @@
 #include <vector>
 
 #include "model/Objects.h"
+#include "tests/support/FindChild.h"
 #include "tests/support/RecordingDialogs.h"
 #include "ui/editor/Editor.h"
+#include "ui/main/Main.h"
 
 using namespace kordel;
 using kordel::test::RecordingDialogs;
 
 namespace {
-
-template <class T>
-T* child(QObject* root, const QString& name) {
-    T* w = root->findChild<T*>(name);
-    if (!w) qFatal("no child named %s", qPrintable(name));
-    return w;
-}
 
 // Replaces a field's text as the user would: select all, then type each character.
 void typeInto(QLineEdit* field, const QString& text) {
@@ -92,44 +92,64 @@ class EditorTest : public QObject {
     Q_OBJECT
 
 private:
+    RecordingDialogs dialogs;  // every box of the suite, unless a test shows the real ones
+    TForm3* window = nullptr;
     TForm6* editor = nullptr;
-    QWidget* mainWindow = nullptr;  // stands for the program's other windows
-    std::vector<bool> commandStates;
     int releases = 0;
     int verticalRepaints = 0;
     int horizontalRepaints = 0;
 
-    // The editor shown afresh as the main window shows it: from the active main window.
+    QToolButton* editorButton() { return window->ToolButton14; }
+    // The commands that need a shaft, as the tool bar and the menu show them.
+    bool shaftCommandsEnabled() {
+        return window->ToolButton9->isEnabled() && window->N6->isEnabled() &&
+               window->ToolButton6->isEnabled() && window->N11->isEnabled();
+    }
+    bool shaftCommandsDisabled() {
+        return !window->ToolButton9->isEnabled() && !window->N6->isEnabled() &&
+               !window->ToolButton6->isEnabled() && !window->N11->isEnabled();
+    }
+
+    // The editor shown afresh as the user opens it: "Редактирование элементов" in the active main
+    // window.
     void showEditor() {
-        mainWindow->show();
-        mainWindow->activateWindow();
-        QTRY_VERIFY(mainWindow->isActiveWindow());
+        window->activateWindow();
+        QTRY_VERIFY(window->isActiveWindow());
         QVERIFY(!editor->isVisible());
-        editor->show();
-        editor->activateWindow();
+        QTest::mouseClick(editorButton(), Qt::LeftButton);
         QTRY_VERIFY(editor->isActiveWindow());
+        QVERIFY(editorButton()->isDown());
+        releases = verticalRepaints = horizontalRepaints = 0;
     }
     void showPage(int index) { editor->PageControl1->setCurrentIndex(index); }
 
 private slots:
     void initTestCase() {
-        mainWindow = new QWidget;
-        mainWindow->setObjectName("mainWindow");
-        mainWindow->resize(300, 200);
-        editor = new TForm6(mainWindow);
-        editor->links.releaseEditorButton = [this] { ++releases; };
-        editor->links.repaintVertical = [this] { ++verticalRepaints; };
-        editor->links.repaintHorizontal = [this] { ++horizontalRepaints; };
-        modelHooks.enableCommands = [this](bool on) { commandStates.push_back(on); };
+        window = new TForm3;
+        window->show();
+        editor = new TForm6;
+        QCOMPARE(Form6, editor);
+        editor->attach(*window);
+        // As the program's start-up links the two windows (raising aside: offscreen has none).
+        window->showEditor = [this] {
+            editor->show();
+            editor->activateWindow();
+        };
+        // Counted on the way to the window.
+        const auto release = editor->links.releaseEditorButton;
+        editor->links.releaseEditorButton = [this, release] { ++releases, release(); };
+        const auto vertical = editor->links.repaintVertical;
+        editor->links.repaintVertical = [this, vertical] { ++verticalRepaints, vertical(); };
+        const auto horizontal = editor->links.repaintHorizontal;
+        editor->links.repaintHorizontal = [this, horizontal] { ++horizontalRepaints, horizontal(); };
     }
     void cleanupTestCase() {
-        delete mainWindow;
-        modelHooks = {};
+        delete editor;
+        delete window;
     }
     void init() {
         ClearAll();
-        commandStates.clear();
-        releases = verticalRepaints = horizontalRepaints = 0;
+        dialogs.clear();
         showEditor();
     }
     void cleanup() { editor->hide(); }  // also after a failure, so the next test starts clean
@@ -175,7 +195,7 @@ private slots:
             {"Edit17", "10"}};
         TForm6 fresh;
         for (const auto& [name, text] : defaults) {
-            QCOMPARE(child<QLineEdit>(&fresh, name)->text(), text);
+            QCOMPARE(test::findByName<QLineEdit>(&fresh, name)->text(), text);
         }
         QVERIFY(fresh.RadioButton6->isChecked() && !fresh.RadioButton5->isChecked());
         QVERIFY(fresh.RadioButton4->isChecked() && !fresh.RadioButton3->isChecked());
@@ -184,6 +204,31 @@ private slots:
             misspeltLabel |= l->text() == "Эначение, Нмм:";
         }
         QVERIFY(misspeltLabel);
+    }
+
+    void fields_filterTypedKeys_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        // clang-format off
+        QTest::newRow("one comma")           << "Edit14" << "12,3,4" << "12,34";
+        QTest::newRow("letters dropped")     << "Edit10" << "1a2Жb"  << "12";
+        QTest::newRow("point is not ours")   << "Edit2"  << "1.5"    << "15";
+        QTest::newRow("minus anywhere")      << "Edit9"  << "-1-"    << "-1-";
+        QTest::newRow("bore Z unfiltered")   << "Edit17" << "1.5x"   << "1.5x";
+        // clang-format on
+    }
+    void fields_filterTypedKeys() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        auto* edit = test::findByName<QLineEdit>(editor, field);
+        QVERIFY(edit);
+        const QString before = edit->text();
+        editor->PageControl1->setCurrentWidget(edit->parentWidget()->parentWidget()->parentWidget());
+        typeInto(edit, typed);
+        QCOMPARE(edit->text(), kept);
+        edit->setText(before);
     }
 
     void show_startsOnSegmentsFreshlyFilled() {
@@ -196,7 +241,6 @@ private slots:
     }
 
     void emptyKind_showsOneBlankRowAndDeleteDoesNothing() {
-        RecordingDialogs dialogs;
         QPushButton* deletes[] = {editor->Button7, editor->Button5, editor->Button3,
                                   editor->Button1, editor->Button9};
         for (int page = 0; page < 5; ++page) {
@@ -209,7 +253,7 @@ private slots:
         }
         QCOMPARE(snapshot(), QByteArray("-----"));
         QVERIFY(dialogs.shown.isEmpty());
-        QVERIFY(commandStates.empty());
+        QVERIFY(shaftCommandsDisabled());
     }
 
     void table_showsEveryElementOnce() {
@@ -276,12 +320,13 @@ private slots:
     }
 
     void segments_deleteLastDisablesInsertEnables() {
+        editor->hide();
         Tcilinders::Add(3, Real48(50), Real48(20), Real48(20), Real48(0));
-        commandStates.clear();
         showEditor();
+        QVERIFY(shaftCommandsEnabled());
         QTest::mouseClick(editor->Button7, Qt::LeftButton);
         QVERIFY(!Cilinders);
-        QCOMPARE(commandStates, std::vector<bool>{false});
+        QVERIFY(shaftCommandsDisabled());
         QCOMPARE(row(editor->StringGrid1, 1), (QStringList{"", "", "", "", ""}));
         QCOMPARE(verticalRepaints, 1);
         QCOMPARE(horizontalRepaints, 1);
@@ -289,7 +334,7 @@ private slots:
         typeInto(editor->Edit14, "12345");
         QTest::mouseClick(editor->Button8, Qt::LeftButton);
         QVERIFY(Cilinders);
-        QCOMPARE(commandStates, (std::vector<bool>{false, true}));
+        QVERIFY(shaftCommandsEnabled());
         QCOMPARE(Cilinders->Items(0).Kind, 0);
         QVERIFY(Cilinders->Items(0).Z.isZero());
         QCOMPARE(row(editor->StringGrid1, 1), (QStringList{"0", "1,235E4", "10", "10", "0"}));
@@ -374,7 +419,7 @@ private slots:
             if (withForces) Tforces::Add(kHorizontal, Real48(-150), Real48(40));
             const QByteArray before = snapshot();
             showPage(1);
-            RecordingDialogs dialogs;
+            dialogs.clear();
             editor->Edit10->setText(value);
             editor->Edit11->setText(z);
             editor->Edit9->setText(number);
@@ -407,7 +452,6 @@ private slots:
     }
 
     void typingIntoATable_changesNothing() {
-        RecordingDialogs dialogs;
         for (int z : {10, 20, 30}) Tforces::Add(kVertical, Real48(5), Real48(z));
         showPage(1);
         clickCell(editor->StringGrid2, 2, 2);
@@ -422,10 +466,25 @@ private slots:
 
     // ---- Closing
 
-    void anotherWindowActive_closesAndReleases() {
-        mainWindow->activateWindow();
+    void clickIntoTheMainWindow_closesAndReleases() {
+        // The click activates the main window, as the window system does.
+        QTest::mouseClick(window->centralWidget(), Qt::LeftButton);
+        window->activateWindow();
         QTRY_VERIFY(!editor->isVisible());
         QCOMPARE(releases, 1);
+        QVERIFY(!editorButton()->isDown());
+    }
+
+    void reopening_discardsResultsAndKeepsTheFields() {
+        typeInto(editor->Edit14, "33");
+        window->activateWindow();
+        QTRY_VERIFY(!editor->isVisible());
+        Shem = std::make_unique<Tshem>();
+        React = std::make_unique<treact>();
+        showEditor();
+        QVERIFY(!Shem && !React);
+        QCOMPARE(editor->Edit14->text(), QString("33"));
+        typeInto(editor->Edit14, "80");
     }
 
     void ownErrorBox_keepsTheEditorOpen() {
@@ -442,12 +501,14 @@ private slots:
         showPage(1);
         editor->Edit10->setText("-");
         QTest::mouseClick(editor->Button6, Qt::LeftButton);
+        setDialogs(&dialogs);
         QCOMPARE(boxText, QString("'-' is not a valid floating point value"));
         QVERIFY(editor->isVisible());
         QCOMPARE(releases, 0);
+        QVERIFY(editorButton()->isDown());
         editor->Edit10->setText("10");
         // Still the active editor: the main window taking over closes it as usual.
-        mainWindow->activateWindow();
+        window->activateWindow();
         QTRY_VERIFY(!editor->isVisible());
         QCOMPARE(releases, 1);
     }
@@ -457,6 +518,11 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    QStandardPaths::setTestModeEnabled(true);
+    // A working folder of our own: the window looks for its files there first.
+    QTemporaryDir folder;
+    if (!folder.isValid()) return 1;
+    QDir::setCurrent(folder.path());
     EditorTest test;
     return QTest::qExec(&test, argc, argv);
 }
