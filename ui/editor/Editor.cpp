@@ -2,6 +2,9 @@
 // insert, key and activation handlers.
 #include "ui/editor/Editor.h"
 
+#include "model/Objects.h"
+#include "ui/views/Dialogs.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -17,9 +20,6 @@
 #include <algorithm>
 #include <climits>
 #include <string>
-
-#include "model/Objects.h"
-#include "ui/views/Dialogs.h"
 
 namespace kordel {
 
@@ -118,8 +118,8 @@ QLineEdit* makeField(const QString& label, const QString& name, const QString& t
     return e;
 }
 
-QRadioButton* makeRadio(const QString& text, const QString& name, bool checked,
-                        QGroupBox* group, QVBoxLayout* layout) {
+QRadioButton* makeRadio(const QString& text, const QString& name, bool checked, QGroupBox* group,
+                        QVBoxLayout* layout) {
     auto* r = new QRadioButton(text, group);
     r->setObjectName(name);
     r->setChecked(checked);
@@ -182,16 +182,16 @@ void TForm6::build() {
 
     StringGrid1 = new StringGrid(5, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    Page p = makePage(PageControl1, QStringLiteral("Цилиндры/Конусы"),
-                      QStringLiteral("TabSheet1"), StringGrid1, QStringLiteral("Button7"),
-                      QStringLiteral("Button8"), QStringLiteral("GroupBox1"));
+    Page p = makePage(PageControl1, QStringLiteral("Цилиндры/Конусы"), QStringLiteral("TabSheet1"),
+                      StringGrid1, QStringLiteral("Button7"), QStringLiteral("Button8"),
+                      QStringLiteral("GroupBox1"));
     TabSheet1 = p.tab;
     Button7 = p.deleteButton;
     Button8 = p.insertButton;
     GroupBox1 = p.group;
     Edit13 = makeField(numberLabel, QStringLiteral("Edit13"), one, p.group, p.fields);
-    Edit14 = makeField(QStringLiteral("Длина, мм:"), QStringLiteral("Edit14"),
-                       QStringLiteral("80"), p.group, p.fields);
+    Edit14 = makeField(QStringLiteral("Длина, мм:"), QStringLiteral("Edit14"), QStringLiteral("80"),
+                       p.group, p.fields);
     Edit15 = makeField(QStringLiteral("D1, мм:"), QStringLiteral("Edit15"), QStringLiteral("10"),
                        p.group, p.fields);
     Edit16 = makeField(QStringLiteral("D2, мм:"), QStringLiteral("Edit16"), QStringLiteral("10"),
@@ -210,10 +210,10 @@ void TForm6::build() {
                        QStringLiteral("10"), p.group, p.fields);
     Edit11 = makeField(QStringLiteral("Z, мм:"), QStringLiteral("Edit11"), QStringLiteral("40"),
                        p.group, p.fields);
-    RadioButton5 = makeRadio(QStringLiteral("Гор-ая пл-ть"), QStringLiteral("RadioButton5"),
-                             false, p.group, p.fields);
-    RadioButton6 = makeRadio(QStringLiteral("Вер-ая пл-ть"), QStringLiteral("RadioButton6"),
-                             true, p.group, p.fields);
+    RadioButton5 = makeRadio(QStringLiteral("Гор-ая пл-ть"), QStringLiteral("RadioButton5"), false,
+                             p.group, p.fields);
+    RadioButton6 = makeRadio(QStringLiteral("Вер-ая пл-ть"), QStringLiteral("RadioButton6"), true,
+                             p.group, p.fields);
 
     StringGrid3 = new StringGrid(4, this);
     StringGrid3->setObjectName(QStringLiteral("StringGrid3"));
@@ -229,10 +229,10 @@ void TForm6::build() {
                       QStringLiteral("10"), p.group, p.fields);
     Edit7 = makeField(QStringLiteral("Z, мм:"), QStringLiteral("Edit7"), QStringLiteral("40"),
                       p.group, p.fields);
-    RadioButton3 = makeRadio(QStringLiteral("Гор-ая пл-ть"), QStringLiteral("RadioButton3"),
-                             false, p.group, p.fields);
-    RadioButton4 = makeRadio(QStringLiteral("Вер-ая пл-ть"), QStringLiteral("RadioButton4"),
-                             true, p.group, p.fields);
+    RadioButton3 = makeRadio(QStringLiteral("Гор-ая пл-ть"), QStringLiteral("RadioButton3"), false,
+                             p.group, p.fields);
+    RadioButton4 = makeRadio(QStringLiteral("Вер-ая пл-ть"), QStringLiteral("RadioButton4"), true,
+                             p.group, p.fields);
 
     StringGrid4 = new StringGrid(2, this);
     StringGrid4->setObjectName(QStringLiteral("StringGrid4"));
@@ -256,8 +256,8 @@ void TForm6::build() {
     Button10 = p.insertButton;
     GroupBox5 = p.group;
     Edit3 = makeField(numberLabel, QStringLiteral("Edit3"), one, p.group, p.fields);
-    Edit4 = makeField(QStringLiteral("Длина, мм:"), QStringLiteral("Edit4"),
-                      QStringLiteral("80"), p.group, p.fields);
+    Edit4 = makeField(QStringLiteral("Длина, мм:"), QStringLiteral("Edit4"), QStringLiteral("80"),
+                      p.group, p.fields);
     Edit8 = makeField(QStringLiteral("D1, мм:"), QStringLiteral("Edit8"), QStringLiteral("10"),
                       p.group, p.fields);
     Edit12 = makeField(QStringLiteral("D2, мм:"), QStringLiteral("Edit12"), QStringLiteral("10"),
@@ -268,9 +268,8 @@ void TForm6::build() {
 
 void TForm6::wire() {
     const auto on = [this](QPushButton* button, void (TForm6::*handler)()) {
-        connect(button, &QPushButton::clicked, this, [this, handler] {
-            guarded([this, handler] { (this->*handler)(); });
-        });
+        connect(button, &QPushButton::clicked, this,
+                [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
     };
     on(Button7, &TForm6::Button7Click);
     on(Button8, &TForm6::Button8Click);
@@ -302,11 +301,16 @@ void TForm6::wire() {
 
 StringGrid* TForm6::grid(int index) const {
     switch (index) {
-        case 0: return StringGrid1;
-        case 1: return StringGrid2;
-        case 2: return StringGrid3;
-        case 3: return StringGrid4;
-        default: return StringGrid5;
+        case 0:
+            return StringGrid1;
+        case 1:
+            return StringGrid2;
+        case 2:
+            return StringGrid3;
+        case 3:
+            return StringGrid4;
+        default:
+            return StringGrid5;
     }
 }
 
@@ -317,8 +321,7 @@ void TForm6::fillPage(int index) {
                       {kNumberTitle, QStringLiteral(" Длинна, мм"), QStringLiteral("     D1, мм"),
                        QStringLiteral("     D2, мм"), QStringLiteral("     Z, мм")},
                       Cilinders.get(), [](const TcilinderRec& r) {
-                          return QStringList{format(r.L), format(r.D1), format(r.D2),
-                                             format(r.Z)};
+                          return QStringList{format(r.L), format(r.D1), format(r.D2), format(r.Z)};
                       });
             break;
         case 1:
@@ -346,8 +349,7 @@ void TForm6::fillPage(int index) {
                       {kNumberTitle, QStringLiteral(" Длинна, мм"), QStringLiteral("     D1, мм"),
                        QStringLiteral("     D2, мм"), QStringLiteral("     Z, мм")},
                       Otver.get(), [](const TotverRec& r) {
-                          return QStringList{format(r.L), format(r.D1), format(r.D2),
-                                             format(r.Z)};
+                          return QStringList{format(r.L), format(r.D1), format(r.D2), format(r.Z)};
                       });
             break;
     }

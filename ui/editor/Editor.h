@@ -2,6 +2,8 @@
 // kind, with delete of the selected row and insert at a numbered position for each kind.
 #pragma once
 
+#include "ui/editor/StringGrid.h"
+
 #include <QChar>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -11,8 +13,6 @@
 #include <QWidget>
 
 #include <functional>
-
-#include "ui/editor/StringGrid.h"
 
 class QWindow;
 
@@ -34,9 +34,9 @@ public:
     /// What the editor needs of the main window. attach() links them to TForm3; each one does
     /// nothing while it is empty.
     struct Links {
-        std::function<void()> repaintVertical;      // repaint PaintBox1
-        std::function<void()> repaintHorizontal;    // repaint PaintBox2
-        std::function<void()> releaseEditorButton;  // ToolButton14 up
+        std::function<void()> repaintVertical;                      // repaint PaintBox1
+        std::function<void()> repaintHorizontal;                    // repaint PaintBox2
+        std::function<void()> releaseEditorButton;                  // ToolButton14 up
         std::function<void(QChar& key, const QString& text)> eded;  // numeric key filter
     };
     Links links;

@@ -1,10 +1,10 @@
 // Where the element editor meets the main window: the views it repaints, the tool button it
 // releases and the numeric key filter its fields share with the entry panels.
-#include <QToolButton>
-
 #include "ui/editor/Editor.h"
 #include "ui/main/EntryPanels.h"
 #include "ui/main/Main.h"
+
+#include <QToolButton>
 
 namespace kordel {
 

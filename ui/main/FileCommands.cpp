@@ -1,14 +1,14 @@
 // The shaft file commands of the main window: "Сохранить" writes the model to a shaft file,
 // "Открыть" replaces the model by one; both through the program's file dialogs.
-#include <QDir>
-#include <QFile>
-#include <QToolButton>
-
 #include "files/ShaftFile.h"
 #include "model/Errors.h"
 #include "model/Objects.h"
 #include "ui/main/Main.h"
 #include "ui/views/Dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QToolButton>
 
 namespace kordel {
 

@@ -1,28 +1,30 @@
 // The element editor driven through its own controls beside the real main window: tables, delete
 // and insert of every kind, the conversions and refusals, the key filter, and closing when another
 // window of the program becomes active.
+#include "model/Objects.h"
+#include "tests/support/FindChild.h"
+#include "tests/support/RecordingDialogs.h"
+#include "tests/ui/editor/ModelSnapshot.h"
+#include "ui/editor/Editor.h"
+#include "ui/main/Main.h"
+
 #include <QApplication>
 #include <QDir>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QToolButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include <clocale>
 #include <vector>
 
-#include "model/Objects.h"
-#include "tests/support/FindChild.h"
-#include "tests/support/RecordingDialogs.h"
-#include "ui/editor/Editor.h"
-#include "ui/main/Main.h"
-
 using namespace kordel;
+using kordel::test::modelSnapshot;
 using kordel::test::RecordingDialogs;
 
 namespace {
@@ -51,38 +53,6 @@ QStringList column(const StringGrid* grid, int col) {
 QStringList row(const StringGrid* grid, int r) {
     QStringList out;
     for (int c = 0; c < grid->ColCount(); ++c) out << grid->Cells(c, r);
-    return out;
-}
-
-// Every stored byte of the model's lists, to prove that a refused command changed nothing.
-QByteArray snapshot() {
-    QByteArray out;
-    const auto add = [&out](const Real48& r) {
-        out.append(reinterpret_cast<const char*>(r.bytes().data()), 6);
-    };
-    out.append(Cilinders ? 'C' : '-');
-    if (Cilinders) {
-        for (const auto& c : *Cilinders) {
-            out.append(static_cast<char>(c.Kind));
-            add(c.Z), add(c.L), add(c.D1), add(c.D2);
-        }
-    }
-    out.append(Forces ? 'F' : '-');
-    if (Forces) {
-        for (const auto& f : *Forces) out.append(static_cast<char>(f.Plane)), add(f.Value), add(f.Z);
-    }
-    out.append(Mi ? 'M' : '-');
-    if (Mi) {
-        for (const auto& m : *Mi) out.append(static_cast<char>(m.Plane)), add(m.Value), add(m.Z);
-    }
-    out.append(Opor ? 'O' : '-');
-    if (Opor) {
-        for (const auto& o : *Opor) add(o.Z);
-    }
-    out.append(Otver ? 'T' : '-');
-    if (Otver) {
-        for (const auto& t : *Otver) add(t.Z), add(t.L), add(t.D1), add(t.D2);
-    }
     return out;
 }
 
@@ -137,11 +107,20 @@ private slots:
         };
         // Counted on the way to the window.
         const auto release = editor->links.releaseEditorButton;
-        editor->links.releaseEditorButton = [this, release] { ++releases, release(); };
+        editor->links.releaseEditorButton = [this, release] {
+            ++releases;
+            release();
+        };
         const auto vertical = editor->links.repaintVertical;
-        editor->links.repaintVertical = [this, vertical] { ++verticalRepaints, vertical(); };
+        editor->links.repaintVertical = [this, vertical] {
+            ++verticalRepaints;
+            vertical();
+        };
         const auto horizontal = editor->links.repaintHorizontal;
-        editor->links.repaintHorizontal = [this, horizontal] { ++horizontalRepaints, horizontal(); };
+        editor->links.repaintHorizontal = [this, horizontal] {
+            ++horizontalRepaints;
+            horizontal();
+        };
     }
     void cleanupTestCase() {
         delete editor;
@@ -188,11 +167,10 @@ private slots:
 
     void fields_haveTheirDefaults() {
         const QList<QPair<QString, QString>> defaults = {
-            {"Edit13", "1"}, {"Edit14", "80"}, {"Edit15", "10"}, {"Edit16", "10"},
-            {"Edit9", "1"},  {"Edit10", "10"}, {"Edit11", "40"}, {"Edit5", "1"},
-            {"Edit6", "10"}, {"Edit7", "40"},  {"Edit1", "1"},   {"Edit2", "10"},
-            {"Edit3", "1"},  {"Edit4", "80"},  {"Edit8", "10"},  {"Edit12", "10"},
-            {"Edit17", "10"}};
+            {"Edit13", "1"},  {"Edit14", "80"}, {"Edit15", "10"}, {"Edit16", "10"}, {"Edit9", "1"},
+            {"Edit10", "10"}, {"Edit11", "40"}, {"Edit5", "1"},   {"Edit6", "10"},  {"Edit7", "40"},
+            {"Edit1", "1"},   {"Edit2", "10"},  {"Edit3", "1"},   {"Edit4", "80"},  {"Edit8", "10"},
+            {"Edit12", "10"}, {"Edit17", "10"}};
         TForm6 fresh;
         for (const auto& [name, text] : defaults) {
             QCOMPARE(test::findByName<QLineEdit>(&fresh, name)->text(), text);
@@ -225,7 +203,9 @@ private slots:
         auto* edit = test::findByName<QLineEdit>(editor, field);
         QVERIFY(edit);
         const QString before = edit->text();
-        editor->PageControl1->setCurrentWidget(edit->parentWidget()->parentWidget()->parentWidget());
+        for (int i = 0; i < editor->PageControl1->count(); ++i) {
+            if (editor->PageControl1->widget(i)->isAncestorOf(edit)) showPage(i);
+        }
         typeInto(edit, typed);
         QCOMPARE(edit->text(), kept);
         edit->setText(before);
@@ -251,7 +231,7 @@ private slots:
             QTest::mouseClick(deletes[page], Qt::LeftButton);
             QCOMPARE(grid->RowCount(), 2);
         }
-        QCOMPARE(snapshot(), QByteArray("-----"));
+        QCOMPARE(modelSnapshot(), QByteArray("-----"));
         QVERIFY(dialogs.shown.isEmpty());
         QVERIFY(shaftCommandsDisabled());
     }
@@ -353,10 +333,12 @@ private slots:
     void values_inTheGeneralFormat_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("12345") << "12345" << "1,235E4";
-        QTest::newRow("80") << "80" << "80";
-        QTest::newRow("0,5") << "0,5" << "0,5";
-        QTest::newRow("negative") << "-150" << "-150";
+        // clang-format off
+        QTest::newRow("12345")    << "12345" << "1,235E4";
+        QTest::newRow("80")       << "80"    << "80";
+        QTest::newRow("0,5")      << "0,5"   << "0,5";
+        QTest::newRow("negative") << "-150"  << "-150";
+        // clang-format on
     }
     void values_inTheGeneralFormat() {
         QFETCH(QString, typed);
@@ -381,8 +363,9 @@ private slots:
         QFETCH(bool, horizontal);
         QFETCH(QString, shown);
         showPage(page);
-        QRadioButton* choice = page == 1 ? (horizontal ? editor->RadioButton5 : editor->RadioButton6)
-                                         : (horizontal ? editor->RadioButton3 : editor->RadioButton4);
+        QRadioButton* choice = page == 1
+                                   ? (horizontal ? editor->RadioButton5 : editor->RadioButton6)
+                                   : (horizontal ? editor->RadioButton3 : editor->RadioButton4);
         QTest::mouseClick(choice, Qt::LeftButton);
         QTest::mouseClick(page == 1 ? editor->Button6 : editor->Button4, Qt::LeftButton);
         QCOMPARE(editor->grid(page)->Cells(3, 1), shown);
@@ -417,7 +400,7 @@ private slots:
         for (const bool withForces : {false, true}) {
             ClearAll();
             if (withForces) Tforces::Add(kHorizontal, Real48(-150), Real48(40));
-            const QByteArray before = snapshot();
+            const QByteArray before = modelSnapshot();
             showPage(1);
             dialogs.clear();
             editor->Edit10->setText(value);
@@ -425,7 +408,7 @@ private slots:
             editor->Edit9->setText(number);
             QTest::mouseClick(editor->Button6, Qt::LeftButton);
             QCOMPARE(dialogs.texts("failure"), QStringList{message});
-            QCOMPARE(snapshot(), before);
+            QCOMPARE(modelSnapshot(), before);
         }
     }
 
@@ -495,8 +478,7 @@ private slots:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) return;
             boxText = box->text();
-            box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click()
-                                         : box->buttons().constFirst()->click();
+            box->buttons().constFirst()->click();
         });
         showPage(1);
         editor->Edit10->setText("-");

@@ -1,5 +1,11 @@
 // The main window's "Сохранить" and "Открыть" driven through its tool buttons and menu items, the
 // file dialogs answered by the recorder (and once by Qt's own dialog), in a temporary folder.
+#include "files/ShaftFile.h"
+#include "model/Objects.h"
+#include "tests/support/RecordingDialogs.h"
+#include "tests/ui/editor/ModelSnapshot.h"
+#include "ui/main/Main.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -19,49 +25,12 @@
 #include <clocale>
 #include <memory>
 
-#include "files/ShaftFile.h"
-#include "model/Objects.h"
-#include "tests/support/RecordingDialogs.h"
-#include "ui/main/Main.h"
-
 using namespace kordel;
+using kordel::test::modelSnapshot;
 using kordel::test::RecordingDialogs;
 using kordel::test::Shown;
 
 namespace {
-
-// Every stored byte of the model's lists, in list order, with the lists' presence.
-QByteArray snapshot() {
-    QByteArray out;
-    const auto add = [&out](const Real48& r) {
-        out.append(reinterpret_cast<const char*>(r.bytes().data()), 6);
-    };
-    out.append(Cilinders ? 'C' : '-');
-    if (Cilinders) {
-        for (const auto& c : *Cilinders) {
-            out.append(static_cast<char>(c.Kind));
-            add(c.Z), add(c.L), add(c.D1), add(c.D2);
-        }
-    }
-    out.append(Forces ? 'F' : '-');
-    if (Forces) {
-        for (const auto& f : *Forces) out.append(static_cast<char>(f.Plane)), add(f.Value), add(f.Z);
-    }
-    out.append(Mi ? 'M' : '-');
-    if (Mi) {
-        for (const auto& m : *Mi) out.append(static_cast<char>(m.Plane)), add(m.Value), add(m.Z);
-    }
-    out.append(Opor ? 'O' : '-');
-    if (Opor) {
-        for (const auto& o : *Opor) add(o.Z);
-    }
-    out.append(Otver ? 'T' : '-');
-    if (Otver) {
-        for (const auto& t : *Otver) add(t.Z), add(t.L), add(t.D1), add(t.D2);
-    }
-    return out;
-}
-
 // A shaft with every kind, values that need all 40 bits, a horizontal load and three supports.
 void buildRichShaft() {
     ClearAll();
@@ -138,12 +107,12 @@ private slots:
         QVERIFY(dialogs.texts("failure").isEmpty());
         QCOMPARE(readAll(path("rich.val")).size(), 9 * 44);
         Cilinders->Items(1).Kind = 0;
-        const QByteArray saved = snapshot();
+        const QByteArray saved = modelSnapshot();
 
         LoadSampleShaft(2);
         Shem = std::make_unique<Tshem>();
         open(path("rich.val"));
-        QCOMPARE(snapshot(), saved);
+        QCOMPARE(modelSnapshot(), saved);
         QVERIFY(!Shem && !React);
         QVERIFY(window->ToolButton9->isEnabled() && window->ToolButton6->isEnabled());
         QCOMPARE(dialogs.texts("message"), QStringList());
@@ -151,14 +120,14 @@ private slots:
 
     void menuItems_runTheSameCommands() {
         LoadSampleShaft(1);
-        const QByteArray sample = snapshot();
+        const QByteArray sample = modelSnapshot();
         dialogs.fileAnswers.push_back(path("menu.val"));
         window->N6->trigger();
         QVERIFY(QFile::exists(path("menu.val")));
         ClearAll();
         dialogs.fileAnswers.push_back(path("menu.val"));
         window->N7->trigger();
-        QCOMPARE(snapshot(), sample);
+        QCOMPARE(modelSnapshot(), sample);
         QCOMPARE(dialogs.texts("save"), QStringList{"Сохранить"});
         QCOMPARE(dialogs.texts("open"), QStringList{"Открыть"});
     }
@@ -186,7 +155,8 @@ private slots:
         open(path("b.val"));
         QStringList offered;
         for (const Shown& s : dialogs.shown) offered << s.kind + ":" + s.request.fileName;
-        QCOMPARE(offered.mid(1, 2), (QStringList{"save:" + path("a.val"), "save:" + path("a.val")}));
+        QCOMPARE(offered.mid(1, 2),
+                 (QStringList{"save:" + path("a.val"), "save:" + path("a.val")}));
         // The open dialog offers its own last name, not the one saved just before.
         QVERIFY(offered[3] != "open:" + path("b.val"));
         QCOMPARE(offered.mid(4), (QStringList{"open:" + path("a.val"), "open:" + path("a.val")}));
@@ -194,10 +164,10 @@ private slots:
 
     void cancelledDialogs_changeNothing() {
         LoadSampleShaft(3);
-        const QByteArray before = snapshot();
+        const QByteArray before = modelSnapshot();
         save({});
         open({});
-        QCOMPARE(snapshot(), before);
+        QCOMPARE(modelSnapshot(), before);
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList());
         QCOMPARE(dialogs.texts("message") + dialogs.texts("failure"), QStringList());
     }
@@ -214,10 +184,10 @@ private slots:
         bytes[0] = 'c';
         writeAll(path("short.val"), bytes);
         LoadSampleShaft(2);
-        const QByteArray before = snapshot();
+        const QByteArray before = modelSnapshot();
         open(path("short.val"));
         QCOMPARE(dialogs.texts("message"), QStringList{"Ошибка чтения"});
-        QCOMPARE(snapshot(), before);
+        QCOMPARE(modelSnapshot(), before);
         QVERIFY(window->ToolButton9->isEnabled());
     }
 
@@ -225,7 +195,7 @@ private slots:
         writeAll(path("empty.val"), {});
         LoadSampleShaft(1);
         open(path("empty.val"));
-        QCOMPARE(snapshot(), QByteArray("-----"));
+        QCOMPARE(modelSnapshot(), QByteArray("-----"));
         QVERIFY(!window->ToolButton9->isEnabled() && !window->N6->isEnabled());
         QVERIFY(window->ToolButton15->isEnabled());
         QVERIFY(dialogs.texts("message").isEmpty() && dialogs.texts("failure").isEmpty());
@@ -233,10 +203,10 @@ private slots:
 
     void fileGoneWhenTheDialogCloses_changesNothing() {
         LoadSampleShaft(1);
-        const QByteArray before = snapshot();
+        const QByteArray before = modelSnapshot();
         open(path("never-there.val"));
         open(folder->path());  // a folder is no shaft file either
-        QCOMPARE(snapshot(), before);
+        QCOMPARE(modelSnapshot(), before);
         QVERIFY(dialogs.texts("message").isEmpty() && dialogs.texts("failure").isEmpty());
     }
 
@@ -247,11 +217,11 @@ private slots:
         QFile probe(path("locked.val"));
         if (probe.open(QIODevice::ReadOnly)) QSKIP("permissions do not bind this user");
         LoadSampleShaft(2);
-        const QByteArray before = snapshot();
+        const QByteArray before = modelSnapshot();
         open(path("locked.val"));
         QCOMPARE(dialogs.texts("failure").size(), 1);
         QVERIFY(dialogs.texts("failure")[0].contains(path("locked.val")));
-        QCOMPARE(snapshot(), before);
+        QCOMPARE(modelSnapshot(), before);
     }
 
     void saveIntoAFolderThatCannotBeWritten_keepsTheOldFile() {
@@ -261,8 +231,9 @@ private slots:
         LoadSampleShaft(1);
         save(target);
         const QByteArray old = readAll(target);
-        QCOMPARE(old.size(), 44 * (Cilinders->Count() + Opor->Count() + (Forces ? Forces->Count() : 0) +
-                                   (Mi ? Mi->Count() : 0) + (Otver ? Otver->Count() : 0)));
+        QCOMPARE(old.size(),
+                 44 * (Cilinders->Count() + Opor->Count() + (Forces ? Forces->Count() : 0) +
+                       (Mi ? Mi->Count() : 0) + (Otver ? Otver->Count() : 0)));
 
         QFile::setPermissions(shut, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         bool immutable = false;
@@ -270,8 +241,8 @@ private slots:
             // A superuser ignores permissions; an immutable folder holds for it too.
             immutable = QProcess::execute("chattr", {"+i", shut}) == 0 && !canCreateIn(shut);
             if (!immutable) {
-                QFile::setPermissions(shut, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                QFileDevice::ExeOwner);
+                QFile::setPermissions(
+                    shut, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
                 QSKIP("no way to make a folder unwritable for this user");
             }
         }
@@ -281,8 +252,8 @@ private slots:
         const QStringList left = QDir(shut).entryList(QDir::Files);
         const QByteArray now = readAll(target);
         if (immutable) QProcess::execute("chattr", {"-i", shut});
-        QFile::setPermissions(shut, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                        QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            shut, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
         QCOMPARE(failures.size(), 1);
         QVERIFY2(failures[0].contains(target), qPrintable(failures[0]));
