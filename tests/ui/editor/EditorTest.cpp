@@ -458,6 +458,13 @@ private slots:
         QVERIFY(!editorButton()->isDown());
     }
 
+    void closeBox_releasesTheButtonToo() {
+        editor->close();
+        QVERIFY(!editor->isVisible());
+        QCOMPARE(releases, 1);
+        QVERIFY(!editorButton()->isDown());
+    }
+
     void reopening_discardsResultsAndKeepsTheFields() {
         typeInto(editor->Edit14, "33");
         window->activateWindow();
