@@ -24,7 +24,7 @@
 
 #include "model/Numbers.h"
 #include "model/Objects.h"
-#include "ui/main/TableAccess.h"
+#include "files/MaterialTable.h"
 #include "ui/views/Dialogs.h"
 
 namespace kordel {

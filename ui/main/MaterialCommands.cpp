@@ -2,15 +2,12 @@
 // the materials panel shown and closed, the table closed with the window.
 #include <QComboBox>
 
+#include "files/MaterialTable.h"
 #include "model/Numbers.h"
 #include "model/Objects.h"
 #include "ui/main/Main.h"
-#include "ui/main/TableAccess.h"
-
 
 namespace kordel {
-
-#if KORDEL_HAVE_MATERIAL_TABLE
 
 void TForm3::FillMaterials() {
     if (!Table1) Table1 = std::make_unique<MaterialTable>();
@@ -40,16 +37,6 @@ void TForm3::ComboBox1Change() {
 void TForm3::closeMaterials() {
     if (Table1) Table1->Close();
 }
-
-#else
-
-// The materials table is not part of this build yet: the box keeps its built-in names.
-void TForm3::FillMaterials() {}
-void TForm3::selectFirstGrade() {}
-void TForm3::ComboBox1Change() { writeModulus(); }
-void TForm3::closeMaterials() {}
-
-#endif
 
 void TForm3::N22Click() {
     Panel7->raise();
