@@ -22,9 +22,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "files/MaterialTable.h"
 #include "model/Numbers.h"
 #include "model/Objects.h"
-#include "files/MaterialTable.h"
 #include "ui/views/Dialogs.h"
 
 namespace kordel {
@@ -170,7 +170,10 @@ void TForm3::buildToolBar() {
         ComboBox2->addItem(QString::fromUtf8(step));
     }
     ComboBox2->setCurrentIndex(-1);
-    scaleBoxSlot_ = gap();  // the scale box of the plane views goes before this gap
+    gap();
+    // The scale box of the plane views stands here, between two gaps:
+    // ToolBar1->insertWidget(scaleBoxSlot_, Panel2->ComboBox3).
+    scaleBoxSlot_ = gap();
 
     ProgressBar1 = new QProgressBar(ToolBar1);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));

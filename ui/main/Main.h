@@ -207,7 +207,7 @@ private:
     void showPlaneCaptions(bool shown);
     void relayout();
 
-    QAction* scaleBoxSlot_ = nullptr;  // the gap after which the scale box stands
+    QAction* scaleBoxSlot_ = nullptr;  // the tool bar gap before which the scale box stands
 };
 
 /// The one main window of the process; set by its constructor, cleared by its destructor.

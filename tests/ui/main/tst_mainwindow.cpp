@@ -23,7 +23,6 @@
 #include "tests/support/FindChild.h"
 #include "tests/support/RecordingDialogs.h"
 #include "ui/main/Main.h"
-#include "files/MaterialTable.h"
 
 using namespace kordel;
 using kordel::test::findByName;
