@@ -25,6 +25,7 @@
 #include "files/MaterialTable.h"
 #include "model/Numbers.h"
 #include "model/Objects.h"
+#include "ui/main/EntryPanels.h"
 #include "ui/views/Dialogs.h"
 
 namespace kordel {
@@ -34,7 +35,6 @@ namespace {
 // The window's fixed size at start, in pixels.
 constexpr int kFormWidth = 783;
 constexpr int kFormHeight = 679;
-constexpr int kEntryPanelWidth = 127;
 constexpr int kMaterialsPanelWidth = 225;
 constexpr int kMaterialsPanelHeight = 345;
 // Tool buttons are 26 pixels wide; a separator of the tool bar is a gap of 8 pixels.
@@ -282,11 +282,25 @@ void TForm3::buildBody() {
     Panel2->setPalette(white);
     row->addWidget(Panel2, 1);
 
-    Panel1 = new QWidget(body);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFixedWidth(kEntryPanelWidth);
-    Panel1->hide();
+    auto* entryPanels = new EntryPanels(body);  // "Panel1", 127 wide, hidden at start
+    Panel1 = entryPanels;
     row->addWidget(Panel1);
+    EntryPanelsBinding panels;
+    panels.ToolButton1 = ToolButton1;
+    panels.ToolButton10 = ToolButton10;
+    panels.ToolButton8 = ToolButton8;
+    panels.ToolButton2 = ToolButton2;
+    panels.ToolButton4 = ToolButton4;
+    panels.N13 = N13;
+    panels.N39 = N39;
+    panels.N14 = N14;
+    panels.N15 = N15;
+    panels.N16 = N16;
+    panels.N45 = N45;
+    panels.settings = &settings;
+    panels.repaintViews = [this] { repaintViews(); };
+    panels.relayout = [this] { relayout(); };
+    entryPanels->bind(panels);
 
     StatusBar1 = new StatusBar(QStringLiteral("StatusBar1"), {100, 100, 100, 100, 100, 100}, 21,
                                body);

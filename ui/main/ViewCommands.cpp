@@ -2,6 +2,10 @@
 // captions, plane visibility and the legend, forwarded to the parts that own them.
 #include "ui/main/Main.h"
 
+#include <QGroupBox>
+
+#include "ui/main/EntryPanels.h"
+
 namespace kordel {
 
 void TForm3::repaintViews() { Panel2->update(); }
@@ -20,12 +24,16 @@ void TForm3::showPlane(bool /*vertical*/, bool /*shown*/) {}
 
 void TForm3::showPlaneCaptions(bool /*shown*/) {}
 
-void TForm3::showLegend(bool /*shown*/) {}
+// Panel1 is the entry panels (built so in buildBody); they keep N45 and settings.legend in step.
+void TForm3::showLegend(bool shown) {
+    auto* panels = static_cast<EntryPanels*>(Panel1);
+    if (panels->GroupBox6->isHidden() == shown) panels->N45Click();
+}
 
-void TForm3::ToolButton1Click() { Panel1->show(); }
-void TForm3::ToolButton10Click() { Panel1->show(); }
-void TForm3::ToolButton8Click() { Panel1->show(); }
-void TForm3::ToolButton2Click() { Panel1->show(); }
-void TForm3::ToolButton4Click() { Panel1->show(); }
+void TForm3::ToolButton1Click() { static_cast<EntryPanels*>(Panel1)->ToolButton1Click(); }
+void TForm3::ToolButton10Click() { static_cast<EntryPanels*>(Panel1)->ToolButton10Click(); }
+void TForm3::ToolButton8Click() { static_cast<EntryPanels*>(Panel1)->ToolButton8Click(); }
+void TForm3::ToolButton2Click() { static_cast<EntryPanels*>(Panel1)->ToolButton2Click(); }
+void TForm3::ToolButton4Click() { static_cast<EntryPanels*>(Panel1)->ToolButton4Click(); }
 
 }  // namespace kordel
