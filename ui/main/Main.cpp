@@ -16,13 +16,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "files/MaterialTable.h"
 #include "model/Numbers.h"
 #include "model/Objects.h"
 #include "ui/main/EntryPanels.h"
@@ -35,8 +35,6 @@ namespace {
 // The window's fixed size at start, in pixels.
 constexpr int kFormWidth = 783;
 constexpr int kFormHeight = 679;
-constexpr int kMaterialsPanelWidth = 225;
-constexpr int kMaterialsPanelHeight = 345;
 // Tool buttons are 26 pixels wide; a separator of the tool bar is a gap of 8 pixels.
 constexpr int kToolButtonSize = 26;
 constexpr int kSeparatorGap = 8;
@@ -309,13 +307,8 @@ void TForm3::buildBody() {
     column->addWidget(StatusBar2);
     setCentralWidget(body);
 
-    // Floats over the view area: a child of the window outside every layout.
-    auto* materials = new QFrame(this);
-    materials->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel7 = materials;
-    Panel7->setObjectName(QStringLiteral("Panel7"));
-    Panel7->setFixedSize(kMaterialsPanelWidth, kMaterialsPanelHeight);
-    Panel7->hide();
+    // Floats over the view area: a child of the window outside every layout, hidden at start.
+    Panel7 = new MaterialsPanel(this);
 }
 
 void TForm3::wire() {
@@ -335,6 +328,7 @@ void TForm3::wire() {
     on(ToolButton16, &QToolButton::clicked, &TForm3::ToolButton16Click);
     on(ToolButton11, &QToolButton::clicked, &TForm3::ToolButton11Click);
     on(ComboBox1, &QComboBox::activated, &TForm3::ComboBox1Change);
+    on(Panel7->Button9, &QPushButton::clicked, &TForm3::Button9Click);
     // The step box applies whatever it holds: a chosen item or typed text.
     on(ComboBox2, &QComboBox::currentIndexChanged, &TForm3::ComboBox2Change);
     on(ComboBox2, &QComboBox::editTextChanged, &TForm3::ComboBox2Change);
@@ -391,10 +385,7 @@ void TForm3::FormCreate() {
     Panel7->raise();
     // Steps 4 and 5: the grades of the table, the first one chosen.
     FillMaterials();
-    if (ComboBox1->currentIndex() < 0) {
-        ComboBox1->setCurrentIndex(0);
-        selectFirstGrade();
-    }
+    if (ComboBox1->currentIndex() < 0) Panel7->chooseFirstGrade(ComboBox1);
     // Step 6: the step 1 mm.
     if (ComboBox2->currentIndex() < 0) {
         const QSignalBlocker quiet(ComboBox2);
@@ -413,7 +404,7 @@ void TForm3::FormActivate() {
     repaintViews();
 }
 
-void TForm3::FormClose() { closeMaterials(); }
+void TForm3::FormClose() { Panel7->closeTable(); }
 
 void TForm3::FormResize() { layoutViews(); }
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -558,16 +559,40 @@ private slots:
         QVERIFY(dialogs_->shown.isEmpty());
     }
 
+    void withoutATableHereTheShippedCopyIsPlacedAndUsed() {
+        form_.reset();
+        QTemporaryDir empty, dataHome;
+        const QByteArray previousHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(empty.path());
+        startWindow();
+        QDir::setCurrent(previous);
+        qputenv("XDG_DATA_HOME", previousHome);
+
+        QVERIFY(dialogs_->shown.isEmpty());
+        const QString copy = dataHome.filePath(QStringLiteral("KordelD/material.dbf"));
+        QVERIFY(QFile::exists(copy));
+        QCOMPARE(QString::fromStdString(form_->Panel7->Table1.Path()), copy);
+        QCOMPARE(w<QComboBox>("ComboBox1")->count(), 8);
+        QCOMPARE(panelText(form_->StatusBar1, 4), QStringLiteral("2E5"));
+    }
+
     void aMissingTableFailsTheStartUp() {
         form_.reset();
         ClearAll();
         Shag = Real48();
         ModulUpr = Real48();
+        // No table here, and no user data folder can hold a copy: below a plain file.
         QTemporaryDir empty;
+        QFile plain(empty.filePath(QStringLiteral("plain")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        const QByteArray previousHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", (plain.fileName() + QStringLiteral("/data")).toUtf8());
         const QString previous = QDir::currentPath();
         QDir::setCurrent(empty.path());
         startWindow();
-        QDir::setCurrent(previous);
 
         // The general error reporting, once, and the rest of the start-up skipped.
         QCOMPARE(dialogs_->shown.size(), 1);
@@ -598,6 +623,33 @@ private slots:
         QVERIFY2(errors.contains(QStringLiteral("Не задан модуль упругости материала")), qPrintable(errors.join('|')));
         QVERIFY2(errors.contains(QStringLiteral("Не выбран шаг расчета")), qPrintable(errors.join('|')));
         QVERIFY(!Shem && !React);
+        QDir::setCurrent(previous);
+        qputenv("XDG_DATA_HOME", previousHome);
+    }
+
+    void materialsPanelShowsAndClosesWithTheFirstGrade() {
+        auto* grades = w<QComboBox>("ComboBox1");
+        grades->setCurrentIndex(6);
+        emit grades->activated(6);
+        QCOMPARE(panelText(form_->StatusBar1, 4), QStringLiteral("2,1E5"));
+        item("N22")->trigger();
+        QVERIFY(form_->Panel7->isVisible());
+        QCOMPARE(form_->Panel7->pos(), QPoint(279, 167));
+        // The rest of the window stays usable meanwhile.
+        QTest::mouseClick(w<QToolButton>("ToolButton6"), Qt::LeftButton);
+        QVERIFY(Shem && React);
+        QTest::mouseClick(findByName<QPushButton>(form_->Panel7, "Button9"), Qt::LeftButton);
+        QVERIFY(form_->Panel7->isHidden());
+        QCOMPARE(grades->currentIndex(), 0);
+        QVERIFY(sameBits(ModulUpr, Real48(200000)));
+        QCOMPARE(panelText(form_->StatusBar1, 4), QStringLiteral("2E5"));
+        QVERIFY(dialogs_->shown.isEmpty());
+    }
+
+    void closingTheWindowClosesTheTable() {
+        QVERIFY(form_->Panel7->Table1.IsOpen());
+        form_->close();
+        QVERIFY(!form_->Panel7->Table1.IsOpen());
     }
 
     void activationClearsBlackAndWhite() {
