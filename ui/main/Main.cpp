@@ -379,20 +379,21 @@ void TForm3::EnableCommands(bool enable) {
 
 void TForm3::FormCreate() {
     settings = Settings{};
-    // Step 3: the materials panel centred on the window once; it stays there.
+    // The materials panel is centred on the window once; it stays there.
     Panel7->move(int(Round(width() * 0.5L - Panel7->width() * 0.5L)),
                  int(Round(height() * 0.5L - Panel7->height() * 0.5L)));
     Panel7->raise();
-    // Steps 4 and 5: the grades of the table, the first one chosen.
+    // The grades of the table, the first one chosen. A table that cannot be had ends the
+    // start-up here: no step, no modulus, no shaft.
     FillMaterials();
     if (ComboBox1->currentIndex() < 0) Panel7->chooseFirstGrade(ComboBox1);
-    // Step 6: the step 1 mm.
+    // The step 1 mm.
     if (ComboBox2->currentIndex() < 0) {
         const QSignalBlocker quiet(ComboBox2);
         ComboBox2->setCurrentIndex(12);
         Shag = 1.0L;
     }
-    // Step 7: the scale "Авто", not applied yet (the first layout applies it).
+    // The scale "Авто", not applied yet (the first layout applies it).
     selectAutoScale();
     writeModulus();
     writeStep();
