@@ -7,8 +7,6 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QTextLayout>
-#include <QTextOption>
 
 #include <cmath>
 
@@ -98,34 +96,55 @@ QPageLayout ReportPageLayout() {
                        QPageLayout::Millimeter);
 }
 
+namespace {
+
+// Splits one logical line into the visual lines of a column `widthPx` wide: breaks only at
+// blanks (a plane text such as "Вер-ая" or a number such as "-1,23E-5" is never cut at its
+// hyphen), and cuts a word that is wider than the column by itself at the last character that
+// fits. An empty line stays one (empty) visual line.
+QStringList wrapLine(const QString& text, const QFontMetricsF& fm, double widthPx) {
+    QStringList out;
+    QString rest = text;
+    while (fm.horizontalAdvance(rest) > widthPx) {
+        // The longest prefix that fits, then back to its last blank when it has one.
+        int fit = 0;
+        while (fit < rest.size() && fm.horizontalAdvance(rest.left(fit + 1)) <= widthPx) ++fit;
+        int cut = fit;
+        if (fit < rest.size() && !rest[fit].isSpace()) {
+            const int blank = rest.lastIndexOf(QLatin1Char(' '), fit - 1);
+            if (blank > 0) cut = blank;
+        }
+        cut = std::max(cut, 1);
+        QString head = rest.left(cut);
+        while (!head.isEmpty() && head.back().isSpace()) head.chop(1);
+        out << head;
+        rest = rest.mid(cut);
+        while (!rest.isEmpty() && rest.front() == QLatin1Char(' ')) rest.remove(0, 1);
+        if (rest.isEmpty()) return out;
+    }
+    out << rest;
+    return out;
+}
+
+}  // namespace
+
 QList<ColumnLine> LayOutColumn(const QStringList& lines, const RectMm& column,
                                QPaintDevice& device) {
     const double dotsPerMm = device.logicalDpiY() / kMmPerInch;
     const double widthPx = column.width * device.logicalDpiX() / kMmPerInch;
     const double heightPx = column.height * dotsPerMm;
-    const QFont font = arial(reportPage::kColumnFontMm, dotsPerMm);
-    QTextOption option(Qt::AlignLeft);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const QFontMetricsF fm(arial(reportPage::kColumnFontMm, dotsPerMm), &device);
+    // Lines follow one another at the font's height (ascent and descent, no extra leading).
+    const double pitch = fm.ascent() + fm.descent();
 
     QList<ColumnLine> out;
     double y = 0;  // device pixels from the column's top
     for (const QString& text : lines) {
-        QTextLayout layout(text, font, &device);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(widthPx);
-            if (y + line.height() > heightPx + kFitToleranceMm * dotsPerMm) {
-                layout.endLayout();
-                return out;  // this line and every one after it are not printed
-            }
-            // A wrapped line ends in the blank it broke at; leading blanks are the user's.
-            QString part = text.mid(line.textStart(), line.textLength());
-            while (!part.isEmpty() && part.back().isSpace()) part.chop(1);
+        for (const QString& part : wrapLine(text, fm, widthPx)) {
+            if (y + pitch > heightPx + kFitToleranceMm * dotsPerMm) return out;
             out.append({part, column.top + y / dotsPerMm});
-            y += line.height();
+            y += pitch;
         }
-        layout.endLayout();
     }
     return out;
 }
