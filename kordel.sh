@@ -40,6 +40,24 @@ run_tests() {
         -DKORDEL_SANITIZE=ON -DKORDEL_BENCH=OFF -DKORDEL_WERROR=ON
     cmake --build "$SAN_BUILD" -j "$JOBS"
     ctest --test-dir "$SAN_BUILD" --output-on-failure -j "$JOBS"
+    run_fuzzer
+}
+
+# Where clang's libFuzzer is at hand, the shaft file reader is fuzzed for a short while.
+run_fuzzer() {
+    local clang
+    clang=$(command -v clang++-14 || command -v clang++ || true)
+    if [ -z "$clang" ] || ! echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long){return 0;}' \
+            | "$clang" -x c++ -fsanitize=fuzzer -o /dev/null - 2>/dev/null; then
+        echo "libFuzzer not available: the fuzz run is skipped."
+        return 0
+    fi
+    CXX="$clang" cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DKORDEL_WITH_QT=OFF -DKORDEL_BENCH=OFF -DKORDEL_SANITIZE=ON -DKORDEL_FUZZ=ON
+    cmake --build build-fuzz -j "$JOBS" --target kordel_fuzz_shaftfile
+    mkdir -p build-fuzz/corpus
+    build-fuzz/tests/files/kordel_fuzz_shaftfile -max_total_time=20 -max_len=600 \
+        -print_final_stats=1 build-fuzz/corpus 2>&1 | tail -n 3
 }
 
 start_program() {

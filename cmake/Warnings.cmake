@@ -2,7 +2,7 @@
 add_library(kordel_warnings INTERFACE)
 add_library(kordel::warnings ALIAS kordel_warnings)
 target_compile_options(kordel_warnings INTERFACE
-    -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
+    -Wall -Wextra -Wpedantic -Wnon-virtual-dtor $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>
     $<$<BOOL:${KORDEL_WERROR}>:-Werror>)
 
 # The core holds its numbers in a six-byte real: a silent narrowing of long double is a bug there.

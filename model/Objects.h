@@ -115,6 +115,10 @@ class Tshem : public TRecordList<TshemPoint> {
 public:
     /// Appends n fresh points (all zero but Inertia 1.0); nothing for n <= 0.
     void CreatePoints(std::int64_t n);
+
+    /// The step `Shag` the points were computed with, mm: point i stands for z = i * step, also
+    /// after the user has chosen another step (results keep their step).
+    Real48 step;
 };
 
 /// The four support reactions, each laid out as a force.

@@ -2,10 +2,13 @@
 // and the command-line calculator.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "model/Objects.h"
 
 namespace kordel {
 
@@ -18,10 +21,29 @@ struct CalcOutcome {
     std::vector<std::pair<int, std::string>> statusTexts;
 };
 
+/// The StatusBar1 texts of the reactions, in the order they are written: projections (panels 2, 3,
+/// 0, 1: "Ray= ", "Rby= ", "Rax= ", "Rbx= " + value + " H") or resultants (panels 0..3: "Ra= " +
+/// resultant + " H", the direction of A, "Rb= " + resultant + " H", the direction of B). Numbers
+/// with 3 significant digits and the given separator; " H" is a blank and the Latin capital H.
+std::vector<std::pair<int, std::string>> ReactionTexts(const treact& react, bool resultants,
+                                                       char decimalSeparator);
+
+/// The largest scheme the calculation builds (a step finer than this allows is refused).
+inline constexpr std::int64_t kMaxPoints = 10'000'000;
+
 /// Runs the whole calculation on the model variables (lists, Shag, ModulUpr). Discards the old
 /// results first; calls progress(1), progress(2) and progress(3) at the stages (the caller repaints
 /// and then sets 4 itself). On success Shem and React hold the new results; on a refusal, or when
 /// a failure is thrown, both are absent and nothing else of the model's results changed.
+///
+/// Refusals, in this order: "У вала нет геометрии", "У вала нет опор", "Вал не нагружен"; then what
+/// cannot be solved, each check once (naming the first offending element, numbered from 0 as the
+/// editor shows it): the two supports, the modulus, the step, element lengths and diameters, the
+/// scheme's size, elements outside the scheme, bores at least as wide as the shaft. Checks that
+/// need the geometry or the supports run only when those exist. Everything is checked before the
+/// scheme is built; the results are built aside and published only when complete. The working
+/// values (Za, Zb, the sums, the forces' Arm) are those of this calculation also after a refusal.
+/// A failure beyond the checks (a six-byte overflow of absurd values) is thrown as KordelError.
 CalcOutcome Calculate(bool resultants, char decimalSeparator,
                       const std::function<void(int)>& progress = {});
 

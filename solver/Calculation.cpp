@@ -1,0 +1,241 @@
+// The calculation sequence: the refusals, the checks of what cannot be solved, the reactions and
+// their texts, and the integration, with results built aside and published only when complete.
+#include "solver/Calculation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "model/Numbers.h"
+#include "solver/Direction.h"
+#include "solver/Integrate.h"
+#include "solver/Reactions.h"
+#include "solver/Scheme.h"
+
+namespace kordel {
+
+namespace {
+
+// A quotient z / h beyond this can give no point count or index (and exceeds Round's range).
+constexpr long double kFarOutside = 4.0e18L;
+
+std::string numbered(const char* kind, int index, const char* rest) {
+    return std::string(kind) + " " + std::to_string(index) + " " + rest;
+}
+
+// The checks run once the three refusals are known; each failing check adds one text.
+class Checks {
+public:
+    explicit Checks(std::vector<std::string>& out) : out_(out) {}
+
+    void run(bool hasGeometry) {
+        if (hasGeometry && Opor) supports();
+        const bool modulusOk = ModulUpr > 0.0L;
+        if (!modulusOk) out_.emplace_back("Не задан модуль упругости материала");
+        const bool stepOk = Shag > 0.0L;
+        if (!stepOk) out_.emplace_back("Не выбран шаг расчета");
+        const bool sizesOk = sizes();
+        if (!hasGeometry || !stepOk || !sizesOk) return;
+
+        const long double h = Shag;
+        const long double q = ShaftLength / h;
+        if (!(q < kFarOutside) || Round(q) > kMaxPoints) {
+            out_.emplace_back("Слишком мелкий шаг для длины вала");
+            return;
+        }
+        n_ = Round(q);
+        if (n_ < 1) {
+            out_.emplace_back("Вал короче шага расчета");
+            return;
+        }
+        positions(h);
+    }
+
+private:
+    // One support, or the first two at one position: the beam is not determined.
+    void supports() {
+        if (Opor->Count() < 2) {
+            out_.emplace_back("У вала должно быть две опоры");
+        } else if (Za == Zb) {
+            out_.emplace_back("Опоры вала совпадают");
+        }
+    }
+
+    bool sizes() {
+        bool lengthsOk = true;
+        bool diametersOk = true;
+        if (Cilinders) {
+            for (const TcilinderRec& c : *Cilinders) {
+                lengthsOk = lengthsOk && c.L > 0.0L;
+                diametersOk = diametersOk && c.D1 > 0.0L && c.D2 > 0.0L;
+            }
+        }
+        if (Otver) {
+            for (const TotverRec& b : *Otver) {
+                lengthsOk = lengthsOk && b.L > 0.0L;
+                diametersOk = diametersOk && b.D1 > 0.0L && b.D2 > 0.0L;
+            }
+        }
+        if (!lengthsOk) out_.emplace_back("Длина элемента должна быть больше нуля");
+        if (!diametersOk) out_.emplace_back("Диаметр элемента должен быть больше нуля");
+        return lengthsOk && diametersOk;
+    }
+
+    void positions(long double h) {
+        if (Forces) {
+            for (int i = 0; i < Forces->Count(); ++i) {
+                if (!PointInScheme((*Forces)[static_cast<std::size_t>(i)].Z, h, n_)) {
+                    out_.push_back(numbered("Сила", i, "вне расчетной схемы вала"));
+                    break;
+                }
+            }
+        }
+        if (Opor && Opor->Count() >= 2) {
+            for (int i = 0; i < 2; ++i) {
+                if (!PointInScheme((*Opor)[static_cast<std::size_t>(i)].Z, h, n_)) {
+                    out_.push_back(numbered("Опора", i, "вне расчетной схемы вала"));
+                    break;
+                }
+            }
+        }
+        if (Mi) {
+            // Beyond the last point a moment is simply ignored; left of the first it is refused.
+            for (int i = 0; i < Mi->Count(); ++i) {
+                const long double q = (*Mi)[static_cast<std::size_t>(i)].Z / h;
+                if (q < 0.0L && (q <= -kFarOutside || Round(q) < 0)) {
+                    out_.push_back(numbered("Момент", i, "вне расчетной схемы вала"));
+                    break;
+                }
+            }
+        }
+        bool boresInside = true;
+        if (Otver) {
+            for (int i = 0; i < Otver->Count(); ++i) {
+                const TotverRec& b = (*Otver)[static_cast<std::size_t>(i)];
+                const bool inside = [&] {
+                    if (!(std::fabs(b.Z / h) < kFarOutside) ||
+                        !(std::fabs((b.Z + b.L) / h) < kFarOutside)) {
+                        return false;
+                    }
+                    const BoreSpan s = BoreSpanOf(b, h);
+                    return s.first > s.last || (s.first >= 0 && s.last < n_);
+                }();
+                if (!inside) {
+                    out_.push_back(numbered("Отверстие", i, "выходит за пределы вала"));
+                    boresInside = false;
+                    break;
+                }
+            }
+            if (boresInside) boreWidths(h);
+        }
+    }
+
+    // A bore at least as wide as the shaft at any of its points leaves no section there.
+    void boreWidths(long double h) {
+        const std::vector<SegmentSpan> spans = SegmentSpans(*Cilinders, h);
+        for (const TotverRec& b : *Otver) {
+            const BoreSpan s = BoreSpanOf(b, h);
+            if (s.first > s.last) continue;
+            // The segment holding the bore's first point; the spans tile the scheme in order.
+            auto seg = std::upper_bound(spans.begin(), spans.end(), s.first,
+                                        [](std::int64_t i, const SegmentSpan& sp) { return i < sp.end; });
+            for (std::int64_t i = s.first; i <= s.last; ++i) {
+                while (seg != spans.end() && i >= seg->end) ++seg;
+                if (seg == spans.end()) return;  // cannot happen: the spans end at the last point
+                const TcilinderRec& c = (*Cilinders)[static_cast<std::size_t>(seg - spans.begin())];
+                const long double outer = SegmentDiameter(c, seg->slope, i - seg->first, h);
+                if (BoreDiameter(b, s.slope, i, h) >= outer) {
+                    out_.emplace_back("Отверстие не меньше сечения вала");
+                    return;
+                }
+            }
+        }
+    }
+
+    std::vector<std::string>& out_;
+    std::int64_t n_ = 0;
+};
+
+}  // namespace
+
+std::vector<std::pair<int, std::string>> ReactionTexts(const treact& react, bool resultants,
+                                                       char decimalSeparator) {
+    const auto number = [decimalSeparator](long double v) {
+        return FormatGeneral(v, 3, decimalSeparator);
+    };
+    const long double rax = react.Rax.Value;
+    const long double rbx = react.Rbx.Value;
+    const long double ray = react.Ray.Value;
+    const long double rby = react.Rby.Value;
+    if (!resultants) {
+        return {{2, "Ray= " + number(ray) + " H"},
+                {3, "Rby= " + number(rby) + " H"},
+                {0, "Rax= " + number(rax) + " H"},
+                {1, "Rbx= " + number(rbx) + " H"}};
+    }
+    return {{0, "Ra= " + number(std::sqrt(ray * ray + rax * rax)) + " H"},
+            {1, FormatReactionDirection(rax, ray, decimalSeparator)},
+            {2, "Rb= " + number(std::sqrt(rby * rby + rbx * rbx)) + " H"},
+            {3, FormatReactionDirection(rbx, rby, decimalSeparator)}};
+}
+
+CalcOutcome Calculate(bool resultants, char decimalSeparator,
+                      const std::function<void(int)>& progress) {
+    const auto stage = [&progress](int n) {
+        if (progress) progress(n);
+    };
+    CalcOutcome outcome;
+    Shem.reset();
+    React.reset();
+
+    bool noGeometry = false;
+    bool noSupports = false;
+    bool noLoads = false;
+    const bool hasGeometry = Cilinders && !Cilinders->empty();
+    if (hasGeometry) {
+        MeasureShaft();
+        if (Opor && !Opor->empty()) {
+            if (Opor->Count() >= 2) ComputeSupports();
+        } else {
+            noSupports = true;
+        }
+        if (Forces) ComputeSums(*Forces);
+        if (Mi) ComputeSums(*Mi);
+    } else {
+        noGeometry = true;
+    }
+    stage(1);
+    if (!Forces && !Mi) noLoads = true;
+
+    std::vector<std::string>& refusals = outcome.refusals;
+    if (noGeometry) refusals.emplace_back("У вала нет геометрии");
+    if (noSupports) refusals.emplace_back("У вала нет опор");
+    if (noLoads) refusals.emplace_back("Вал не нагружен");
+    Checks(refusals).run(hasGeometry);
+    if (!refusals.empty()) return outcome;
+
+    auto react = std::make_unique<treact>();
+    Compute(*react);
+    std::vector<std::pair<int, std::string>> texts =
+        ReactionTexts(*react, resultants, decimalSeparator);
+    stage(2);
+
+    auto shem = std::make_unique<Tshem>();
+    shem->CreatePoints(PointCount(ShaftLength, Shag));
+    shem->step = Shag;
+    try {
+        Integrate(*shem, *react);
+    } catch (const ESolveError& e) {
+        refusals.emplace_back(e.what());
+        return outcome;
+    }
+    stage(3);
+
+    Shem = std::move(shem);
+    React = std::move(react);
+    outcome.statusTexts = std::move(texts);
+    outcome.solved = true;
+    return outcome;
+}
+
+}  // namespace kordel

@@ -1,0 +1,20 @@
+// Integration of the scheme: loads lumped onto the points, bending moments, section properties,
+// and the running integration of slopes and deflections corrected to the supports.
+#pragma once
+
+#include "model/Objects.h"
+
+namespace kordel {
+
+/// Fills every point of a freshly created `shem` (CreatePoints(Round(ShaftLength / Shag))) from
+/// Forces, Mi, Cilinders, Otver, Za, Zb, Shag and ModulUpr and the given reactions, in nine steps:
+/// forces and reactions lumped onto points, concentrated moments, force moments (horizontal, then
+/// vertical), segment and bore section properties, then each plane integrated and corrected.
+/// Arithmetic in extended precision, each stored value rounded to the six-byte real.
+///
+/// A point index outside the scheme throws EListError; a point left with Inertia <= 0 after the
+/// bores throws ESolveError ("Отверстие не меньше сечения вала"). The calculation checks both
+/// beforehand, and only ever publishes a scheme on which this returned normally.
+void Integrate(Tshem& shem, const treact& react);
+
+}  // namespace kordel

@@ -1,0 +1,234 @@
+// Shaft files: record bytes, round trips, the reader's tolerance and its refusals, safe saving.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "files/ShaftFile.h"
+#include "model/Objects.h"
+
+namespace kordel {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+class ShaftFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("kordel-files-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        modelHooks = {};
+        ClearAll();
+    }
+    void TearDown() override {
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(dir_);
+        ClearAll();
+    }
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    static void writeBytes(const std::string& p, const Bytes& b) {
+        std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(b.data()),
+                                                 static_cast<std::streamsize>(b.size()));
+    }
+    static Bytes readBytes(const std::string& p) {
+        std::ifstream in(p, std::ios::binary);
+        return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
+    fs::path dir_;
+};
+
+// The whole model as the bytes it would be saved as: a fingerprint for "unchanged".
+Bytes modelBytes() {
+    Bytes out;
+    for (const TvalRec& r : EncodeShaft()) out.insert(out.end(), r.bytes.begin(), r.bytes.end());
+    return out;
+}
+
+Bytes record(std::uint8_t tag, std::initializer_list<std::pair<std::size_t, Real48>> fields,
+             std::uint8_t plane = 0, std::uint8_t kind = 0) {
+    Bytes r(TvalRec::kSize, 0);
+    r[0] = tag;
+    r[TvalRec::kKind] = kind;
+    r[TvalRec::kPlane] = plane;
+    for (const auto& [offset, v] : fields) std::memcpy(r.data() + offset, v.bytes().data(), 6);
+    return r;
+}
+
+Bytes concat(std::initializer_list<Bytes> parts) {
+    Bytes out;
+    for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+TEST_F(ShaftFileTest, WorkedRecordsHaveTheGivenBytes) {
+    Tforces::Add(kVertical, -150, 40);
+    Topor::Add(10);
+    const std::vector<TvalRec> recs = EncodeShaft();
+    ASSERT_EQ(recs.size(), 2u);
+    // Supports are written before forces.
+    const Bytes support(recs[0].bytes.begin(), recs[0].bytes.end());
+    const Bytes force(recs[1].bytes.begin(), recs[1].bytes.end());
+    Bytes wantForce(44, 0);
+    wantForce[0] = 0x66;
+    const std::uint8_t value[] = {0x88, 0, 0, 0, 0, 0x96}, z[] = {0x86, 0, 0, 0, 0, 0x20};
+    std::memcpy(&wantForce[4], value, 6);
+    std::memcpy(&wantForce[10], z, 6);
+    EXPECT_EQ(force, wantForce);
+    Bytes wantSupport(44, 0);
+    wantSupport[0] = 0x6F;
+    const std::uint8_t z10[] = {0x84, 0, 0, 0, 0, 0x20};
+    std::memcpy(&wantSupport[10], z10, 6);
+    EXPECT_EQ(support, wantSupport);
+}
+
+TEST_F(ShaftFileTest, SaveThenOpenGivesTheSameListsBitForBit) {
+    LoadSampleShaft(3);
+    totver::Add(12.5L, 8, 6, 3.3L);
+    Tforces::Add(7, 1.0L / 3.0L, 0.001L);  // a plane byte other than 0/1 is stored as read
+    Tcilinders::Add(9, 0.1L, 3, 3, 17);      // Kind 9 written; read back as 0
+    const Bytes before = modelBytes();
+    WriteShaftFile(path("a.val"));
+    const Bytes file = readBytes(path("a.val"));
+    EXPECT_EQ(file.size(), 44u * (6 + 2 + 7 + 6 + 1));
+    // Order of kinds: segments, supports, forces, moments, bores.
+    std::string tags;
+    for (std::size_t i = 0; i < file.size(); i += 44) tags += static_cast<char>(file[i]);
+    EXPECT_EQ(tags, "cccccc" "oo" "fffffff" "mmmmmm" "t");
+    EXPECT_EQ(file[5 * 44 + 1], 9);
+
+    ClearAll();
+    ReadShaftFile(path("a.val"));
+    Bytes after = modelBytes();
+    EXPECT_EQ(Cilinders->Items(5).Kind, 0);
+    Bytes expected = before;
+    expected[5 * 44 + 1] = 0;  // Kind comes back as 0
+    EXPECT_EQ(after, expected);
+    EXPECT_EQ(Forces->Items(6).Plane, 7);
+}
+
+TEST_F(ShaftFileTest, ReaderTakesKindsInAnyOrderAndSkipsUnknownTags) {
+    const Bytes f = record('f', {{TvalRec::kValue, -500}, {TvalRec::kZ, 25}}, 1);
+    const Bytes c = record('c', {{TvalRec::kL, 50}, {TvalRec::kD1, 20}, {TvalRec::kD2, 20}}, 0, 3);
+    const Bytes o = record('o', {{TvalRec::kZ, 10}});
+    const Bytes x = record('x', {{TvalRec::kZ, 99}});
+    const Bytes zero = record(0, {{TvalRec::kZ, 98}});
+    writeBytes(path("fco.val"), concat({f, x, c, zero, o}));
+    writeBytes(path("cof.val"), concat({c, o, f}));
+    ReadShaftFile(path("fco.val"));
+    const Bytes a = modelBytes();
+    ReadShaftFile(path("cof.val"));
+    EXPECT_EQ(modelBytes(), a);
+    ASSERT_TRUE(Forces && Cilinders && Opor);
+    EXPECT_EQ(Forces->Items(0).Plane, 1);
+    EXPECT_EQ(Opor->Count(), 1);
+}
+
+TEST_F(ShaftFileTest, EmptyFileIsAnEmptyShaftAndOnlyLoadsEnableNothing) {
+    std::vector<bool> enables;
+    modelHooks.enableCommands = [&](bool on) { enables.push_back(on); };
+    LoadSampleShaft(1);
+    writeBytes(path("empty.val"), {});
+    ReadShaftFile(path("empty.val"));
+    EXPECT_FALSE(Cilinders || Opor || Forces || Mi || Otver);
+    EXPECT_FALSE(enables.back());
+
+    const Bytes o = record('o', {{TvalRec::kZ, 1}});
+    writeBytes(path("three.val"),
+               concat({o, o, o, record('m', {{TvalRec::kValue, 5}, {TvalRec::kZ, -2}})}));
+    ReadShaftFile(path("three.val"));
+    EXPECT_EQ(Opor->Count(), 3);  // more supports than the panel admits, as stored
+    EXPECT_FALSE(Cilinders);
+    EXPECT_FALSE(enables.back());
+    modelHooks = {};
+}
+
+TEST_F(ShaftFileTest, BadLengthOrMissingFileLeavesTheModelAsItWas) {
+    LoadSampleShaft(2);
+    const Bytes before = modelBytes();
+    Bytes fortyFive = record('c', {{TvalRec::kL, 5}, {TvalRec::kD1, 5}, {TvalRec::kD2, 5}});
+    fortyFive.push_back(0);
+    writeBytes(path("45.val"), fortyFive);
+    try {
+        ReadShaftFile(path("45.val"));
+        FAIL();
+    } catch (const EReadError& e) {
+        EXPECT_STREQ(e.what(), "Ошибка чтения");
+    }
+    EXPECT_EQ(modelBytes(), before);
+    EXPECT_THROW(ReadShaftFile(path("missing.val")), EFileError);
+    EXPECT_EQ(modelBytes(), before);
+}
+
+TEST_F(ShaftFileTest, ReaderSurvivesRandomAndTruncatedFiles) {
+    LoadSampleShaft(1);
+    WriteShaftFile(path("good.val"));
+    const Bytes good = readBytes(path("good.val"));
+    std::mt19937 rng(12345);
+    for (int round = 0; round < 300; ++round) {
+        LoadSampleShaft(2);
+        const Bytes before = modelBytes();
+        Bytes b;
+        if (round % 2 == 0) {
+            b.assign(good.begin(), good.begin() + static_cast<long>(rng() % (good.size() + 1)));
+        } else {
+            b.resize(rng() % 400);
+            for (auto& v : b) v = static_cast<std::uint8_t>(rng());
+            // Give some records a real tag so they are decoded, whatever their numbers hold.
+            for (std::size_t i = 0; i + 44 <= b.size(); i += 44) b[i] = "cofmtx"[rng() % 6];
+        }
+        try {
+            LoadShaftBytes(b);
+            EXPECT_EQ(b.size() % 44, 0u);
+            std::size_t known = 0;
+            for (std::size_t i = 0; i < b.size(); i += 44) {
+                known += std::string("cofmt").find(static_cast<char>(b[i])) != std::string::npos;
+            }
+            EXPECT_EQ(modelBytes().size(), 44 * known);
+        } catch (const EReadError&) {
+            EXPECT_NE(b.size() % 44, 0u);
+            EXPECT_EQ(modelBytes(), before);
+        }
+    }
+}
+
+TEST_F(ShaftFileTest, FailedSaveKeepsTheOldFile) {
+    LoadSampleShaft(1);
+    WriteShaftFile(path("keep.val"));
+    const Bytes old = readBytes(path("keep.val"));
+    LoadSampleShaft(3);
+    if (::geteuid() != 0) {
+        // A folder that cannot be written: the replacement cannot even be created.
+        fs::permissions(dir_, fs::perms::owner_write | fs::perms::group_write |
+                                  fs::perms::others_write,
+                        fs::perm_options::remove);
+        EXPECT_THROW(WriteShaftFile(path("keep.val")), EFileError);
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+        EXPECT_EQ(readBytes(path("keep.val")), old);
+    }
+    // A target that cannot be replaced (a folder where the file should go) fails after writing.
+    fs::create_directories(dir_ / "taken.val" / "inside");
+    EXPECT_THROW(WriteShaftFile(path("taken.val")), EFileError);
+    EXPECT_TRUE(fs::is_directory(dir_ / "taken.val" / "inside"));
+    // No temporary file is left behind.
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos);
+    }
+    // A folder that does not exist.
+    EXPECT_THROW(WriteShaftFile(path("no/such/dir.val")), EFileError);
+    EXPECT_EQ(readBytes(path("keep.val")), old);
+}
+
+}  // namespace
+}  // namespace kordel
