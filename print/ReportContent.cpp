@@ -22,8 +22,9 @@ QString planeText(std::uint8_t plane) {
     return isHorizontal(plane) ? QStringLiteral("Гор-ая") : QStringLiteral("Вер-ая");
 }
 
-// The spacing of the scheme points: the step in force when the report is built.
-long double schemeStep() { return Shag; }
+// The spacing of the scheme points: the step the results were computed with, which stays theirs
+// when the user chooses another step afterwards.
+long double schemeStep() { return Shem->step; }
 
 }  // namespace
 

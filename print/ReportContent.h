@@ -49,7 +49,7 @@ public:
 };
 
 /// The scheme point a line of the point list stands for: k = Round(x / step) for the number x the
-/// line reads (with `decimalSeparator`), when 0 <= k < Count of the scheme. Empty when there is
+/// line reads, the step being the one the scheme was computed with (`Shem->step`), (with `decimalSeparator`), when 0 <= k < Count of the scheme. Empty when there is
 /// no scheme, the line is not a number, or k falls outside it; no failure ever leaves here.
 std::optional<int> LookupPoint(const QString& line, char decimalSeparator);
 

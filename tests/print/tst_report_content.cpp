@@ -5,6 +5,7 @@
 
 #include "model/Objects.h"
 #include "print/ReportContent.h"
+#include "solver/Calculation.h"
 #include "tests/print/FakeCapture.h"
 
 using namespace kordel;
@@ -29,6 +30,7 @@ void setResults(int points, long double step) {
     Shag = step;
     Shem = std::make_unique<Tshem>();
     Shem->CreatePoints(points);
+    Shem->step = step;
     for (int i = 0; i < points; ++i) {
         TshemPoint& p = (*Shem)[static_cast<std::size_t>(i)];
         p.TetaX = 0.00123L * (i + 1);
@@ -173,6 +175,28 @@ private slots:
         setResults(240, step);
         const std::optional<int> k = LookupPoint(line, ',');
         QCOMPARE(k.value_or(-1), point);
+    }
+
+    void pointsAreSpacedByTheStepOfTheResults() {
+        setResults(240, 0.5);
+        Shag = 1;  // chosen after the calculation
+        QCOMPARE(LookupPoint("10", ',').value_or(-1), 20);
+        QCOMPARE(LookupPoint("119,5", ',').value_or(-1), 239);
+    }
+
+    void sampleShaftCalculated() {
+        LoadSampleShaft(1);
+        Shag = 1;
+        ModulUpr = 2.1e5L;
+        const CalcOutcome outcome = Calculate(/*resultants=*/false, ',');
+        QVERIFY(outcome.solved);
+        const ReportContent c = BuildReportContent(all({"0", "65", "239", "240", "120"}), ',', nullptr);
+        QCOMPARE(c.QRRichText2.mid(c.QRRichText2.indexOf("Реакции:")),
+                 QStringList({"Реакции:", "Rax 663 Н", "Rbx -163 Н", "Ray -719 Н", "Rby -781 Н"}));
+        QCOMPARE(c.QRRichText3.size(), 1 + 2 * 4);  // 240 is the shaft's end: no point
+        QVERIFY(c.QRRichText3.at(3).startsWith("65 TetaX: "));
+        QVERIFY(c.QRRichText3.at(8).startsWith("120 FiX: "));
+        QVERIFY(c.QRRichText3.at(8).endsWith(" мкм"));
     }
 
     void pointLookupFollowsTheSeparator() {
