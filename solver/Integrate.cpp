@@ -3,9 +3,11 @@
 // point storage with the plane's fields fixed at compile time.
 #include "solver/Integrate.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "solver/Scheme.h"
+#include "solver/StoredValue.h"
 
 namespace kordel {
 
@@ -26,13 +28,25 @@ void lump(TshemPoint* p, std::int64_t n, long double h, const TforceRec& force) 
     slot = slot + force.Value;
 }
 
+// Values are worked out a batch at a time and only then stored: storing reads the extended value
+// back from memory, which is slow while the store that wrote it is still in flight.
+constexpr std::int64_t kBatch = 128;
+
+// p[j].*M := value(j) for j in [from, to), value(j) in extended precision.
+template <Field M, class Value>
+void storeRange(TshemPoint* p, std::int64_t from, std::int64_t to, const Value& value) {
+    long double buffer[kBatch];
+    for (std::int64_t j0 = from; j0 < to; j0 += kBatch) {
+        const std::int64_t count = std::min(kBatch, to - j0);
+        for (std::int64_t t = 0; t < count; ++t) buffer[t] = value(j0 + t);
+        for (std::int64_t t = 0; t < count; ++t) p[j0 + t].*M = buffer[t];
+    }
+}
+
 // Step 3 for one moment: its value added from its point to the last one.
 template <Field M>
 void addMoment(TshemPoint* p, std::int64_t n, std::int64_t k, long double value) {
-    for (std::int64_t j = k; j < n; ++j) {
-        Real48& m = p[j].*M;
-        m = m + value;
-    }
+    storeRange<M>(p, k, n, [p, value](std::int64_t j) { return (p[j].*M) + value; });
 }
 
 // Steps 4 and 5: M(j) := M(j) - F * (j - i) * h for every loaded point i and every j >= i.
@@ -41,15 +55,15 @@ void forceMoments(TshemPoint* p, std::int64_t n, long double h) {
     for (std::int64_t i = 0; i < n; ++i) {
         if ((p[i].*F).isZero()) continue;
         const long double force = p[i].*F;
-        for (std::int64_t j = i; j < n; ++j) {
-            Real48& m = p[j].*M;
-            m = m - force * static_cast<long double>(j - i) * h;
-        }
+        storeRange<M>(p, i, n, [p, i, h, force](std::int64_t j) {
+            return (p[j].*M) - force * static_cast<long double>(j - i) * h;
+        });
     }
 }
 
 // Steps 8 and 9: running integration with the weights h/3, 2h/3, 4h/3, 2h/3 ..., then the
-// correction to zero deflection at both supports.
+// correction to zero deflection at both supports. Each step goes on with the value just stored,
+// taken from the registers (StoredValue) rather than back from the stored bytes.
 template <Field M, Field Teta, Field Fi>
 void integratePlane(TshemPoint* p, std::int64_t n, long double h, long double e) {
     const Real48 a = h * kOneThird;
@@ -58,22 +72,30 @@ void integratePlane(TshemPoint* p, std::int64_t n, long double h, long double e)
     const long double wb = b;
     const long double wc = c;
 
-    long double kappa = (p[0].*M) / (e * p[0].Inertia);
-    p[0].*Teta = kappa * a;
+    const long double kappa0 = (p[0].*M) / (e * p[0].Inertia);
+    p[0].*Teta = kappa0 * a;
     p[0].*Fi = (p[0].*Teta) * a;
     long double teta = p[0].*Teta;
     long double fi = p[0].*Fi;
     bool flag = true;
-    for (std::int64_t i = 1; i < n; ++i) {
-        const long double w = flag ? wb : wc;
-        kappa = (p[i].*M) / (e * p[i].Inertia);
-        Real48& t = p[i].*Teta;
-        t = teta - kappa * w;
-        teta = t;
-        Real48& y = p[i].*Fi;
-        y = fi + teta * w;
-        fi = y;
-        flag = !flag;
+    long double tetas[kBatch];
+    long double fis[kBatch];
+    for (std::int64_t i0 = 1; i0 < n; i0 += kBatch) {
+        const std::int64_t count = std::min(kBatch, n - i0);
+        for (std::int64_t t = 0; t < count; ++t) {
+            const TshemPoint& pt = p[i0 + t];
+            const long double w = flag ? wb : wc;
+            const long double kappa = (pt.*M) / (e * pt.Inertia);
+            teta = StoredValue(teta - kappa * w);
+            tetas[t] = teta;
+            fi = StoredValue(fi + teta * w);
+            fis[t] = fi;
+            flag = !flag;
+        }
+        for (std::int64_t t = 0; t < count; ++t) {
+            p[i0 + t].*Teta = tetas[t];
+            p[i0 + t].*Fi = fis[t];
+        }
     }
 
     const std::int64_t kA = checkedPoint(Za, h, n);
@@ -83,12 +105,10 @@ void integratePlane(TshemPoint* p, std::int64_t n, long double h, long double e)
     const long double fiA = yA;
     const long double angle = phi;
     const long double startA = Za / h;
-    for (std::int64_t i = 0; i < n; ++i) {
-        Real48& t = p[i].*Teta;
-        t = t - angle;
-        Real48& y = p[i].*Fi;
-        y = (y - fiA) - angle * (static_cast<long double>(i) - startA) * h;
-    }
+    storeRange<Teta>(p, 0, n, [p, angle](std::int64_t i) { return (p[i].*Teta) - angle; });
+    storeRange<Fi>(p, 0, n, [p, fiA, angle, startA, h](std::int64_t i) {
+        return ((p[i].*Fi) - fiA) - angle * (static_cast<long double>(i) - startA) * h;
+    });
 }
 
 }  // namespace
@@ -145,9 +165,9 @@ void Integrate(Tshem& shem, const treact& react) {
                 const Real48 inertia = CircleInertia(c.D1);
                 for (std::int64_t i = s.first; i < s.end; ++i) p[i].Inertia = inertia;
             } else {
-                for (std::int64_t i = s.first; i < s.end; ++i) {
-                    p[i].Inertia = CircleInertia(SegmentDiameter(c, s.slope, i - s.first, h));
-                }
+                storeRange<&TshemPoint::Inertia>(p, s.first, s.end, [&c, &s, h](std::int64_t i) {
+                    return CircleInertia(SegmentDiameter(c, s.slope, i - s.first, h));
+                });
             }
         }
     }
@@ -161,10 +181,11 @@ void Integrate(Tshem& shem, const treact& react) {
             if (s.last >= n) throw EListError(s.last);
             const bool straight = b.D1 == b.D2;
             const long double full = CircleInertia(b.D1);
-            for (std::int64_t i = s.first; i <= s.last; ++i) {
-                const long double hole = straight ? full : CircleInertia(BoreDiameter(b, s.slope, i, h));
-                p[i].Inertia = p[i].Inertia - hole;
-            }
+            storeRange<&TshemPoint::Inertia>(p, s.first, s.last + 1, [&](std::int64_t i) {
+                const long double hole =
+                    straight ? full : CircleInertia(BoreDiameter(b, s.slope, i, h));
+                return p[i].Inertia - hole;
+            });
         }
         for (std::int64_t i = 0; i < n; ++i) {
             if (p[i].Inertia <= 0.0L) throw ESolveError("Отверстие не меньше сечения вала");

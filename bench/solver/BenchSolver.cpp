@@ -1,0 +1,134 @@
+// Speed and peak memory of the whole calculation (reactions, scheme, integration) on sample shaft 3
+// and on a shaft with 100 loads, beside the same loops in plain double.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "bench/solver/DoubleBaseline.h"
+#include "model/Objects.h"
+#include "solver/Calculation.h"
+
+namespace {
+
+// Bytes held on the heap now and at the highest point since the last reset.
+std::atomic<std::size_t> liveBytes{0};
+std::atomic<std::size_t> peakBytes{0};
+
+void resetPeak() { peakBytes = liveBytes.load(); }
+
+}  // namespace
+
+// A counting allocator: every block carries its size in front of it. GCC sees only the pairing of
+// free() with a pointer that operator new returned, not that both are this pair's own.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    auto* block = static_cast<std::size_t*>(std::malloc(size + sizeof(std::max_align_t)));
+    if (!block) throw std::bad_alloc();
+    *block = size;
+    const std::size_t now = liveBytes += size;
+    std::size_t peak = peakBytes.load();
+    while (now > peak && !peakBytes.compare_exchange_weak(peak, now)) {
+    }
+    return reinterpret_cast<char*>(block) + sizeof(std::max_align_t);
+}
+void operator delete(void* p) noexcept {
+    if (!p) return;
+    auto* block = reinterpret_cast<std::size_t*>(static_cast<char*>(p) - sizeof(std::max_align_t));
+    liveBytes -= *block;
+    std::free(block);
+}
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+
+namespace {
+
+using namespace kordel;
+
+void loadSample3(long double step) {
+    LoadSampleShaft(3);
+    Shag = step;
+    ModulUpr = 2.1e5L;
+}
+
+// Sample 3's geometry and supports with 100 forces, alternating planes, spread along the shaft.
+void loadHundredLoads(long double step) {
+    ClearAll();
+    for (const auto& [l, d1, d2] : {std::array{50.0L, 20.0L, 40.0L}, std::array{50.0L, 40.0L, 40.0L},
+                                    std::array{50.0L, 70.0L, 70.0L}, std::array{50.0L, 40.0L, 40.0L},
+                                    std::array{50.0L, 40.0L, 20.0L}}) {
+        Tcilinders::Add(0, l, d1, d2, 0.0L);
+    }
+    Topor::Add(75.0L);
+    Topor::Add(175.0L);
+    for (int i = 0; i < 100; ++i) {
+        Tforces::Add(static_cast<std::uint8_t>(i % 2), (i % 3 == 0 ? -1 : 1) * (100.0L + i),
+                     1.25L + 2.45L * i);
+    }
+    Shag = step;
+    ModulUpr = 2.1e5L;
+}
+
+void runCalculation(benchmark::State& state) {
+    const long double length = ShaftLength;
+    for (auto _ : state) {
+        CalcOutcome outcome = Calculate(false, ',');
+        if (!outcome.solved) state.SkipWithError("not solved");
+        benchmark::DoNotOptimize(Shem.get());
+    }
+    // Peak heap of one more calculation, from the state before it (the old results discarded).
+    Shem.reset();
+    React.reset();
+    resetPeak();
+    const std::size_t before = liveBytes;
+    Calculate(false, ',');
+    const double points = static_cast<double>(Shem->Count());
+    state.counters["points"] = points;
+    state.counters["peak_heap_MB"] = static_cast<double>(peakBytes - before) / 1e6;
+    state.counters["bytes_per_point"] = static_cast<double>(peakBytes - before) / points;
+    state.counters["length_mm"] = static_cast<double>(length);
+}
+
+void runBaseline(benchmark::State& state) {
+    for (auto _ : state) {
+        auto points = bench::CalculateInDouble();
+        benchmark::DoNotOptimize(points.data());
+    }
+}
+
+void BM_Sample3_Step0_001(benchmark::State& state) {
+    loadSample3(0.001L);
+    runCalculation(state);
+}
+void BM_Sample3_Step1(benchmark::State& state) {
+    loadSample3(1.0L);
+    runCalculation(state);
+}
+void BM_HundredLoads_Step0_001(benchmark::State& state) {
+    loadHundredLoads(0.001L);
+    runCalculation(state);
+}
+void BM_Double_Sample3_Step0_001(benchmark::State& state) {
+    loadSample3(0.001L);
+    runBaseline(state);
+}
+void BM_Double_Sample3_Step1(benchmark::State& state) {
+    loadSample3(1.0L);
+    runBaseline(state);
+}
+void BM_Double_HundredLoads_Step0_001(benchmark::State& state) {
+    loadHundredLoads(0.001L);
+    runBaseline(state);
+}
+
+BENCHMARK(BM_Sample3_Step0_001)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Double_Sample3_Step0_001)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sample3_Step1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Double_Sample3_Step1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HundredLoads_Step0_001)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Double_HundredLoads_Step0_001)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

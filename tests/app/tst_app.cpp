@@ -1,0 +1,107 @@
+// The application object (numeric C locale under a Russian user locale, the last-resort catch)
+// and the about box.
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <clocale>
+#include <cstring>
+#include <stdexcept>
+
+#include "app/About.h"
+#include "app/Application.h"
+#include "model/Errors.h"
+#include "tests/support/FindChild.h"
+#include "tests/support/RecordingDialogs.h"
+
+using namespace kordel;
+using kordel::test::findByName;
+
+namespace {
+
+// An object whose event handler fails the way a handler without a guard would.
+class Throwing : public QObject {
+public:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::User) throw ETableError("Таблица материалов повреждена");
+        if (e->type() == QEvent::User + 1) throw 42;
+        return QObject::event(e);
+    }
+};
+
+}  // namespace
+
+class TestApp : public QObject {
+    Q_OBJECT
+private slots:
+    void numbersOfTheCLibraryStayInTheCLocale() {
+        // Qt took the user's Russian locale for everything; only the numbers were set back.
+        QCOMPARE(QByteArray(std::setlocale(LC_NUMERIC, nullptr)), QByteArray("C"));
+        QVERIFY(QByteArray(std::setlocale(LC_CTYPE, nullptr)).startsWith("ru_RU"));
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", 2.5);
+        QCOMPARE(QByteArray(text), QByteArray("2.5"));
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("KordelD"));
+    }
+
+    void failureEscapingAHandlerIsReportedAndTheProgramGoesOn() {
+        test::RecordingDialogs dialogs;
+        Throwing target;
+        QEvent typed(QEvent::User);
+        QCOMPARE(QCoreApplication::sendEvent(&target, &typed), false);
+        QEvent other(QEvent::Type(QEvent::User + 1));
+        QCoreApplication::sendEvent(&target, &other);
+        QCOMPARE(dialogs.texts("failure"),
+                 (QStringList{QStringLiteral("Таблица материалов повреждена"),
+                              QStringLiteral("Unknown failure")}));
+        // Events after the failure are delivered as usual.
+        QEvent ordinary(QEvent::Type(QEvent::User + 2));
+        QCoreApplication::sendEvent(&target, &ordinary);
+        QCOMPARE(dialogs.shown.size(), 2);
+    }
+
+    void aboutBoxShowsTheTitleAndHidesOnOk() {
+        TAboutBox box;
+        QCOMPARE(box.windowTitle(), QStringLiteral("О программе"));
+        QCOMPARE(box.minimumSize(), box.maximumSize());  // fixed size
+        QVERIFY(!(box.windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!(box.windowFlags() & Qt::WindowSystemMenuHint));
+        auto* title = findByName<QLabel>(&box, "ProductName");
+        QVERIFY(title);
+        QCOMPARE(title->text(), QStringLiteral("Автоматизированный расчет деформаций        "
+                                               "                валов  под нагрузкой"));
+        QCOMPARE(title->width(), 233);
+        QVERIFY(title->wordWrap());
+        QCOMPARE(title->textFormat(), Qt::PlainText);
+        auto* ok = findByName<QPushButton>(&box, "OKButton");
+        QVERIFY(ok);
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
+        QVERIFY(ok->isDefault());
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(!box.isModal());
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY(box.isHidden());
+    }
+
+    void aboutBoxHidesWhenAnotherWindowIsActivated() {
+        TAboutBox box;
+        QWidget other;
+        other.show();
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QApplication::setActiveWindow(&box);
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        QApplication::setActiveWindow(&other);
+        QTRY_VERIFY(box.isHidden());
+    }
+};
+
+int main(int argc, char** argv) {
+    qputenv("LC_ALL", "ru_RU.UTF-8");
+    Application app(argc, argv);
+    TestApp t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_app.moc"

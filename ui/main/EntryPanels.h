@@ -1,0 +1,165 @@
+// The right-hand entry panels of the main window: segments or bores, forces or moments, supports,
+// and the legend of the diagram colours; each "Добавить" appends one element to the model.
+// Also the numeric key filter `eded` that these panels and the element editor share.
+#pragma once
+
+#include <QObject>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace kordel {
+
+struct Settings;
+
+/// The decimal separator of the user's locale (QLocale()), the one character that the number
+/// format writes, the conversion reads and the key filter admits. A locale whose separator is not
+/// a single ASCII character falls back to the point.
+char localeDecimalSeparator();
+
+/// The key filter of the numeric fields. `key` is the character being typed, `text` the field's
+/// current text; a dropped key is set to the null character. Passes the digits 0 to 9, backspace,
+/// the minus sign (anywhere, any number of times) and the locale's decimal separator while `text`
+/// holds none; drops everything else.
+void eded(QChar& key, const QString& text);
+
+/// Applies `eded` to every character typed into the QLineEdit objects it watches, before the field
+/// sees it. Keys that type nothing (arrows, Delete, Tab, Enter, Escape) and shortcuts (Ctrl or Alt
+/// held: copy, paste, undo) are editing commands, not typed characters, and pass untouched.
+class NumericKeyFilter : public QObject {
+public:
+    using QObject::QObject;
+
+    /// Installs this filter on `edit`; the filter must outlive it or be its ancestor's child.
+    void watch(QLineEdit* edit);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+/// What the panels need of the main window. Every member may be left empty: the panels then
+/// skip it, so they are built and tested without a window. The tool buttons and menu items are
+/// the window's, and the window connects them to the switching handlers; the panels set their
+/// checked state, which is the pressed button and the check mark.
+struct EntryPanelsBinding {
+    // Tool buttons: ToolButton1 "Цилиндр/Конус" and ToolButton10 "Отверстие" (GroupBox1 in
+    // segment and bore mode), ToolButton2 "Сила" and ToolButton4 "Изгибающий момент" (GroupBox2
+    // in force and moment mode), ToolButton8 "Опора" (GroupBox3).
+    QToolButton* ToolButton1 = nullptr;
+    QToolButton* ToolButton10 = nullptr;
+    QToolButton* ToolButton8 = nullptr;
+    QToolButton* ToolButton2 = nullptr;
+    QToolButton* ToolButton4 = nullptr;
+    // Menu items of "Панели", each running its tool button's handler: N13 (ToolButton1), N39
+    // (ToolButton10), N14 (ToolButton2), N15 (ToolButton4), N16 (ToolButton8); and N45
+    // "Показать легенду" of "Настройки" (GroupBox6).
+    QAction* N13 = nullptr;
+    QAction* N39 = nullptr;
+    QAction* N14 = nullptr;
+    QAction* N15 = nullptr;
+    QAction* N16 = nullptr;
+    QAction* N45 = nullptr;
+    // The window's settings; their `legend` mirrors N45.
+    Settings* settings = nullptr;
+    // Repaints both plane views.
+    std::function<void()> repaintViews;
+    // The window's resize handling, run after this panel shows or hides (and each time a group
+    // box opens) so that the plane views take the freed or lost width.
+    std::function<void()> relayout;
+};
+
+/// `Panel1`: 127 pixels wide, hidden while none of its group boxes is shown. The group boxes are
+/// stacked from the bottom upward (GroupBox1, GroupBox2, GroupBox3, GroupBox6); a hidden one takes
+/// no room. The caption of GroupBox1 and GroupBox2 is their mode.
+class EntryPanels : public QWidget {
+public:
+    explicit EntryPanels(QWidget* parent = nullptr);
+
+    /// Stores the window's objects and makes the tool buttons and menu items checkable. Call once,
+    /// when the window has built them.
+    void bind(const EntryPanelsBinding& binding);
+
+    // ---- Switching handlers: open a group box, switch its mode, or close it.
+    void ToolButton1Click();   // GroupBox1, segment mode
+    void ToolButton10Click();  // GroupBox1, bore mode
+    void ToolButton2Click();   // GroupBox2, force mode
+    void ToolButton4Click();   // GroupBox2, moment mode
+    void ToolButton8Click();   // GroupBox3
+    void N45Click();           // GroupBox6
+
+    // ---- "Добавить". Refused elements (non-positive sizes, negative positions, a zero load) are
+    // not added and give no message; a field that is not a number throws EConvertError, which the
+    // button's connection reports through the general error reporting.
+    void Button1Click();  // a segment or, in bore mode, a bore
+    void Button3Click();  // a force or, in moment mode, a moment; repaints even when nothing added
+    void Button5Click();  // a support; a third one is refused with "Слишком много опор"
+
+    bool boreMode() const;    // GroupBox1 captioned "Отверстия"
+    bool momentMode() const;  // GroupBox2 captioned "Изгибающие моменты"
+
+    // ---- GroupBox1: segments or bores, 110 high.
+    QGroupBox* GroupBox1;
+    QLabel* Label1;
+    QLineEdit* Edit1;  // L, mm
+    QLabel* Label2;
+    QLineEdit* Edit2;  // D1, mm
+    QLabel* Label3;
+    QLineEdit* Edit3;  // D2, mm
+    QLabel* Label13;
+    QLineEdit* Edit13;  // Z, mm; shown in bore mode only
+    QPushButton* Button1;
+
+    // ---- GroupBox2: forces or moments, 117 high.
+    QGroupBox* GroupBox2;
+    QLabel* Label4;
+    QLineEdit* Edit5;  // value, N or N·mm, signed
+    QLabel* Label5;
+    QLineEdit* Edit6;  // Z, mm
+    QLabel* Label26;
+    QLineEdit* Edit22;           // "Угол": part of the layout, read by nothing
+    QRadioButton* RadioButton4;  // "Вер", vertical plane
+    QRadioButton* RadioButton3;  // "Гор", horizontal plane
+    QPushButton* Button3;
+
+    // ---- GroupBox3: supports, 63 high.
+    QGroupBox* GroupBox3;
+    QLabel* Label8;
+    QLineEdit* Edit4;  // Z, mm
+    QPushButton* Button5;
+
+    // ---- GroupBox6: the legend, 66 high.
+    QGroupBox* GroupBox6;
+    QLabel* Image1;  // the 9 × 37 colour bars
+    QLabel* Label9;
+
+    NumericKeyFilter* keyFilter;  // eded on the eight fields above (Edit1KeyPress)
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void switchSegmentPanel(bool bores);
+    void switchLoadPanel(bool moments);
+    void openPanel();               // show Panel1 and run the resize handling
+    void closeBox(QGroupBox* box);  // hide it; hide Panel1 too when no box is left
+    void placeLabel(QLabel* label, int x, int y);
+    void repaintViews();
+
+    EntryPanelsBinding binding_;
+};
+
+/// The legend picture: 9 × 37 white pixels with bars 7 long and 2 thick in the diagram colours,
+/// red at rows 5 and 6 (slopes), blue at 18 and 19 (deflections), aqua at 30 and 31 (moments).
+QPixmap legendPicture();
+
+}  // namespace kordel

@@ -1,0 +1,216 @@
+// The main window TForm3: tool bar, main menu, the two status bars, the plane views, the entry and
+// materials panels, the settings of the menu "Настройки", and the commands no other window owns.
+// Controls are public members under their given names (each also its objectName) so the parts
+// that join the window and the tests reach them by name.
+#pragma once
+
+#include <QMainWindow>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+#include "ui/main/StatusBar.h"
+#include "ui/views/Settings.h"
+
+class QAction;
+class QComboBox;
+class QMenu;
+class QMenuBar;
+class QProgressBar;
+class QToolBar;
+class QToolButton;
+
+namespace kordel {
+class MaterialTable;
+}
+
+namespace kordel {
+
+class TForm3 : public QMainWindow {
+    Q_OBJECT
+public:
+    /// Builds every control with the commands that need a shaft disabled, registers the model's
+    /// hooks, then runs FormCreate (through the general error reporting).
+    explicit TForm3(QWidget* parent = nullptr);
+    ~TForm3() override;
+
+    // ---- Tool bar, left to right.
+    QToolBar* ToolBar1;
+    QToolButton* ToolButton9;   // "Сохранить", image 5
+    QToolButton* ToolButton15;  // "Открыть", image 8
+    QToolButton* ToolButton1;   // "Цилиндр/Конус", image 0; never disabled
+    QToolButton* ToolButton10;  // "Отверстие", image 11
+    QToolButton* ToolButton8;   // "Опора", image 4
+    QToolButton* ToolButton2;   // "Сила", image 1
+    QToolButton* ToolButton4;   // "Изгибающий момент", image 2
+    QToolButton* ToolButton14;  // "Редактирование элементов", image 7; left down while the editor is open
+    QToolButton* ToolButton6;   // "Расчет", image 3; down while a calculation runs
+    QToolButton* ToolButton16;  // "Удалить все", image 9
+    QComboBox* ComboBox1;       // "Материал": the grades of the materials table
+    QComboBox* ComboBox2;       // "Шаг расчета": the 13 steps
+    QProgressBar* ProgressBar1; // stages of the calculation, 0 to 4
+    QToolButton* ToolButton11;  // "Выход", image 6
+
+    // ---- Main menu.
+    QMenuBar* MainMenu1;
+    // "Файл"
+    QAction* N6;    // "Сохранить"
+    QAction* N7;    // "Открыть"
+    QAction* N28;   // "Печать"
+    QAction* N110;  // "Загрузить демовал 1"
+    QAction* N210;  // "Загрузить демовал 2"
+    QAction* N310;  // "Загрузить демовал 3"
+    QAction* N8;    // "Выход"
+    // "Расчет"
+    QAction* N11;  // "Провести расчет"
+    // "Панели"
+    QAction* N13;  // "Цилиндр/конус"
+    QAction* N39;  // "Отверстие"
+    QAction* N14;  // "Сила"
+    QAction* N15;  // "Изгибающий момент"
+    QAction* N16;  // "Опора"
+    // "Редактирование"
+    QAction* N22;  // "Материалы"
+    QAction* N17;  // "Удаление и вставка элементов"
+    QAction* N23;  // "Удалить все"
+    // "Настройки"
+    QMenu* N21;
+    QMenu* N3;     // "Углы перекосов сечений": N4, N5, N2, one checked
+    QAction* N4;   // "В радианах"
+    QAction* N5;   // "В градусах, минутах, секундах"
+    QAction* N2;   // "В градусах, минутах, десятых долях минуты"
+    QMenu* N25;    // "Углы перекосов, прогибы и реакции": N27, N26, one checked
+    QAction* N27;  // "Показывать проекции"
+    QAction* N26;  // "Показывать результирующие и угол наклона"
+    QAction* N20;  // "Показывать названия плоскостей"
+    QAction* N37;  // "Показывать панель инструментов"
+    QAction* N38;  // "Показывать информациооную строку"
+    QAction* N41;  // "Показывать горизонтальную плоскость"
+    QAction* N42;  // "Показывать вертикальную плоскость"
+    QAction* N45;  // "Показать легенду"
+    QAction* N46;  // "Показывать эпюры углов прекосов"
+    QAction* N47;  // "Показывать эпюры прогибов"
+    QAction* N48;  // "Показывать эпюры изгибающих моментов"
+    // "Справка"
+    QAction* N50;  // "Как с этим бороться..."
+    QAction* N19;  // "О программе"
+
+    // ---- Body.
+    QWidget* Panel1;  // entry panels at the right, 127 wide, hidden at start
+    QWidget* Panel2;  // the white view area with the two plane views
+    QWidget* Panel7;  // materials panel, 225 x 345, floating over the views, hidden at start
+    StatusBar* StatusBar1;  // 0-3 reactions, 4 modulus, 5 step
+    StatusBar* StatusBar2;  // 0-4 cursor readout
+
+    /// The materials table "material.dbf", open from start-up until FormClose.
+    std::unique_ptr<MaterialTable> Table1;
+
+    /// The check states of "Настройки"; the menu items mirror it.
+    Settings settings;
+
+    /// Windows above this layer, set by the program's start-up after it has created them; an
+    /// empty one makes its command do nothing.
+    std::function<void()> showEditor;          // element editor TForm6, modeless
+    std::function<void()> showPrintSelection;  // print selection TForm9, modeless
+    std::function<void()> showAbout;           // about box, modeless
+    /// Opens a document with the desktop's viewer; the help command's seam for tests.
+    std::function<bool(const QUrl&)> openDocument;
+
+    /// Enables (true) or disables the commands that need a shaft; ToolButton1 is not among them.
+    void EnableCommands(bool enable);
+
+    // ---- Handlers: start-up and life of the window.
+    void FormCreate();
+    void FormActivate();
+    void FormClose();
+    void FormResize();
+
+    // ---- Commands.
+    void ToolButton9Click();   // save (shaft file commands)
+    void ToolButton15Click();  // open
+    void N6Click();
+    void N7Click();
+    void N28Click();
+    void N110Click();
+    void N210Click();
+    void N310Click();
+    void N8Click();
+    void ToolButton11Click();
+    void ToolButton6Click();   // calculation
+    void ToolButton1Click();   // entry panels
+    void ToolButton10Click();
+    void ToolButton8Click();
+    void ToolButton2Click();
+    void ToolButton4Click();
+    void ToolButton14Click();  // element editor
+    void ToolButton16Click();  // delete all
+    void N50Click();
+    void N19Click();
+
+    // ---- Materials.
+    void FillMaterials();
+    void ComboBox1Change();
+    void N22Click();
+    void Button9Click();
+
+    // ---- Settings.
+    void N4Click();
+    void N5Click();
+    void N2Click();
+    void N27Click();
+    void N26Click();
+    void N20Click();
+    void N37Click();
+    void N38Click();
+    void N41Click();
+    void N42Click();
+    void N45Click();
+    void N46Click();
+    void N47Click();
+    void N48Click();
+    void ComboBox2Change();
+    void ComboBox3Change();
+
+    /// Repaints both plane views (the model's repaintViews hook).
+    void repaintViews();
+    /// Selects "Авто" in the scale box and applies it (the model's resetScale hook).
+    void resetScale();
+    /// Shows or hides the legend group of the entry panels.
+    void showLegend(bool shown);
+
+    /// The locale's decimal separator, the one separator of every number the window writes.
+    static char decimalSeparator();
+    /// "help.htm" as the help command finds it: the current folder's, else the shipped copy
+    /// placed in the user's data folder; empty when neither exists.
+    static QString locateHelp();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildToolBar();
+    void buildMenu();
+    void buildBody();
+    void wire();
+    void writeModulus();
+    void writeStep();
+    // Where the window meets the parts that join it (views, materials, entry panels).
+    void selectFirstGrade();
+    void closeMaterials();
+    void selectAutoScale();
+    void setBlackAndWhite(bool on);
+    void layoutViews();
+    void showPlane(bool vertical, bool shown);
+    void showPlaneCaptions(bool shown);
+    void relayout();
+
+    QAction* scaleBoxSlot_ = nullptr;  // the gap after which the scale box stands
+};
+
+/// The one main window of the process; set by its constructor, cleared by its destructor.
+inline TForm3* Form3 = nullptr;
+
+}  // namespace kordel

@@ -1,0 +1,611 @@
+// The materials panel: grid model with a pending row edit, the record navigator, and the
+// operations on the material box.
+#include "ui/main/MaterialsPanel.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+#include <algorithm>
+
+#include "model/Errors.h"
+#include "model/Numbers.h"
+#include "model/Objects.h"
+#include "ui/views/Dialogs.h"
+
+namespace kordel {
+
+namespace {
+
+std::string utf8(const QString& s) { return s.toUtf8().toStdString(); }
+QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+char localeDecimalSeparator() {
+    const QString point = QLocale().decimalPoint();
+    const char c = point.isEmpty() ? '.' : point.at(0).toLatin1();
+    return c == 0 ? '.' : c;
+}
+
+// ---- the navigator's glyphs, drawn here so that they need no theme and no files.
+
+enum class Glyph { First, Prior, Next, Last, Insert, Delete, Edit, Post, Cancel, Refresh };
+
+QIcon glyphIcon(Glyph g) {
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(0, 0, 128);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    auto triangle = [&](qreal x, bool left) {
+        QPainterPath path;
+        if (left) {
+            path.moveTo(x + 5, 3);
+            path.lineTo(x, 8);
+            path.lineTo(x + 5, 13);
+        } else {
+            path.moveTo(x, 3);
+            path.lineTo(x + 5, 8);
+            path.lineTo(x, 13);
+        }
+        path.closeSubpath();
+        p.drawPath(path);
+    };
+    switch (g) {
+        case Glyph::First: p.drawRect(QRectF(4, 3, 2, 10)); triangle(6.5, true); break;
+        case Glyph::Prior: triangle(5.5, true); break;
+        case Glyph::Next: triangle(5.5, false); break;
+        case Glyph::Last: triangle(4.5, false); p.drawRect(QRectF(10, 3, 2, 10)); break;
+        case Glyph::Insert:
+            p.drawRect(QRectF(7, 3, 2, 10));
+            p.drawRect(QRectF(3, 7, 10, 2));
+            break;
+        case Glyph::Delete: p.drawRect(QRectF(3, 7, 10, 2)); break;
+        case Glyph::Edit: {
+            p.setPen(QPen(ink, 1.6));
+            p.drawLine(QPointF(4, 12), QPointF(11, 4));
+            p.setPen(Qt::NoPen);
+            p.drawRect(QRectF(3, 13, 10, 1));
+            break;
+        }
+        case Glyph::Post: {
+            p.setPen(QPen(QColor(0, 128, 0), 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawPolyline(QPolygonF({QPointF(3, 8), QPointF(6.5, 12), QPointF(13, 4)}));
+            break;
+        }
+        case Glyph::Cancel: {
+            p.setPen(QPen(QColor(160, 0, 0), 2));
+            p.drawLine(QPointF(4, 4), QPointF(12, 12));
+            p.drawLine(QPointF(12, 4), QPointF(4, 12));
+            break;
+        }
+        case Glyph::Refresh: {
+            p.setPen(QPen(ink, 1.6));
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(3, 3, 10, 10), 60 * 16, 280 * 16);
+            p.setPen(Qt::NoPen);
+            p.setBrush(ink);
+            p.drawPolygon(QPolygonF({QPointF(9, 1.5), QPointF(13, 4), QPointF(9, 6)}));
+            break;
+        }
+    }
+    return QIcon(pm);
+}
+
+}  // namespace
+
+// ---- the table file -----------------------------------------------------------------------------
+
+void ensureUserMaterialTable(const std::string& userPath) {
+    const QString target = qs(userPath);
+    if (QFileInfo::exists(target)) return;
+    if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
+        throw ETableError("Не удается создать папку для таблицы материалов " + userPath);
+    }
+    QFile shipped(QStringLiteral(":/data/material.dbf"));
+    if (!shipped.copy(target)) {
+        throw ETableError("Не удается создать таблицу материалов " + userPath);
+    }
+    // A copy out of the resources is read-only; the user's copy is there to be edited.
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                      QFile::ReadOther);
+}
+
+std::string findMaterialTable() { return LocateMaterialTable(ensureUserMaterialTable); }
+
+QString modulusText() {
+    return qs(FormatGeneral(ModulUpr, 4, localeDecimalSeparator()));
+}
+
+// ---- the grid's model -----------------------------------------------------------------------------
+
+MaterialTableModel::MaterialTableModel(MaterialTable& table, QObject* parent)
+    : QAbstractTableModel(parent), table_(table) {}
+
+char MaterialTableModel::decimalSeparator() const { return localeDecimalSeparator(); }
+
+int MaterialTableModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid() || !table_.IsOpen()) return 0;
+    return table_.RecordCount();
+}
+
+int MaterialTableModel::columnCount(const QModelIndex& parent) const {
+    if (parent.isValid() || !table_.IsOpen()) return 0;
+    return table_.FieldCount();
+}
+
+QVariant MaterialTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    if (index.row() == pendingRow_) {
+        if (auto it = pending_.find(index.column()); it != pending_.end()) return it->second;
+    }
+    try {
+        QString text = qs(table_.Text(index.row(), index.column()));
+        if (table_.IsNumericField(index.column())) {
+            text.replace(QLatin1Char('.'), QLatin1Char(decimalSeparator()));
+        }
+        return text;
+    } catch (const std::exception&) {
+        return {};  // a row that went away underneath; the next reload shows the truth
+    }
+}
+
+QVariant MaterialTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || !table_.IsOpen()) return {};
+    if (section < 0 || section >= table_.FieldCount()) return {};
+    return qs(table_.FieldName(section));
+}
+
+Qt::ItemFlags MaterialTableModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (!table_.IsReadOnly()) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool MaterialTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole) return false;
+    bool accepted = false;
+    guarded([&] {
+        const QString text = value.toString();
+        table_.CheckText(index.column(), utf8(text), decimalSeparator());
+        if (pendingRow_ >= 0 && pendingRow_ != index.row()) post();
+        pendingRow_ = index.row();
+        pending_[index.column()] = text;
+        accepted = true;
+    });
+    if (accepted) {
+        emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+        emit pendingChanged();
+    }
+    return accepted;
+}
+
+void MaterialTableModel::reload() {
+    beginResetModel();
+    pendingRow_ = -1;
+    pending_.clear();
+    insertedRow_ = -1;
+    endResetModel();
+    emit pendingChanged();
+}
+
+void MaterialTableModel::settleInsert() {
+    if (insertedRow_ < 0) return;
+    insertedRow_ = -1;
+    emit pendingChanged();
+}
+
+void MaterialTableModel::post() {
+    if (pendingRow_ < 0) {
+        settleInsert();
+        return;
+    }
+    const int row = pendingRow_;
+    // Field by field; what has been written is dropped from the pending edit, so a failure
+    // leaves exactly the unwritten rest pending.
+    while (!pending_.empty()) {
+        const auto it = pending_.begin();
+        table_.SetText(row, it->first, utf8(it->second), decimalSeparator());
+        pending_.erase(it);
+    }
+    pendingRow_ = -1;
+    if (insertedRow_ == row) insertedRow_ = -1;
+    emit dataChanged(index(row, 0), index(row, std::max(0, columnCount() - 1)));
+    emit pendingChanged();
+}
+
+void MaterialTableModel::cancel() {
+    const int row = pendingRow_;
+    pendingRow_ = -1;
+    pending_.clear();
+    if (row >= 0) emit dataChanged(index(row, 0), index(row, std::max(0, columnCount() - 1)));
+    if (insertedRow_ >= 0) {
+        const int blank = insertedRow_;
+        insertedRow_ = -1;
+        deleteRecord(blank);
+    }
+    emit pendingChanged();
+}
+
+int MaterialTableModel::insertRecord() {
+    post();
+    const int row = rowCount();
+    beginInsertRows({}, row, row);
+    int appended = -1;
+    try {
+        appended = table_.AppendBlank();
+    } catch (...) {
+        endInsertRows();
+        throw;
+    }
+    endInsertRows();
+    insertedRow_ = appended;
+    emit pendingChanged();
+    return appended;
+}
+
+void MaterialTableModel::deleteRecord(int row) {
+    if (row < 0 || row >= rowCount()) return;
+    if (row == pendingRow_) {
+        pendingRow_ = -1;
+        pending_.clear();
+    }
+    beginRemoveRows({}, row, row);
+    try {
+        table_.Delete(row);
+    } catch (...) {
+        endRemoveRows();
+        reload();
+        throw;
+    }
+    endRemoveRows();
+    if (pendingRow_ > row) --pendingRow_;
+    if (insertedRow_ == row) {
+        insertedRow_ = -1;
+    } else if (insertedRow_ > row) {
+        --insertedRow_;
+    }
+    emit pendingChanged();
+}
+
+// ---- the grid ---------------------------------------------------------------------------------------
+
+class MaterialsGrid::Delegate : public QStyledItemDelegate {
+public:
+    Delegate(MaterialsGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        editor_ = editor;
+        emit grid_->editorOpened();
+        return editor;
+    }
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
+        if (editor_ == editor) editor_ = nullptr;
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+
+    mutable QPointer<QWidget> editor_;
+
+private:
+    MaterialsGrid* grid_;
+};
+
+MaterialsGrid::MaterialsGrid(QWidget* parent) : QTableView(parent), delegate_(new Delegate(this)) {
+    setItemDelegate(delegate_);
+}
+
+QWidget* MaterialsGrid::openEditor() const { return delegate_->editor_.data(); }
+
+void MaterialsGrid::commitOpenEditor() {
+    if (QWidget* editor = openEditor()) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void MaterialsGrid::discardOpenEditor() {
+    if (QWidget* editor = openEditor()) closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+}
+
+// ---- the panel ------------------------------------------------------------------------------------
+
+MaterialsPanel::MaterialsPanel(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("Panel7"));
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setAutoFillBackground(true);
+    setFixedSize(225, 345);
+
+    Label12 = new QLabel(QStringLiteral("Материалы"), this);
+    Label12->setObjectName(QStringLiteral("Label12"));
+    Label12->setTextFormat(Qt::PlainText);
+    Label12->move(80, 2);
+    Label12->adjustSize();
+
+    model_ = new MaterialTableModel(Table1, this);
+    DBGrid1 = new MaterialsGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setGeometry(8, 16, 209, 265);
+    DBGrid1->setModel(model_);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::AnyKeyPressed);
+    // The first two columns lie under the caption plates: an indicator column of 12 pixels,
+    // then the grade under Panel3 (x 22..86) and the modulus under Panel4 (x 88..198).
+    DBGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    DBGrid1->verticalHeader()->setFixedWidth(12);
+    DBGrid1->verticalHeader()->setDefaultSectionSize(18);
+    DBGrid1->horizontalHeader()->setFixedHeight(19);
+    DBGrid1->horizontalHeader()->setDefaultSectionSize(112);
+    DBGrid1->setWordWrap(false);
+
+    auto plate = [this](const char* name, const QString& text, int x, int w) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(QLatin1String(name));
+        l->setTextFormat(Qt::PlainText);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        l->setAutoFillBackground(true);
+        l->setGeometry(x, 18, w, 17);
+        // The plate's size is fixed; a caption wider than the plate gets a smaller font.
+        QFont f = l->font();
+        while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(text) > w - 6) {
+            f.setPointSizeF(f.pointSizeF() - 0.5);
+        }
+        l->setFont(f);
+        return l;
+    };
+    Panel3 = plate("Panel3", QStringLiteral("Марка"), 22, 64);
+    Panel4 = plate("Panel4", QStringLiteral("Модуль упругости"), 88, 110);
+
+    DBNavigator1 = new QWidget(this);
+    DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
+    DBNavigator1->setGeometry(8, 278, 210, 25);
+    struct ButtonDef {
+        QToolButton** member;
+        const char* name;
+        const char* hint;
+        Glyph glyph;
+    };
+    const ButtonDef defs[] = {
+        {&firstButton, "firstButton", "В начало", Glyph::First},
+        {&priorButton, "priorButton", "Предыдущая", Glyph::Prior},
+        {&nextButton, "nextButton", "Следующая", Glyph::Next},
+        {&lastButton, "lastButton", "В конец", Glyph::Last},
+        {&insertButton, "insertButton", "Вставить", Glyph::Insert},
+        {&deleteButton, "deleteButton", "Удалить", Glyph::Delete},
+        {&editButton, "editButton", "Редактировать", Glyph::Edit},
+        {&postButton, "postButton", "Запомнить изменения", Glyph::Post},
+        {&cancelButton, "cancelButton", "Отменить изменения", Glyph::Cancel},
+        {&refreshButton, "refreshButton", "Освежить", Glyph::Refresh},
+    };
+    int x = 0;
+    for (const ButtonDef& d : defs) {
+        auto* b = new QToolButton(DBNavigator1);
+        b->setObjectName(QLatin1String(d.name));
+        b->setToolTip(QString::fromUtf8(d.hint));
+        b->setIcon(glyphIcon(d.glyph));
+        b->setAutoRaise(false);
+        b->setGeometry(x, 0, 21, 25);
+        x += 21;
+        *d.member = b;
+    }
+
+    Button9 = new QPushButton(QStringLiteral("Закрыть"), this);
+    Button9->setObjectName(QStringLiteral("Button9"));
+    Button9->setGeometry(72, 312, 81, 25);
+
+    Panel3->raise();
+    Panel4->raise();
+    wire();
+    updateNavigator();
+    hide();
+}
+
+MaterialsPanel::~MaterialsPanel() {
+    // The grid goes first: its model's table is a member destroyed after it.
+    DBGrid1->setModel(nullptr);
+}
+
+void MaterialsPanel::wire() {
+    connect(firstButton, &QToolButton::clicked, this, [this] { guarded([this] { navigateFirst(); }); });
+    connect(priorButton, &QToolButton::clicked, this, [this] { guarded([this] { navigatePrior(); }); });
+    connect(nextButton, &QToolButton::clicked, this, [this] { guarded([this] { navigateNext(); }); });
+    connect(lastButton, &QToolButton::clicked, this, [this] { guarded([this] { navigateLast(); }); });
+    connect(insertButton, &QToolButton::clicked, this, [this] { guarded([this] { insertRecord(); }); });
+    connect(deleteButton, &QToolButton::clicked, this, [this] { guarded([this] { deleteRecord(); }); });
+    connect(editButton, &QToolButton::clicked, this, [this] { guarded([this] { editRecord(); }); });
+    connect(postButton, &QToolButton::clicked, this, [this] { guarded([this] { postRecord(); }); });
+    connect(cancelButton, &QToolButton::clicked, this, [this] { guarded([this] { cancelRecord(); }); });
+    connect(refreshButton, &QToolButton::clicked, this, [this] { guarded([this] { refreshTable(); }); });
+    connect(model_, &MaterialTableModel::pendingChanged, this, &MaterialsPanel::updateNavigator);
+    connect(model_, &QAbstractItemModel::modelReset, this, &MaterialsPanel::updateNavigator);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &MaterialsPanel::updateNavigator);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, &MaterialsPanel::updateNavigator);
+    connect(DBGrid1, &MaterialsGrid::editorOpened, this, &MaterialsPanel::updateNavigator);
+    connect(DBGrid1->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            &MaterialsPanel::updateNavigator);
+    // Leaving a record posts its edit, as a data set does.
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current, const QModelIndex& previous) {
+                if (model_->hasPendingEdit() && previous.isValid() &&
+                    previous.row() == model_->pendingRow() && current.row() != previous.row()) {
+                    guarded([this] { model_->post(); });
+                }
+                if (model_->hasOpenInsert() && previous.isValid() &&
+                    previous.row() == model_->insertedRow() && current.row() != previous.row()) {
+                    model_->settleInsert();
+                }
+                updateNavigator();
+            });
+}
+
+void MaterialsPanel::updateNavigator() {
+    const bool open = Table1.IsOpen();
+    const bool writable = open && !Table1.IsReadOnly();
+    const int row = currentRow();
+    const int count = model_->rowCount();
+    const bool editing = model_->hasPendingEdit() || model_->hasOpenInsert() ||
+                         DBGrid1->openEditor() != nullptr;
+    firstButton->setEnabled(row > 0);
+    priorButton->setEnabled(row > 0);
+    nextButton->setEnabled(row >= 0 && row < count - 1);
+    lastButton->setEnabled(row >= 0 && row < count - 1);
+    insertButton->setEnabled(writable);
+    deleteButton->setEnabled(writable && row >= 0);
+    editButton->setEnabled(writable && row >= 0 && !editing);
+    postButton->setEnabled(editing);
+    cancelButton->setEnabled(editing);
+    refreshButton->setEnabled(open);
+}
+
+void MaterialsPanel::openTable() {
+    if (Table1.IsOpen()) return;
+    Table1.Open(tablePath_.empty() ? findMaterialTable() : tablePath_);
+    model_->reload();
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        DBGrid1->setColumnWidth(c, c == 0 ? 66 : 112);
+    }
+}
+
+int MaterialsPanel::currentRow() const {
+    const QModelIndex current = DBGrid1->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void MaterialsPanel::setCurrentRow(int row) {
+    if (row < 0 || row >= model_->rowCount()) {
+        DBGrid1->setCurrentIndex({});
+        return;
+    }
+    const int column = std::max(0, DBGrid1->currentIndex().column());
+    DBGrid1->setCurrentIndex(model_->index(row, column));
+    DBGrid1->scrollTo(DBGrid1->currentIndex());
+}
+
+void MaterialsPanel::postPendingEdit() {
+    DBGrid1->commitOpenEditor();
+    model_->post();
+    updateNavigator();
+}
+
+void MaterialsPanel::FillMaterials(QComboBox* box) {
+    openTable();
+    postPendingEdit();
+    const QSignalBlocker blocker(box);
+    box->clear();
+    const int n = Table1.RecordCount();
+    for (int row = 0; row < n; ++row) box->addItem(qs(Table1.Grade(row)));
+    box->setCurrentIndex(-1);
+}
+
+QString MaterialsPanel::chooseFirstGrade(QComboBox* box) {
+    {
+        const QSignalBlocker blocker(box);
+        if (box->count() > 0) box->setCurrentIndex(0);
+    }
+    openTable();
+    if (Table1.RecordCount() > 0) {
+        setCurrentRow(0);
+        ModulUpr = Real48(static_cast<long double>(Table1.Modulus(0)));
+    } else {
+        ModulUpr = Real48(0);
+    }
+    return modulusText();
+}
+
+QString MaterialsPanel::chooseGrade(const QString& grade) {
+    openTable();
+    postPendingEdit();
+    const int row = Table1.Locate(utf8(grade));
+    if (row >= 0) {
+        setCurrentRow(row);
+        ModulUpr = Real48(static_cast<long double>(Table1.Modulus(row)));
+    }
+    return modulusText();
+}
+
+QString MaterialsPanel::closePanel(QComboBox* box) {
+    FillMaterials(box);
+    const QString text = chooseFirstGrade(box);
+    hide();
+    return text;
+}
+
+void MaterialsPanel::closeTable() {
+    if (!Table1.IsOpen()) return;
+    postPendingEdit();
+    Table1.Close();
+    model_->reload();
+}
+
+void MaterialsPanel::navigateFirst() { setCurrentRow(0); }
+
+void MaterialsPanel::navigatePrior() { setCurrentRow(std::max(0, currentRow() - 1)); }
+
+void MaterialsPanel::navigateNext() {
+    setCurrentRow(std::min(model_->rowCount() - 1, currentRow() + 1));
+}
+
+void MaterialsPanel::navigateLast() { setCurrentRow(model_->rowCount() - 1); }
+
+void MaterialsPanel::insertRecord() {
+    postPendingEdit();
+    const int row = model_->insertRecord();
+    DBGrid1->setCurrentIndex(model_->index(row, 0));
+    DBGrid1->scrollTo(DBGrid1->currentIndex());
+    DBGrid1->setFocus();
+}
+
+void MaterialsPanel::deleteRecord() {
+    const int row = currentRow();
+    if (row < 0) return;
+    if (!dialogs().confirm(QStringLiteral("Удалить запись?"))) return;
+    DBGrid1->discardOpenEditor();
+    model_->deleteRecord(row);
+    setCurrentRow(std::min(row, model_->rowCount() - 1));
+}
+
+void MaterialsPanel::editRecord() {
+    const QModelIndex current = DBGrid1->currentIndex();
+    if (current.isValid()) DBGrid1->edit(current);
+}
+
+void MaterialsPanel::postRecord() { postPendingEdit(); }
+
+void MaterialsPanel::cancelRecord() {
+    DBGrid1->discardOpenEditor();
+    const int row = currentRow();
+    model_->cancel();
+    setCurrentRow(std::min(row, model_->rowCount() - 1));
+}
+
+void MaterialsPanel::refreshTable() {
+    postPendingEdit();
+    const int row = currentRow();
+    Table1.Reread();
+    afterReload(row);
+}
+
+void MaterialsPanel::afterReload(int row) {
+    model_->reload();
+    setCurrentRow(std::min(row, model_->rowCount() - 1));
+}
+
+}  // namespace kordel

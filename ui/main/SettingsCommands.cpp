@@ -1,0 +1,139 @@
+// The handlers of the menu "Настройки" and of the step box. The settings structure holds the
+// state; each handler sets its items' check marks from it, whatever the click toggled.
+#include <QAction>
+#include <QComboBox>
+#include <QLayout>
+#include <QToolBar>
+
+#include "model/Numbers.h"
+#include "model/Objects.h"
+#include "ui/main/Main.h"
+
+namespace kordel {
+
+namespace {
+
+// The step box's items and the steps they set, mm; each stored as the nearest six-byte real.
+constexpr long double kSteps[] = {0.001L, 0.002L, 0.0025L, 0.005L, 0.01L, 0.02L, 0.025L,
+                                  0.05L,  0.1L,   0.2L,    0.25L,  0.5L,  1.0L};
+constexpr int kStepCount = int(sizeof kSteps / sizeof kSteps[0]);
+
+}  // namespace
+
+void TForm3::N4Click() {
+    settings.angleUnit = AngleUnit::Radians;
+    N4->setChecked(true);
+    N5->setChecked(false);
+    N2->setChecked(false);
+}
+
+void TForm3::N5Click() {
+    settings.angleUnit = AngleUnit::DegMinSec;
+    N4->setChecked(false);
+    N5->setChecked(true);
+    N2->setChecked(false);
+}
+
+void TForm3::N2Click() {
+    settings.angleUnit = AngleUnit::DegMinTenths;
+    N4->setChecked(false);
+    N5->setChecked(false);
+    N2->setChecked(true);
+}
+
+void TForm3::N27Click() {
+    settings.resultants = false;
+    N27->setChecked(true);
+    N26->setChecked(false);
+}
+
+void TForm3::N26Click() {
+    settings.resultants = true;
+    N27->setChecked(false);
+    N26->setChecked(true);
+}
+
+void TForm3::N20Click() {
+    settings.planeCaptions = !settings.planeCaptions;
+    N20->setChecked(settings.planeCaptions);
+    showPlaneCaptions(settings.planeCaptions);
+}
+
+void TForm3::N37Click() {
+    settings.toolBar = !settings.toolBar;
+    N37->setChecked(settings.toolBar);
+    ToolBar1->setVisible(settings.toolBar);
+    relayout();
+}
+
+void TForm3::N38Click() {
+    settings.statusBars = !settings.statusBars;
+    N38->setChecked(settings.statusBars);
+    StatusBar1->setVisible(settings.statusBars);
+    StatusBar2->setVisible(settings.statusBars);
+    relayout();
+}
+
+// A plane can be hidden only while the other one's item is checked, so one view always shows.
+void TForm3::N41Click() {
+    if (settings.horizontalPlane && settings.verticalPlane) {
+        settings.horizontalPlane = false;
+    } else {
+        settings.horizontalPlane = true;
+    }
+    N41->setChecked(settings.horizontalPlane);
+    showPlane(/*vertical=*/false, settings.horizontalPlane);
+    relayout();
+}
+
+void TForm3::N42Click() {
+    if (settings.horizontalPlane && settings.verticalPlane) {
+        settings.verticalPlane = false;
+    } else {
+        settings.verticalPlane = true;
+    }
+    N42->setChecked(settings.verticalPlane);
+    showPlane(/*vertical=*/true, settings.verticalPlane);
+    relayout();
+}
+
+void TForm3::N45Click() {
+    settings.legend = !settings.legend;
+    N45->setChecked(settings.legend);
+    showLegend(settings.legend);
+}
+
+void TForm3::N46Click() {
+    settings.slopeDiagrams = !settings.slopeDiagrams;
+    N46->setChecked(settings.slopeDiagrams);
+    repaintViews();
+}
+
+void TForm3::N47Click() {
+    settings.deflectionDiagrams = !settings.deflectionDiagrams;
+    N47->setChecked(settings.deflectionDiagrams);
+    repaintViews();
+}
+
+void TForm3::N48Click() {
+    settings.momentDiagrams = !settings.momentDiagrams;
+    N48->setChecked(settings.momentDiagrams);
+    repaintViews();
+}
+
+void TForm3::ComboBox2Change() {
+    // Typed text counts as a choice only when it is exactly one of the items; anything else
+    // leaves the step as it was.
+    const int index = ComboBox2->findText(ComboBox2->currentText(), Qt::MatchExactly);
+    if (index >= 0 && index < kStepCount) Shag = kSteps[index];
+    writeStep();
+}
+
+void TForm3::relayout() {
+    // Let the layouts give the view area its new size now, so the views are placed on it.
+    if (QLayout* l = layout()) l->activate();
+    if (centralWidget() && centralWidget()->layout()) centralWidget()->layout()->activate();
+    FormResize();
+}
+
+}  // namespace kordel
