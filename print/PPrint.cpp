@@ -50,6 +50,7 @@ private:
 
 TForm9::TForm9(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Form9"));
+    if (!Form9) Form9 = this;
     setWindowTitle(QStringLiteral("Печатаемые элементы"));
     resize(227, 382);
 
@@ -90,7 +91,9 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(Button2, &QPushButton::clicked, this, [this] { guarded([this] { Button2Click(); }); });
 }
 
-TForm9::~TForm9() = default;
+TForm9::~TForm9() {
+    if (Form9 == this) Form9 = nullptr;
+}
 
 PrintSelection TForm9::Selection() const {
     PrintSelection s;

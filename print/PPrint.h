@@ -18,6 +18,7 @@ namespace kordel {
 
 class TForm9 : public QWidget {
 public:
+    /// Becomes `Form9` when there is none yet; the destructor clears it again.
     explicit TForm9(QWidget* parent = nullptr);
     ~TForm9() override;
     TForm9(const TForm9&) = delete;

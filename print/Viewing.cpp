@@ -26,16 +26,20 @@ constexpr int kPdfDotsPerInch = 1200;
 
 }  // namespace
 
-TQuickReport10::TQuickReport10(QObject* parent)
-    : QObject(parent), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+TQuickReport10::TQuickReport10(QWidget* parent)
+    : QWidget(parent, Qt::Window), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     setObjectName(QStringLiteral("QuickReport10"));
+    setWindowTitle(ReportTitle());
+    if (!QuickReport10) QuickReport10 = this;
     printer_->setPageLayout(ReportPageLayout());
     printer_->setCopyCount(1);
     printer_->setDocName(ReportTitle());
     printer_->setCreator(QStringLiteral("KordelD"));
 }
 
-TQuickReport10::~TQuickReport10() = default;
+TQuickReport10::~TQuickReport10() {
+    if (QuickReport10 == this) QuickReport10 = nullptr;
+}
 
 void TQuickReport10::Preview() {
     // The report's own page every time; what the user changes inside one preview holds there.

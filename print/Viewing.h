@@ -1,10 +1,11 @@
 // The report layout TQuickReport10: the one A4 page of the printed report, its print preview
-// (titled "Предобзор", which also names the print job) and its copy as a PDF file.
+// (titled "Предобзор", which also names the print job) and its copy as a PDF file. Like the
+// program's other windows it lives for the whole run; it is never shown itself, only its preview.
 #pragma once
 
-#include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <memory>
 
@@ -16,9 +17,10 @@ class QPrintPreviewDialog;
 
 namespace kordel {
 
-class TQuickReport10 : public QObject {
+class TQuickReport10 : public QWidget {
 public:
-    explicit TQuickReport10(QObject* parent = nullptr);
+    /// Becomes `QuickReport10` when there is none yet; the destructor clears it again.
+    explicit TQuickReport10(QWidget* parent = nullptr);
     ~TQuickReport10() override;
     TQuickReport10(const TQuickReport10&) = delete;
     TQuickReport10& operator=(const TQuickReport10&) = delete;

@@ -90,17 +90,16 @@ private slots:
         dialogs_ = std::make_unique<test::RecordingDialogs>();
         report_ = std::make_unique<TQuickReport10>();
         form_ = std::make_unique<TForm9>();
-        QuickReport10 = report_.get();
-        Form9 = form_.get();
+        QCOMPARE(QuickReport10, report_.get());
+        QCOMPARE(Form9, form_.get());
         LoadSampleShaft(1);
         Shag = 1;
         ModulUpr = 2.1e5L;
     }
     void cleanup() {
-        Form9 = nullptr;
-        QuickReport10 = nullptr;
         form_.reset();
         report_.reset();
+        QVERIFY(!Form9 && !QuickReport10);
         dialogs_.reset();
         ClearAll();
     }
