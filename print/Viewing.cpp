@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QScreen>
+#include <QStyle>
 #include <QToolBar>
 
 #include "model/Errors.h"
@@ -60,7 +61,9 @@ void TQuickReport10::Preview() {
     });
     if (auto* bar = dialog.findChild<QToolBar*>()) {
         bar->addSeparator();
-        QAction* save = bar->addAction(QStringLiteral("Сохранить в PDF"));
+        // Qt's own save picture: the tool bar shows pictures only, and it needs no theme.
+        QAction* save = bar->addAction(dialog.style()->standardIcon(QStyle::SP_DialogSaveButton),
+                                       QStringLiteral("Сохранить в PDF"));
         save->setObjectName(QStringLiteral("SavePdfAction"));
         save->setToolTip(QStringLiteral("Сохранить страницу в файл PDF"));
         connect(save, &QAction::triggered, this, [this] { guarded([this] { SavePdfClick(); }); });
