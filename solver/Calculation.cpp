@@ -199,7 +199,15 @@ CalcOutcome Calculate(bool resultants, char decimalSeparator,
         } else {
             noSupports = true;
         }
-        if (Forces) ComputeSums(*Forces);
+        if (Forces) {
+            ComputeSums(*Forces);
+        } else {
+            // Without forces the force sums are zero for this calculation, not the last one's.
+            SumFx = Real48();
+            SumFy = Real48();
+            SumFMx = Real48();
+            SumFMy = Real48();
+        }
         if (Mi) ComputeSums(*Mi);
     } else {
         noGeometry = true;

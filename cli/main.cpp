@@ -1,0 +1,24 @@
+// kordeld-calc: calculates a shaft file or a sample shaft from the command line.
+#include <clocale>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/CalcCommand.h"
+
+int main(int argc, char** argv) {
+    // Only the decimal separator is taken from the user's locale; every number the program reads
+    // or writes itself goes through the C locale.
+    char separator = '.';
+    if (std::setlocale(LC_ALL, "") != nullptr) {
+        const std::lconv* conv = std::localeconv();
+        if (conv && conv->decimal_point && (conv->decimal_point[0] == ',' ||
+                                            conv->decimal_point[0] == '.')) {
+            separator = conv->decimal_point[0];
+        }
+    }
+    std::setlocale(LC_ALL, "C");
+
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return kordel::RunCalcCommand(args, separator, std::cout, std::cerr);
+}
