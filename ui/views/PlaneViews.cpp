@@ -258,19 +258,4 @@ QImage PlaneViews::visibleImage(bool vertical) {
     return image;
 }
 
-void PlaneViews::prepareCapture() {
-    resetScale();
-    setCaptionsShown(false);
-    BlackAndWhite = true;
-    ScrollBox1->show();
-    ScrollBox2->show();
-    FormResize();
-}
-
-void PlaneViews::endCapture(bool captionsShown) {
-    setCaptionsShown(captionsShown);
-    BlackAndWhite = false;
-    repaintViews();
-}
-
 }  // namespace kordel

@@ -84,14 +84,6 @@ public:
     /// Paints a view at once and answers the part of it visible in its scroll box (printing).
     QImage visibleImage(bool vertical);
 
-    /// Readies both views for a copy into the printed report: "Авто" applied as choosing it in
-    /// the scale box does, both captions hidden, black-and-white, both scroll boxes shown (the
-    /// plane items of the menu are not touched).
-    void prepareCapture();
-    /// After the report: the captions shown again when `captionsShown` (N20 checked),
-    /// black-and-white cleared, both views repainted. Scale and visibility stay as they are.
-    void endCapture(bool captionsShown);
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

@@ -52,7 +52,6 @@ private slots:
     void readoutMapsThroughTheViewItIsOver();
     void pixelsReachTheScreen();
     void visiblePartForPrinting();
-    void captureForTheReportAndBack();
 
 private:
     Settings settings_;
@@ -364,30 +363,6 @@ void TestPlaneViews::visiblePartForPrinting() {
                 QFAIL("a coloured pixel in black-and-white");
         }
     }
-}
-
-void TestPlaneViews::captureForTheReportAndBack() {
-    LoadSampleShaft(1);
-    calculate();
-    views_->calculated();
-    views_->ComboBox3->setCurrentIndex(6);  // "4 : 1"
-    views_->setPlaneShown(/*vertical=*/false, false);
-    views_->prepareCapture();
-    QCOMPARE(views_->ComboBox3->currentText(), QStringLiteral("Авто"));
-    QVERIFY(views_->AutoScale && views_->ChosenScale.isZero());
-    QVERIFY(views_->Label6->isHidden() && views_->Label7->isHidden());
-    QVERIFY(views_->BlackAndWhite);
-    QVERIFY(views_->planeShown(true) && views_->planeShown(false));
-    QCOMPARE(views_->ScrollBox2->geometry(), QRect(0, 300, 800, 300));
-    const QImage image = views_->visibleImage(/*vertical=*/false);
-    QCOMPARE(image.size(), views_->ScrollBox2->viewport()->size());
-    views_->endCapture(/*captionsShown=*/true);
-    QVERIFY(!views_->BlackAndWhite);
-    QVERIFY(!views_->Label6->isHidden() && !views_->Label7->isHidden());
-    QVERIFY(views_->AutoScale && views_->planeShown(false));
-    views_->prepareCapture();
-    views_->endCapture(/*captionsShown=*/false);
-    QVERIFY(views_->Label6->isHidden());
 }
 
 KORDEL_VIEWS_TEST_MAIN(TestPlaneViews)
