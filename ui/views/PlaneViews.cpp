@@ -113,7 +113,7 @@ PlaneViews::PlaneViews(Settings& settings, QWidget* parent) : QWidget(parent), s
     connect(ComboBox3, &QComboBox::currentTextChanged, this,
             [this] { guarded([&] { ComboBox3Change(); }); });
 
-    FormResize();
+    guarded([&] { FormResize(); });
 }
 
 void PlaneViews::resizeEvent(QResizeEvent* event) {
