@@ -76,8 +76,14 @@ void BM_RepaintBothViews(benchmark::State& state) {
 }
 BENCHMARK(BM_RepaintBothViews)->Unit(benchmark::kMillisecond);
 
+// The readout at the finest step (250 000 points) and at 1 mm (250 points): the same work.
 void BM_MouseMove(benchmark::State& state) {
     Scene& s = scene();
+    const long double step = state.range(0) == 0 ? 0.001L : 1.0L;
+    if (Shem->step.value() != Real48(step).value()) {
+        Shag = step;
+        Calculate(/*resultants=*/false, '.');
+    }
     s.repaintBoth();  // sets the spacing of the points
     int panels = 0;
     s.views->statusText = [&](int, const QString&) { ++panels; };
@@ -87,8 +93,9 @@ void BM_MouseMove(benchmark::State& state) {
         x = x >= 600 ? 10 : x + 1;
     }
     benchmark::DoNotOptimize(panels);
+    state.counters["points"] = static_cast<double>(Shem->Count());
 }
-BENCHMARK(BM_MouseMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MouseMove)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -96,6 +96,7 @@ void TestReadout::projectionTexts_data() {
     QTest::newRow("zero has a plus")  << dms <<  0.0  << "Teta X: +0.0'0''";
     QTest::newRow("thousandths 007")  << dmt << static_cast<double>(fromMinutes(1.007L)) << "Teta X: +0.1,007";
     QTest::newRow("thousandths 045")  << dmt << static_cast<double>(fromMinutes(2.045L)) << "Teta X: +0.2,045";
+    QTest::newRow("60 seconds carried") << dms << static_cast<double>(fromMinutes(59.996L / 60)) << "Teta X: +0.1'0''";
     // clang-format on
 }
 
