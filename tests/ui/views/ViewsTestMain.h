@@ -11,12 +11,10 @@
 
 namespace kordel::test {
 
-/// Empties every list and result, the solver's working values and the hooks, so each case starts
-/// as a fresh process does.
+/// Empties every list and result and clears the hooks, so each case starts from nothing.
 inline void resetModel() {
     modelHooks = {};
     ClearAll();
-    Za = Zb = SumFx = SumFy = SumFMx = SumFMy = SumMx = SumMy = Real48();
     Shag = 1.0L;
     ModulUpr = 210000.0L;
     ShaftLength = Real48();
