@@ -53,8 +53,8 @@ protected:
     }
 
     // Runs the program in the test's own folder, with the user's data folder inside it too.
-    ProgramRun run(const std::vector<std::string>& args) const {
-        std::string cmd = "cd " + quoted(dir_.string()) + " && LC_ALL=C XDG_DATA_HOME=" +
+    ProgramRun run(const std::vector<std::string>& args, const std::string& locale = "C") const {
+        std::string cmd = "cd " + quoted(dir_.string()) + " && LC_ALL=" + locale + " XDG_DATA_HOME=" +
                           quoted((dir_ / "data").string()) + " " + quoted(KORDELD_CALC);
         for (const std::string& a : args) cmd += " " + quoted(a);
         cmd += " >" + quoted((dir_ / "out").string()) + " 2>" + quoted((dir_ / "err").string());
@@ -176,6 +176,20 @@ TEST_F(Calc, TextShowsTheProjectionsWithTheGivenSeparator) {
     EXPECT_NE(r.out.find("Ray= 31.3 H"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Rax= 250 H"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("-1.61"), std::string::npos) << r.out;  // FiX in µm at the middle
+}
+
+TEST_F(Calc, TheSeparatorDefaultsToTheUsersLocale) {
+    ProgramRun r = run({"--sample", "2", "--modulus", "210000"}, "ru_RU.UTF-8");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("Ray= 31,3 H"), std::string::npos) << r.out;
+    r = run({"--sample", "2", "--modulus", "210000"}, "en_US.UTF-8");
+    EXPECT_NE(r.out.find("Ray= 31.3 H"), std::string::npos) << r.out;
+    // Numbers on the command line keep the point whatever the locale.
+    r = run({"--sample", "2", "--modulus", "2.1e5", "--step", "0.5", "--format", "json"},
+            "ru_RU.UTF-8");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(jsonValue(r.out, "step"), "0.5");
+    EXPECT_NE(r.out.find("\"Ray= 31,3 H\""), std::string::npos) << r.out;
 }
 
 TEST_F(Calc, ARefusalExitsWith3AndOnlyItsTexts) {
