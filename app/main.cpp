@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
 #if KORDEL_HAVE_EDITOR
     kordel::TForm6 form6;
     secondary(form6);
+    form6.attach(form3);
     form3.showEditor = [&form6] {
         form6.show();
         form6.raise();

@@ -1,47 +1,67 @@
-// The shaft file commands of the main window: save the model to a shaft file, open one.
-#include <QDir>
-
+// The shaft file commands of the main window: "Сохранить" writes the model to a shaft file,
+// "Открыть" replaces the model by one; both through the program's file dialogs.
+#include "files/ShaftFile.h"
 #include "model/Errors.h"
+#include "model/Objects.h"
 #include "ui/main/Main.h"
 #include "ui/views/Dialogs.h"
 
-#include "files/ShaftFile.h"
+#include <QDir>
+#include <QFile>
+#include <QToolButton>
 
 namespace kordel {
 
 namespace {
 
+// The file name each dialog was last given, offered at its next use; the two are kept apart.
+QString SaveDialog1FileName;
+QString OpenDialog1FileName;
+
+// Both dialogs: shaft files first, then every file. The part in brackets is the pattern that
+// applies; the dialogs show the names only. The second pattern is "*", not "*.*", so that it
+// matches names without a dot as well.
 FileDialogRequest shaftFileRequest(const QString& title, const QString& lastName) {
-    return FileDialogRequest{title,
-                             {QStringLiteral("Файлы валов *.val (*.val)"),
-                              QStringLiteral("Все файлы *.* (*)")},
-                             QStringLiteral("val"), lastName, QDir::currentPath()};
+    FileDialogRequest r;
+    r.title = title;
+    r.filters = {QStringLiteral("Файлы валов *.val (*.val)"), QStringLiteral("Все файлы *.* (*)")};
+    r.defaultSuffix = QStringLiteral("val");
+    r.fileName = lastName;
+    r.directory = QDir::currentPath();
+    return r;
 }
 
-QString lastSaved;   // each dialog offers the name it was last given
-QString lastOpened;
+std::string localPath(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
 }  // namespace
 
 void TForm3::ToolButton9Click() {
-    const QString name = dialogs().saveFileName(shaftFileRequest(QStringLiteral("Сохранить"), lastSaved));
-    if (name.isEmpty()) return;
-    lastSaved = name;
-    WriteShaftFile(name.toStdString());
+    const QString name =
+        dialogs().saveFileName(shaftFileRequest(QStringLiteral("Сохранить"), SaveDialog1FileName));
+    if (name.isEmpty()) return;  // cancelled
+    SaveDialog1FileName = name;
+    // A failure leaves a file of that name as it was and goes to the general error reporting.
+    WriteShaftFile(localPath(name));
 }
 
 void TForm3::ToolButton15Click() {
-    const QString name = dialogs().openFileName(shaftFileRequest(QStringLiteral("Открыть"), lastOpened));
-    if (name.isEmpty()) return;
-    lastOpened = name;
+    const QString name =
+        dialogs().openFileName(shaftFileRequest(QStringLiteral("Открыть"), OpenDialog1FileName));
+    if (name.isEmpty()) return;  // cancelled
+    OpenDialog1FileName = name;
+    const std::string path = localPath(name);
+    if (!ShaftFileExists(path)) return;  // gone since the dialog closed: nothing to do
     try {
-        ReadShaftFile(name.toStdString());
+        // Checks the whole file before it replaces the model; on any failure the shaft on
+        // screen stays as it was. A file that cannot be opened goes to the general reporting.
+        ReadShaftFile(path);
     } catch (const EReadError& e) {
-        // The reader's own failure; the shaft on screen stays as it was.
-        dialogs().message(QString::fromStdString(e.what()));
+        dialogs().message(QString::fromUtf8(e.what()));
         return;
     }
     repaintViews();
+    // The commands that need a shaft follow the file: usable exactly when it held a segment.
+    EnableCommands(Cilinders != nullptr);
 }
 
 }  // namespace kordel

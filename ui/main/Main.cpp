@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QToolBar>
@@ -25,7 +26,6 @@
 #include "model/Numbers.h"
 #include "model/Objects.h"
 #include "ui/main/EntryPanels.h"
-#include "ui/main/TableAccess.h"
 #include "ui/views/Dialogs.h"
 
 namespace kordel {
@@ -35,8 +35,6 @@ namespace {
 // The window's fixed size at start, in pixels.
 constexpr int kFormWidth = 783;
 constexpr int kFormHeight = 679;
-constexpr int kMaterialsPanelWidth = 225;
-constexpr int kMaterialsPanelHeight = 345;
 // Tool buttons are 26 pixels wide; a separator of the tool bar is a gap of 8 pixels.
 constexpr int kToolButtonSize = 26;
 constexpr int kSeparatorGap = 8;
@@ -170,7 +168,10 @@ void TForm3::buildToolBar() {
         ComboBox2->addItem(QString::fromUtf8(step));
     }
     ComboBox2->setCurrentIndex(-1);
-    scaleBoxSlot_ = gap();  // the scale box of the plane views goes before this gap
+    gap();
+    // The scale box of the plane views stands here, between two gaps:
+    // ToolBar1->insertWidget(scaleBoxSlot_, Panel2->ComboBox3).
+    scaleBoxSlot_ = gap();
 
     ProgressBar1 = new QProgressBar(ToolBar1);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -306,13 +307,8 @@ void TForm3::buildBody() {
     column->addWidget(StatusBar2);
     setCentralWidget(body);
 
-    // Floats over the view area: a child of the window outside every layout.
-    auto* materials = new QFrame(this);
-    materials->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel7 = materials;
-    Panel7->setObjectName(QStringLiteral("Panel7"));
-    Panel7->setFixedSize(kMaterialsPanelWidth, kMaterialsPanelHeight);
-    Panel7->hide();
+    // Floats over the view area: a child of the window outside every layout, hidden at start.
+    Panel7 = new MaterialsPanel(this);
 }
 
 void TForm3::wire() {
@@ -332,6 +328,7 @@ void TForm3::wire() {
     on(ToolButton16, &QToolButton::clicked, &TForm3::ToolButton16Click);
     on(ToolButton11, &QToolButton::clicked, &TForm3::ToolButton11Click);
     on(ComboBox1, &QComboBox::activated, &TForm3::ComboBox1Change);
+    on(Panel7->Button9, &QPushButton::clicked, &TForm3::Button9Click);
     // The step box applies whatever it holds: a chosen item or typed text.
     on(ComboBox2, &QComboBox::currentIndexChanged, &TForm3::ComboBox2Change);
     on(ComboBox2, &QComboBox::editTextChanged, &TForm3::ComboBox2Change);
@@ -382,23 +379,21 @@ void TForm3::EnableCommands(bool enable) {
 
 void TForm3::FormCreate() {
     settings = Settings{};
-    // Step 3: the materials panel centred on the window once; it stays there.
+    // The materials panel is centred on the window once; it stays there.
     Panel7->move(int(Round(width() * 0.5L - Panel7->width() * 0.5L)),
                  int(Round(height() * 0.5L - Panel7->height() * 0.5L)));
     Panel7->raise();
-    // Steps 4 and 5: the grades of the table, the first one chosen.
+    // The grades of the table, the first one chosen. A table that cannot be had ends the
+    // start-up here: no step, no modulus, no shaft.
     FillMaterials();
-    if (ComboBox1->currentIndex() < 0) {
-        ComboBox1->setCurrentIndex(0);
-        selectFirstGrade();
-    }
-    // Step 6: the step 1 mm.
+    if (ComboBox1->currentIndex() < 0) Panel7->chooseFirstGrade(ComboBox1);
+    // The step 1 mm.
     if (ComboBox2->currentIndex() < 0) {
         const QSignalBlocker quiet(ComboBox2);
         ComboBox2->setCurrentIndex(12);
         Shag = 1.0L;
     }
-    // Step 7: the scale "Авто", not applied yet (the first layout applies it).
+    // The scale "Авто", not applied yet (the first layout applies it).
     selectAutoScale();
     writeModulus();
     writeStep();
@@ -410,7 +405,7 @@ void TForm3::FormActivate() {
     repaintViews();
 }
 
-void TForm3::FormClose() { closeMaterials(); }
+void TForm3::FormClose() { Panel7->closeTable(); }
 
 void TForm3::FormResize() { layoutViews(); }
 

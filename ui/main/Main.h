@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "ui/main/MaterialsPanel.h"
 #include "ui/main/StatusBar.h"
 #include "ui/views/Settings.h"
 
@@ -21,9 +22,6 @@ class QProgressBar;
 class QToolBar;
 class QToolButton;
 
-namespace kordel {
-class MaterialTable;
-}
 
 namespace kordel {
 
@@ -99,12 +97,9 @@ public:
     // ---- Body.
     QWidget* Panel1;  // entry panels at the right, 127 wide, hidden at start
     QWidget* Panel2;  // the white view area with the two plane views
-    QWidget* Panel7;  // materials panel, 225 x 345, floating over the views, hidden at start
+    MaterialsPanel* Panel7;  // materials panel, 225 x 345, floating over the views, hidden at start
     StatusBar* StatusBar1;  // 0-3 reactions, 4 modulus, 5 step
     StatusBar* StatusBar2;  // 0-4 cursor readout
-
-    /// The materials table "material.dbf", open from start-up until FormClose.
-    std::unique_ptr<MaterialTable> Table1;
 
     /// The check states of "Настройки"; the menu items mirror it.
     Settings settings;
@@ -198,8 +193,6 @@ private:
     void writeModulus();
     void writeStep();
     // Where the window meets the parts that join it (views, materials, entry panels).
-    void selectFirstGrade();
-    void closeMaterials();
     void selectAutoScale();
     void setBlackAndWhite(bool on);
     void layoutViews();
@@ -207,7 +200,7 @@ private:
     void showPlaneCaptions(bool shown);
     void relayout();
 
-    QAction* scaleBoxSlot_ = nullptr;  // the gap after which the scale box stands
+    QAction* scaleBoxSlot_ = nullptr;  // the tool bar gap before which the scale box stands
 };
 
 /// The one main window of the process; set by its constructor, cleared by its destructor.

@@ -28,6 +28,8 @@ void showOk(QMessageBox::Icon icon, const QString& caption, const QString& text)
 QString runFileDialog(const FileDialogRequest& r, QFileDialog::AcceptMode mode) {
     QFileDialog dlg(QApplication::activeWindow(), r.title, r.directory);
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    // A filter is shown by its name alone; its name says which files it lists.
+    dlg.setOption(QFileDialog::HideNameFilterDetails, true);
     dlg.setAcceptMode(mode);
     dlg.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                     : QFileDialog::AnyFile);

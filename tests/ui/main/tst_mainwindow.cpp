@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -23,7 +24,6 @@
 #include "tests/support/FindChild.h"
 #include "tests/support/RecordingDialogs.h"
 #include "ui/main/Main.h"
-#include "ui/main/TableAccess.h"
 
 using namespace kordel;
 using kordel::test::findByName;
@@ -86,7 +86,14 @@ private slots:
         QCOMPARE(w<QComboBox>("ComboBox2")->currentIndex(), 12);
         QCOMPARE(panelText(form_->StatusBar1, 5), QStringLiteral("Шаг: 1 мм"));
         for (int i = 0; i < 4; ++i) QCOMPARE(panelText(form_->StatusBar1, i), QString());
-        QCOMPARE(w<QComboBox>("ComboBox1")->currentIndex(), 0);
+        // The grades of the table in the working folder, the first one chosen.
+        auto* grades = w<QComboBox>("ComboBox1");
+        QCOMPARE(grades->count(), 8);
+        QCOMPARE(grades->currentIndex(), 0);
+        QCOMPARE(grades->currentText(), QStringLiteral("Ст 25"));
+        QCOMPARE(grades->itemText(7), QStringLiteral("30ХГС"));
+        QVERIFY(sameBits(ModulUpr, Real48(200000)));
+        QCOMPARE(panelText(form_->StatusBar1, 4), QStringLiteral("2E5"));
         for (const QString& n : kShaftButtons) QVERIFY2(form_->findChild<QToolButton*>(n)->isEnabled(), qPrintable(n));
         for (const QString& n : kShaftItems) QVERIFY2(form_->findChild<QAction*>(n)->isEnabled(), qPrintable(n));
         QVERIFY(w<QWidget>("Panel1")->isHidden());
@@ -456,7 +463,6 @@ private slots:
         QFETCH(bool, resultants);
         QFETCH(QStringList, panels);
         QFETCH(QList<int>, writeOrder);
-        ModulUpr = 210000;  // whatever the table gave: the reactions do not depend on it
         form_->findChild<QAction*>(sampleItem)->trigger();
         item(resultants ? "N26" : "N27")->trigger();
         QList<int> written;
@@ -480,7 +486,6 @@ private slots:
     }
 
     void switchingTheReportFormTakesEffectAtTheNextCalculation() {
-        ModulUpr = 210000;
         QTest::mouseClick(w<QToolButton>("ToolButton6"), Qt::LeftButton);
         QCOMPARE(panelText(form_->StatusBar1, 0), QStringLiteral("Rax= 663 H"));
         item("N26")->trigger();
@@ -490,7 +495,6 @@ private slots:
     }
 
     void refusalsOnAnEmptyModelInTheirOrder() {
-        ModulUpr = 210000;
         ClearAll();
         // The command is disabled without segments; run it anyway, as a caller could.
         QVERIFY(!w<QToolButton>("ToolButton6")->isEnabled());
@@ -508,7 +512,6 @@ private slots:
     }
 
     void aRefusedCalculationLeavesNoResultsAndTheEarlierTexts() {
-        ModulUpr = 210000;
         QTest::mouseClick(w<QToolButton>("ToolButton6"), Qt::LeftButton);
         QVERIFY(Shem && React);
         const QStringList before = {panelText(form_->StatusBar1, 0), panelText(form_->StatusBar1, 1),
@@ -527,7 +530,6 @@ private slots:
     }
 
     void aFailureInsideTheCalculationIsReportedAndReleasesTheCommand() {
-        ModulUpr = 210000;
         // A force whose moment about the support overflows the six-byte real.
         Tforces::Add(kVertical, Real48(1e37L), 200);
         QTest::mouseClick(w<QToolButton>("ToolButton6"), Qt::LeftButton);
@@ -547,6 +549,109 @@ private slots:
         QCOMPARE(panelText(form_->StatusBar1, 0), QStringLiteral("Rax= 663 H"));
     }
 
+    void aGradeChosenInTheBoxGivesItsModulus() {
+        auto* grades = w<QComboBox>("ComboBox1");
+        grades->setCurrentIndex(6);
+        emit grades->activated(6);  // as the user's choice does
+        QCOMPARE(grades->currentText(), QStringLiteral("45Г2"));
+        QVERIFY(sameBits(ModulUpr, Real48(210000)));
+        QCOMPARE(panelText(form_->StatusBar1, 4), QStringLiteral("2,1E5"));
+        QVERIFY(dialogs_->shown.isEmpty());
+    }
+
+    void withoutATableHereTheShippedCopyIsPlacedAndUsed() {
+        form_.reset();
+        QTemporaryDir empty, dataHome;
+        const QByteArray previousHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(empty.path());
+        startWindow();
+        QDir::setCurrent(previous);
+        qputenv("XDG_DATA_HOME", previousHome);
+
+        QVERIFY(dialogs_->shown.isEmpty());
+        const QString copy = dataHome.filePath(QStringLiteral("KordelD/material.dbf"));
+        QVERIFY(QFile::exists(copy));
+        QCOMPARE(QString::fromStdString(form_->Panel7->Table1.Path()), copy);
+        QCOMPARE(w<QComboBox>("ComboBox1")->count(), 8);
+        QCOMPARE(panelText(form_->StatusBar1, 4), QStringLiteral("2E5"));
+    }
+
+    void aMissingTableFailsTheStartUp() {
+        form_.reset();
+        ClearAll();
+        Shag = Real48();
+        ModulUpr = Real48();
+        // No table here, and no user data folder can hold a copy: below a plain file.
+        QTemporaryDir empty;
+        QFile plain(empty.filePath(QStringLiteral("plain")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        const QByteArray previousHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", (plain.fileName() + QStringLiteral("/data")).toUtf8());
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(empty.path());
+        startWindow();
+
+        // The general error reporting, once, and the rest of the start-up skipped.
+        QCOMPARE(dialogs_->shown.size(), 1);
+        QCOMPARE(dialogs_->shown[0].kind, QStringLiteral("failure"));
+        QVERIFY(!Cilinders && !Opor && !Forces && !Mi);
+        QVERIFY(Shag.isZero() && ModulUpr.isZero());
+        QCOMPARE(panelText(form_->StatusBar1, 4), QString());
+        QCOMPARE(panelText(form_->StatusBar1, 5), QString());
+        auto* grades = w<QComboBox>("ComboBox1");
+        QCOMPARE(grades->count(), 8);  // the built-in names
+        QCOMPARE(grades->itemText(0), QStringLiteral("Ст 25"));
+        QCOMPARE(grades->currentIndex(), -1);
+        QCOMPARE(w<QComboBox>("ComboBox2")->currentIndex(), -1);
+        for (const QString& n : kShaftButtons) QVERIFY2(!form_->findChild<QToolButton*>(n)->isEnabled(), qPrintable(n));
+
+        // A built-in name cannot be looked up without the table: the same report.
+        dialogs_->clear();
+        grades->setCurrentIndex(4);
+        emit grades->activated(4);
+        QCOMPARE(dialogs_->texts("failure").size(), 1);
+        QVERIFY(ModulUpr.isZero());
+
+        // A shaft can still be built, but the calculation refuses the missing step and modulus.
+        dialogs_->clear();
+        item("N110")->trigger();
+        QTest::mouseClick(w<QToolButton>("ToolButton6"), Qt::LeftButton);
+        const QStringList errors = dialogs_->texts("error");
+        QVERIFY2(errors.contains(QStringLiteral("Не задан модуль упругости материала")), qPrintable(errors.join('|')));
+        QVERIFY2(errors.contains(QStringLiteral("Не выбран шаг расчета")), qPrintable(errors.join('|')));
+        QVERIFY(!Shem && !React);
+        QDir::setCurrent(previous);
+        qputenv("XDG_DATA_HOME", previousHome);
+    }
+
+    void materialsPanelShowsAndClosesWithTheFirstGrade() {
+        auto* grades = w<QComboBox>("ComboBox1");
+        grades->setCurrentIndex(6);
+        emit grades->activated(6);
+        QCOMPARE(panelText(form_->StatusBar1, 4), QStringLiteral("2,1E5"));
+        item("N22")->trigger();
+        QVERIFY(form_->Panel7->isVisible());
+        QCOMPARE(form_->Panel7->pos(), QPoint(279, 167));
+        // The rest of the window stays usable meanwhile.
+        QTest::mouseClick(w<QToolButton>("ToolButton6"), Qt::LeftButton);
+        QVERIFY(Shem && React);
+        QTest::mouseClick(findByName<QPushButton>(form_->Panel7, "Button9"), Qt::LeftButton);
+        QVERIFY(form_->Panel7->isHidden());
+        QCOMPARE(grades->currentIndex(), 0);
+        QVERIFY(sameBits(ModulUpr, Real48(200000)));
+        QCOMPARE(panelText(form_->StatusBar1, 4), QStringLiteral("2E5"));
+        QVERIFY(dialogs_->shown.isEmpty());
+    }
+
+    void closingTheWindowClosesTheTable() {
+        QVERIFY(form_->Panel7->Table1.IsOpen());
+        form_->close();
+        QVERIFY(!form_->Panel7->Table1.IsOpen());
+    }
+
     void activationClearsBlackAndWhite() {
         // Repeated activation does not disturb the model or raise anything.
         QApplication::setActiveWindow(form_.get());
@@ -556,6 +661,9 @@ private slots:
 };
 
 int main(int argc, char** argv) {
+    // The user's own data folder is one of ours too: no copy of a table from elsewhere.
+    QTemporaryDir dataHome;
+    qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     QApplication app(argc, argv);
     std::setlocale(LC_ALL, "ru_RU.UTF-8");

@@ -1,0 +1,120 @@
+// The print window's controls, their wiring, and the report build of "Просмотр".
+#include "print/PPrint.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include "print/Viewing.h"
+#include "ui/views/Dialogs.h"
+
+namespace kordel {
+
+namespace {
+
+QCheckBox* checkBox(const char* name, const QString& text, QWidget* parent) {
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setChecked(true);
+    return box;
+}
+
+QPushButton* button(const char* name, const QString& text, QWidget* parent) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+// Restores the views after the preview, also when the preview or the build failed.
+class RestoreViews {
+public:
+    explicit RestoreViews(ViewCapture* capture) : capture_(capture) {}
+    ~RestoreViews() {
+        if (capture_) guarded([this] { capture_->restore(); });
+    }
+    RestoreViews(const RestoreViews&) = delete;
+    RestoreViews& operator=(const RestoreViews&) = delete;
+
+private:
+    ViewCapture* capture_;
+};
+
+}  // namespace
+
+TForm9::TForm9(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("Form9"));
+    if (!Form9) Form9 = this;
+    setWindowTitle(QStringLiteral("Печатаемые элементы"));
+    resize(227, 382);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Печатать:"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    CheckBox1 = checkBox("CheckBox1", QStringLiteral("Геометрическую схему"), GroupBox1);
+    CheckBox2 = checkBox("CheckBox2", QStringLiteral("геометрические элементы"), GroupBox1);
+    CheckBox3 = checkBox("CheckBox3", QStringLiteral("Нагрузки"), GroupBox1);
+    auto* boxes = new QVBoxLayout(GroupBox1);
+    boxes->addWidget(CheckBox1);
+    boxes->addWidget(CheckBox2);
+    boxes->addWidget(CheckBox3);
+
+    Button1 = button("Button1", QStringLiteral("Просмотр"), this);
+    Button2 = button("Button2", QStringLiteral("Закрыть"), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+
+    Label1 = new QLabel(QStringLiteral("Список точек (не более 11), мм"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setWordWrap(true);
+
+    // Plain text only: what the user types is never read as markup.
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setPlainText(QString());  // one empty line
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(GroupBox1);
+    column->addLayout(buttons);
+    column->addWidget(Label1);
+    column->addWidget(Memo1, /*stretch=*/1);
+
+    connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { guarded([this] { Button2Click(); }); });
+}
+
+TForm9::~TForm9() {
+    if (Form9 == this) Form9 = nullptr;
+}
+
+PrintSelection TForm9::Selection() const {
+    PrintSelection s;
+    s.schemePictures = CheckBox1->isChecked();
+    s.segments = CheckBox2->isChecked();
+    s.loads = CheckBox3->isChecked();
+    for (QTextBlock b = Memo1->document()->begin(); b.isValid(); b = b.next()) s.points << b.text();
+    return s;
+}
+
+ViewCapture* TForm9::viewCapture() { return capture_; }
+
+void TForm9::Button1Click() {
+    hide();
+    if (!QuickReport10) return;
+    ViewCapture* capture = viewCapture();
+    const RestoreViews restore(capture);
+    QuickReport10->content = BuildReportContent(Selection(), LocaleDecimalSeparator(), capture);
+    QuickReport10->Preview();
+}
+
+void TForm9::Button2Click() { hide(); }
+
+}  // namespace kordel

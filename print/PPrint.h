@@ -1,0 +1,59 @@
+// The print window TForm9 "Печатаемые элементы": what the report contains and the shaft positions
+// at which it prints results. "Просмотр" builds the report and shows its preview.
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+#include "print/ReportContent.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace kordel {
+
+class TForm9 : public QWidget {
+public:
+    /// Becomes `Form9` when there is none yet; the destructor clears it again.
+    explicit TForm9(QWidget* parent = nullptr);
+    ~TForm9() override;
+    TForm9(const TForm9&) = delete;
+    TForm9& operator=(const TForm9&) = delete;
+
+    QGroupBox* GroupBox1;    // "Печатать:"
+    QCheckBox* CheckBox1;    // "Геометрическую схему": the two pictures
+    QCheckBox* CheckBox2;    // "геометрические элементы": the segments
+    QCheckBox* CheckBox3;    // "Нагрузки": forces, moments and reactions
+    QPushButton* Button1;    // "Просмотр"
+    QPushButton* Button2;    // "Закрыть"
+    QLabel* Label1;          // "Список точек (не более 11), мм"
+    QPlainTextEdit* Memo1;   // the point list, one position per line, plain text
+
+    /// Hides this window, builds the report into QuickReport10 (pictures through the capture),
+    /// opens the preview and, once it is closed, restores the views. The window stays hidden.
+    void Button1Click();
+    /// Hides this window; its choices and point list stay for the next use.
+    void Button2Click();
+
+    /// The check boxes and the point list as they stand.
+    PrintSelection Selection() const;
+
+    /// The plane views the report copies. Null (the default) means those of the main window,
+    /// when there is one; `capture` is not owned.
+    void setCapture(ViewCapture* capture) { capture_ = capture; }
+
+private:
+    ViewCapture* viewCapture();
+
+    ViewCapture* capture_ = nullptr;
+    std::unique_ptr<ViewCapture> mainCapture_;
+};
+
+/// The print window of the running program, created at start-up after the element editor.
+inline TForm9* Form9 = nullptr;
+
+}  // namespace kordel

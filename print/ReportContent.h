@@ -1,0 +1,74 @@
+// What the one-page report holds (the lines of its three text columns and its two pictures) and
+// the plain function that builds it from the model, the print selection and the plane views.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QStringList>
+
+#include <optional>
+
+namespace kordel {
+
+/// The choices of the print window, read at the moment "Просмотр" is pressed.
+struct PrintSelection {
+    bool schemePictures = true;  // CheckBox1 "Геометрическую схему": the two pictures
+    bool segments = true;        // CheckBox2 "геометрические элементы": the left column
+    bool loads = true;           // CheckBox3 "Нагрузки": the middle column
+    QStringList points;          // the lines of Memo1, exactly as typed
+};
+
+/// The contents of the report's elements, named after them. A null picture prints nothing inside
+/// its area; the columns hold logical lines (a long one wraps on the page).
+struct ReportContent {
+    QImage QRImage1;          // the vertical-plane view
+    QImage QRImage2;          // the horizontal-plane view
+    QStringList QRRichText1;  // the segments
+    QStringList QRRichText2;  // the loads and reactions
+    QStringList QRRichText3;  // the results at the listed positions
+};
+
+/// A captured picture: the picture area of 190.9 × 88.2 mm in screen pixels at the report's
+/// design zoom of 60 %.
+inline constexpr QSize kPictureSize{433, 200};
+
+/// The plane views as the report drives them. The window's implementation works on the main
+/// window's views; tests put a fake in its place.
+class ViewCapture {
+public:
+    virtual ~ViewCapture() = default;
+    /// Readies both views for copying: scale "Авто" exactly as choosing it in the scale box,
+    /// plane captions hidden, black-and-white, both view containers visible.
+    virtual void prepare() = 0;
+    /// Repaints one view at once and copies its visible part, scaled (smoothed), into a new
+    /// bitmap of `size`.
+    virtual QImage capture(bool vertical, QSize size) = 0;
+    /// After the preview: the captions shown again when "Показывать названия плоскостей" is
+    /// checked, black-and-white cleared, both views repainted. Scale and visibility stay.
+    virtual void restore() = 0;
+};
+
+/// The scheme point a line of the point list stands for: k = Round(x / step) for the number x the
+/// line reads, the step being the one the scheme was computed with (`Shem->step`), (with `decimalSeparator`), when 0 <= k < Count of the scheme. Empty when there is
+/// no scheme, the line is not a number, or k falls outside it; no failure ever leaves here.
+std::optional<int> LookupPoint(const QString& line, char decimalSeparator);
+
+/// The left column: empty unless segments exist and `segments` is chosen.
+QStringList SegmentLines(const PrintSelection& selection, char decimalSeparator);
+/// The middle column: forces, moments and reactions, each block only when its list (or the
+/// reactions) exists; empty unless `loads` is chosen.
+QStringList LoadLines(const PrintSelection& selection, char decimalSeparator);
+/// The right column: "По точкам:" and two lines per position found, whatever is chosen; empty
+/// exactly when there is no scheme.
+QStringList ResultLines(const PrintSelection& selection, char decimalSeparator);
+
+/// The whole report anew. The pictures are captured only when segments exist and
+/// `schemePictures` is chosen (after `capture->prepare()`); otherwise, or without a capture, both
+/// are null. Does not restore the views: that follows the preview.
+ReportContent BuildReportContent(const PrintSelection& selection, char decimalSeparator,
+                                 ViewCapture* capture);
+
+/// The decimal separator of the user's locale (QLocale()), '.' where it is not one ASCII char.
+char LocaleDecimalSeparator();
+
+}  // namespace kordel

@@ -1,0 +1,171 @@
+// Paints the report's page in device pixels computed from millimetres (the painter itself is never
+// scaled, so fonts keep the sizes given to them).
+#include "print/ReportPage.h"
+
+#include <QFontMetricsF>
+#include <QMarginsF>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <cmath>
+
+namespace kordel {
+
+namespace {
+
+constexpr double kMmPerInch = 25.4;
+// A line whose bottom passes the column's by less than this still counts as whole (rounding of
+// device pixels, not a part of a line).
+constexpr double kFitToleranceMm = 0.01;
+
+QFont arial(double emMm, double dotsPerMm) {
+    QFont f(QStringLiteral("Arial"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(emMm * dotsPerMm))));
+    return f;
+}
+
+// Millimetres on the page to device pixels of one painter.
+struct PageMapping {
+    double dotsPerMmX;
+    double dotsPerMmY;
+    QPointF originMm;  // where the painter's (0, 0) lies on the page
+
+    PageMapping(const QPaintDevice& device, const QPageLayout& layout)
+        : dotsPerMmX(device.logicalDpiX() / kMmPerInch),
+          dotsPerMmY(device.logicalDpiY() / kMmPerInch),
+          originMm(layout.paintRect(QPageLayout::Millimeter).topLeft()) {}
+
+    QRectF rect(const RectMm& r) const {
+        return {(r.left - originMm.x()) * dotsPerMmX, (r.top - originMm.y()) * dotsPerMmY,
+                r.width * dotsPerMmX, r.height * dotsPerMmY};
+    }
+    double x(double mm) const { return (mm - originMm.x()) * dotsPerMmX; }
+    double y(double mm) const { return (mm - originMm.y()) * dotsPerMmY; }
+};
+
+void paintPicture(QPainter& p, const PageMapping& map, const RectMm& place, const QImage& picture,
+                  bool framed) {
+    const QRectF area = map.rect(place);
+    if (!picture.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(area, picture);
+    }
+    if (framed) {
+        const double fx = reportPage::kFrameMm * map.dotsPerMmX;
+        const double fy = reportPage::kFrameMm * map.dotsPerMmY;
+        p.fillRect(QRectF(area.left(), area.top(), area.width(), fy), Qt::black);
+        p.fillRect(QRectF(area.left(), area.bottom() - fy, area.width(), fy), Qt::black);
+        p.fillRect(QRectF(area.left(), area.top(), fx, area.height()), Qt::black);
+        p.fillRect(QRectF(area.right() - fx, area.top(), fx, area.height()), Qt::black);
+    }
+}
+
+// A label sized to its text, on an opaque white background that covers what lies beneath.
+void paintLabel(QPainter& p, const PageMapping& map, const RectMm& place, const QString& text) {
+    const QFont font = arial(reportPage::kLabelFontMm, map.dotsPerMmY);
+    const QFontMetricsF fm(font, p.device());
+    const QRectF box(map.x(place.left), map.y(place.top), fm.horizontalAdvance(text),
+                     place.height * map.dotsPerMmY);
+    p.fillRect(box, Qt::white);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(QPointF(box.left(), box.top() + fm.ascent()), text);
+}
+
+void paintColumn(QPainter& p, const PageMapping& map, const RectMm& place,
+                 const QStringList& lines) {
+    // The columns stand on the window background colour, white.
+    p.fillRect(map.rect(place), Qt::white);
+    const QFont font = arial(reportPage::kColumnFontMm, map.dotsPerMmY);
+    const QFontMetricsF fm(font, p.device());
+    p.setFont(font);
+    p.setPen(Qt::black);
+    for (const ColumnLine& line : LayOutColumn(lines, place, *p.device())) {
+        p.drawText(QPointF(map.x(place.left), map.y(line.topMm) + fm.ascent()), line.text);
+    }
+}
+
+}  // namespace
+
+QPageLayout ReportPageLayout() {
+    const double m = reportPage::kMarginMm;
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(m, m, m, m),
+                       QPageLayout::Millimeter);
+}
+
+namespace {
+
+// Splits one logical line into the visual lines of a column `widthPx` wide: breaks only at
+// blanks (a plane text such as "Вер-ая" or a number such as "-1,23E-5" is never cut at its
+// hyphen), and cuts a word that is wider than the column by itself at the last character that
+// fits. An empty line stays one (empty) visual line.
+QStringList wrapLine(const QString& text, const QFontMetricsF& fm, double widthPx) {
+    QStringList out;
+    QString rest = text;
+    while (fm.horizontalAdvance(rest) > widthPx) {
+        // The longest prefix that fits, then back to its last blank when it has one.
+        int fit = 0;
+        while (fit < rest.size() && fm.horizontalAdvance(rest.left(fit + 1)) <= widthPx) ++fit;
+        int cut = fit;
+        if (fit < rest.size() && !rest[fit].isSpace()) {
+            const int blank = rest.lastIndexOf(QLatin1Char(' '), fit - 1);
+            if (blank > 0) cut = blank;
+        }
+        cut = std::max(cut, 1);
+        QString head = rest.left(cut);
+        while (!head.isEmpty() && head.back().isSpace()) head.chop(1);
+        out << head;
+        rest = rest.mid(cut);
+        while (!rest.isEmpty() && rest.front() == QLatin1Char(' ')) rest.remove(0, 1);
+        if (rest.isEmpty()) return out;
+    }
+    out << rest;
+    return out;
+}
+
+}  // namespace
+
+QList<ColumnLine> LayOutColumn(const QStringList& lines, const RectMm& column,
+                               QPaintDevice& device) {
+    const double dotsPerMm = device.logicalDpiY() / kMmPerInch;
+    const double widthPx = column.width * device.logicalDpiX() / kMmPerInch;
+    const double heightPx = column.height * dotsPerMm;
+    const QFontMetricsF fm(arial(reportPage::kColumnFontMm, dotsPerMm), &device);
+    // Lines follow one another at the font's height (ascent and descent, no extra leading).
+    const double pitch = fm.ascent() + fm.descent();
+
+    QList<ColumnLine> out;
+    double y = 0;  // device pixels from the column's top
+    for (const QString& text : lines) {
+        for (const QString& part : wrapLine(text, fm, widthPx)) {
+            if (y + pitch > heightPx + kFitToleranceMm * dotsPerMm) return out;
+            out.append({part, column.top + y / dotsPerMm});
+            y += pitch;
+        }
+    }
+    return out;
+}
+
+void PaintReportPage(QPainter& painter, const QPageLayout& layout, const ReportContent& content) {
+    const PageMapping map(*painter.device(), layout);
+    paintPicture(painter, map, reportPage::QRImage1, content.QRImage1, /*framed=*/true);
+    paintLabel(painter, map, reportPage::QRLabel1, reportPage::kVerticalCaption);
+    paintPicture(painter, map, reportPage::QRImage2, content.QRImage2, /*framed=*/false);
+    paintLabel(painter, map, reportPage::QRLabel2, reportPage::kHorizontalCaption);
+    paintColumn(painter, map, reportPage::QRRichText1, content.QRRichText1);
+    paintColumn(painter, map, reportPage::QRRichText2, content.QRRichText2);
+    paintColumn(painter, map, reportPage::QRRichText3, content.QRRichText3);
+}
+
+bool PaintReportPage(QPagedPaintDevice& device, const ReportContent& content) {
+    device.setPageLayout(ReportPageLayout());
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    PaintReportPage(painter, device.pageLayout(), content);
+    return painter.end();
+}
+
+}  // namespace kordel

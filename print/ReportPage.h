@@ -1,0 +1,72 @@
+// The report's A4 page: where each element stands, in millimetres from the page's top-left
+// corner, and the painting of a ReportContent onto a printer, a PDF or any paged device.
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QPageLayout>
+#include <QRectF>
+#include <QString>
+
+#include "print/ReportContent.h"
+
+class QPagedPaintDevice;
+class QPaintDevice;
+class QPainter;
+
+namespace kordel {
+
+/// A rectangle on the page, mm, measured from the page's top-left corner.
+struct RectMm {
+    double left, top, width, height;
+    double right() const { return left + width; }
+    double bottom() const { return top + height; }
+};
+
+/// The elements of the page at their places and sizes (rounded to 0.1 mm). A label's width
+/// follows its text; the value here is its left, top and height only.
+namespace reportPage {
+inline constexpr RectMm QRImage1{10.6, 10.6, 190.9, 88.2};
+inline constexpr RectMm QRLabel1{10.6, 10.6, 0, 4.9};
+inline constexpr RectMm QRImage2{10.6, 98.8, 190.9, 88.2};
+inline constexpr RectMm QRLabel2{10.6, 98.8, 0, 4.9};
+inline constexpr RectMm QRRichText1{10.6, 187.9, 46.3, 99.0};
+inline constexpr RectMm QRRichText2{67.1, 187.9, 48.4, 99.0};
+inline constexpr RectMm QRRichText3{121.0, 187.9, 80.7, 99.0};
+
+inline constexpr double kMarginMm = 10.0;  // on all four sides
+/// The frame of QRImage1: 4 screen pixels (96 per inch), drawn inside the picture's area.
+inline constexpr double kFrameMm = 4.0 * 25.4 / 96.0;
+/// The columns' font: "Arial" 13 screen pixels (96 per inch), em height in mm.
+inline constexpr double kColumnFontMm = 13.0 * 25.4 / 96.0;
+/// The labels' font: "Arial" 10 pt, em height in mm.
+inline constexpr double kLabelFontMm = 10.0 * 25.4 / 72.0;
+
+inline const QString kVerticalCaption = QStringLiteral("Вертикальная плоскость");
+inline const QString kHorizontalCaption = QStringLiteral("Горизонтальная плоскость");
+}  // namespace reportPage
+
+/// A4, portrait, margins of 10 mm on all four sides.
+QPageLayout ReportPageLayout();
+
+/// One visual line of a text column as it is printed: its text and its top, mm from the page's
+/// top edge.
+struct ColumnLine {
+    QString text;
+    double topMm;
+};
+
+/// Lays `lines` out in `column` on `device` (whose resolution sets the font's pixel size):
+/// left-aligned, a line longer than the width wrapped at word boundaries, and only the visual
+/// lines that fit whole into the column's height.
+QList<ColumnLine> LayOutColumn(const QStringList& lines, const RectMm& column, QPaintDevice& device);
+
+/// Paints the page with `painter`, active on a device whose page layout is `layout` (the painter's
+/// origin is the layout's paint rectangle). Elements may reach into the margins.
+void PaintReportPage(QPainter& painter, const QPageLayout& layout, const ReportContent& content);
+
+/// Opens a painter on `device` (after giving it the report's page layout) and paints the page.
+/// Answers false when the device cannot be painted (a PDF file that cannot be written).
+bool PaintReportPage(QPagedPaintDevice& device, const ReportContent& content);
+
+}  // namespace kordel

@@ -1,0 +1,107 @@
+// The report layout's preview and PDF copy; the page itself is painted by ReportPage.
+#include "print/Viewing.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QScreen>
+#include <QStyle>
+#include <QToolBar>
+
+#include "model/Errors.h"
+#include "print/ReportPage.h"
+#include "ui/views/Dialogs.h"
+
+namespace kordel {
+
+namespace {
+
+// The resolution of the PDF copy, as that of a good printer: the pictures keep their pixels, the
+// text is vector text either way.
+constexpr int kPdfDotsPerInch = 1200;
+
+}  // namespace
+
+TQuickReport10::TQuickReport10(QWidget* parent)
+    : QWidget(parent, Qt::Window), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    setObjectName(QStringLiteral("QuickReport10"));
+    setWindowTitle(ReportTitle());
+    if (!QuickReport10) QuickReport10 = this;
+    printer_->setPageLayout(ReportPageLayout());
+    printer_->setCopyCount(1);
+    printer_->setDocName(ReportTitle());
+    printer_->setCreator(QStringLiteral("KordelD"));
+}
+
+TQuickReport10::~TQuickReport10() {
+    if (QuickReport10 == this) QuickReport10 = nullptr;
+}
+
+void TQuickReport10::Preview() {
+    // The report's own page every time; what the user changes inside one preview holds there.
+    printer_->setPageLayout(ReportPageLayout());
+    printer_->setCopyCount(1);
+    printer_->setDocName(ReportTitle());
+
+    QPrintPreviewDialog dialog(printer_.get(), QApplication::activeWindow());
+    dialog.setObjectName(QStringLiteral("PreviewDialog"));
+    dialog.setWindowTitle(ReportTitle());
+    if (const QScreen* screen = QApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        dialog.resize(std::min(900, avail.width()), std::min(1000, avail.height()));
+    }
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+        QPainter painter(target);
+        PaintReportPage(painter, target->pageLayout(), content);
+    });
+    if (auto* bar = dialog.findChild<QToolBar*>()) {
+        bar->addSeparator();
+        // Qt's own save picture: the tool bar shows pictures only, and it needs no theme.
+        QAction* save = bar->addAction(dialog.style()->standardIcon(QStyle::SP_DialogSaveButton),
+                                       QStringLiteral("Сохранить в PDF"));
+        save->setObjectName(QStringLiteral("SavePdfAction"));
+        save->setToolTip(QStringLiteral("Сохранить страницу в файл PDF"));
+        connect(save, &QAction::triggered, this, [this] { guarded([this] { SavePdfClick(); }); });
+    }
+    preview_ = &dialog;
+    dialog.exec();
+    preview_ = nullptr;
+}
+
+QPrintPreviewDialog* TQuickReport10::previewDialog() const { return preview_; }
+
+void TQuickReport10::SavePdf(const QString& path) const {
+    const auto fail = [&path] {
+        throw EFileError(QStringLiteral("Не удалось записать файл %1").arg(path).toStdString());
+    };
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) fail();
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(kPdfDotsPerInch);
+        writer.setTitle(ReportTitle());
+        writer.setCreator(QStringLiteral("KordelD"));
+        if (!PaintReportPage(writer, content)) fail();
+    }
+    if (!file.commit()) fail();
+}
+
+void TQuickReport10::SavePdfClick() {
+    FileDialogRequest request;
+    request.title = QStringLiteral("Сохранить в PDF");
+    request.filters = {QStringLiteral("Файлы PDF (*.pdf)"), QStringLiteral("Все файлы (*)")};
+    request.defaultSuffix = QStringLiteral("pdf");
+    request.fileName = lastPdfName_;
+    request.directory = QDir::currentPath();
+    const QString path = dialogs().saveFileName(request);
+    if (path.isEmpty()) return;
+    lastPdfName_ = path;
+    SavePdf(path);
+}
+
+}  // namespace kordel

@@ -1,0 +1,61 @@
+// The report layout TQuickReport10: the one A4 page of the printed report, its print preview
+// (titled "Предобзор", which also names the print job) and its copy as a PDF file. Like the
+// program's other windows it lives for the whole run; it is never shown itself, only its preview.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+#include "print/ReportContent.h"
+
+class QAction;
+class QPrinter;
+class QPrintPreviewDialog;
+
+namespace kordel {
+
+class TQuickReport10 : public QWidget {
+public:
+    /// Becomes `QuickReport10` when there is none yet; the destructor clears it again.
+    explicit TQuickReport10(QWidget* parent = nullptr);
+    ~TQuickReport10() override;
+    TQuickReport10(const TQuickReport10&) = delete;
+    TQuickReport10& operator=(const TQuickReport10&) = delete;
+
+    /// The report's title and the print job's name.
+    static QString ReportTitle() { return QStringLiteral("Предобзор"); }
+
+    /// What the page's elements show; each build of the report replaces it whole.
+    ReportContent content;
+
+    /// The printer the preview paints and prints on: A4 portrait, 10 mm margins, one copy, the
+    /// job named after the report. It lives as long as the report, so the user's printer choice
+    /// carries over from one preview to the next.
+    QPrinter& printer() { return *printer_; }
+
+    /// Opens the print preview of the page, modal, and returns when the user has closed it.
+    /// Printing, printer setup, zoom and the PDF copy are the preview's own functions.
+    void Preview();
+    /// The preview while it is open, else null.
+    QPrintPreviewDialog* previewDialog() const;
+
+    /// Writes the page as a one-page PDF. The old file, if any, is replaced only when the new one
+    /// is complete; throws EFileError when it cannot be written.
+    void SavePdf(const QString& path) const;
+    /// The preview's "Сохранить в PDF": asks for the file (the last name offered again) and
+    /// writes it.
+    void SavePdfClick();
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+    QPointer<QPrintPreviewDialog> preview_;
+    QString lastPdfName_;
+};
+
+/// The report layout of the running program, created at start-up after the print window.
+inline TQuickReport10* QuickReport10 = nullptr;
+
+}  // namespace kordel

@@ -1,0 +1,304 @@
+// The main window's "Сохранить" and "Открыть" driven through its tool buttons and menu items, the
+// file dialogs answered by the recorder (and once by Qt's own dialog), in a temporary folder.
+#include "files/ShaftFile.h"
+#include "model/Objects.h"
+#include "tests/support/RecordingDialogs.h"
+#include "tests/ui/editor/ModelSnapshot.h"
+#include "ui/main/Main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <unistd.h>
+
+#include <clocale>
+#include <memory>
+
+using namespace kordel;
+using kordel::test::modelSnapshot;
+using kordel::test::RecordingDialogs;
+using kordel::test::Shown;
+
+namespace {
+// A shaft with every kind, values that need all 40 bits, a horizontal load and three supports.
+void buildRichShaft() {
+    ClearAll();
+    Tcilinders::Add(0, Real48(80.1L / 3), Real48(20.0L / 7), Real48(-1e-30L), Real48(5.5L));
+    Tcilinders::Add(0, Real48(1e30L), Real48(0), Real48(40), Real48(0));
+    Topor::Add(Real48(10));
+    Topor::Add(Real48(1.0L / 3));
+    Topor::Add(Real48(-7));
+    Tforces::Add(kHorizontal, Real48(-150), Real48(40));
+    Tforces::Add(kVertical, Real48(2.0L / 3), Real48(0.001L));
+    Tmi::Add(kHorizontal, Real48(12345.678L), Real48(100));
+    totver::Add(Real48(30), Real48(4), Real48(6), Real48(2.5L));
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// Whether files can still be created in `folder` (permissions do not bind a superuser).
+bool canCreateIn(const QString& folder) {
+    QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
+    const bool ok = probe.open(QIODevice::WriteOnly);
+    if (ok) probe.remove();
+    return ok;
+}
+
+}  // namespace
+
+class FileCommandsTest : public QObject {
+    Q_OBJECT
+
+private:
+    RecordingDialogs dialogs;
+    std::unique_ptr<QTemporaryDir> folder;
+    TForm3* window = nullptr;
+
+    QString path(const QString& name) const { return folder->filePath(name); }
+    void save(const QString& answer) {
+        dialogs.fileAnswers.push_back(answer);
+        QTest::mouseClick(window->ToolButton9, Qt::LeftButton);
+    }
+    void open(const QString& answer) {
+        dialogs.fileAnswers.push_back(answer);
+        QTest::mouseClick(window->ToolButton15, Qt::LeftButton);
+    }
+
+private slots:
+    void initTestCase() {
+        window = new TForm3;
+        window->show();
+    }
+    void cleanupTestCase() { delete window; }
+    void init() {
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+        QDir::setCurrent(folder->path());
+        ClearAll();
+        dialogs.clear();
+        dialogs.fileAnswers.clear();
+    }
+
+    void saveThenOpen_givesTheSameListsBitForBit() {
+        buildRichShaft();
+        Cilinders->Items(1).Kind = 7;  // written, never read back
+        save(path("rich.val"));
+        QVERIFY(dialogs.texts("failure").isEmpty());
+        QCOMPARE(readAll(path("rich.val")).size(), 9 * 44);
+        Cilinders->Items(1).Kind = 0;
+        const QByteArray saved = modelSnapshot();
+
+        LoadSampleShaft(2);
+        Shem = std::make_unique<Tshem>();
+        open(path("rich.val"));
+        QCOMPARE(modelSnapshot(), saved);
+        QVERIFY(!Shem && !React);
+        QVERIFY(window->ToolButton9->isEnabled() && window->ToolButton6->isEnabled());
+        QCOMPARE(dialogs.texts("message"), QStringList());
+    }
+
+    void menuItems_runTheSameCommands() {
+        LoadSampleShaft(1);
+        const QByteArray sample = modelSnapshot();
+        dialogs.fileAnswers.push_back(path("menu.val"));
+        window->N6->trigger();
+        QVERIFY(QFile::exists(path("menu.val")));
+        ClearAll();
+        dialogs.fileAnswers.push_back(path("menu.val"));
+        window->N7->trigger();
+        QCOMPARE(modelSnapshot(), sample);
+        QCOMPARE(dialogs.texts("save"), QStringList{"Сохранить"});
+        QCOMPARE(dialogs.texts("open"), QStringList{"Открыть"});
+    }
+
+    void dialogs_askAsTheProgramDoes() {
+        LoadSampleShaft(1);
+        save({});
+        open({});
+        for (const Shown& s : dialogs.shown) {
+            QCOMPARE(s.request.filters,
+                     (QStringList{"Файлы валов *.val (*.val)", "Все файлы *.* (*)"}));
+            QCOMPARE(s.request.defaultSuffix, QString("val"));
+            QCOMPARE(QDir(s.request.directory), QDir(folder->path()));
+        }
+        QCOMPARE(dialogs.shown.size(), 2);
+    }
+
+    void eachDialog_remembersItsOwnLastName() {
+        LoadSampleShaft(1);
+        save(path("a.val"));
+        save({});  // cancelled: the name stays
+        save(path("b.val"));
+        open(path("a.val"));
+        open({});
+        open(path("b.val"));
+        QStringList offered;
+        for (const Shown& s : dialogs.shown) offered << s.kind + ":" + s.request.fileName;
+        QCOMPARE(offered.mid(1, 2),
+                 (QStringList{"save:" + path("a.val"), "save:" + path("a.val")}));
+        // The open dialog offers its own last name, not the one saved just before.
+        QVERIFY(offered[3] != "open:" + path("b.val"));
+        QCOMPARE(offered.mid(4), (QStringList{"open:" + path("a.val"), "open:" + path("a.val")}));
+    }
+
+    void cancelledDialogs_changeNothing() {
+        LoadSampleShaft(3);
+        const QByteArray before = modelSnapshot();
+        save({});
+        open({});
+        QCOMPARE(modelSnapshot(), before);
+        QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList());
+        QCOMPARE(dialogs.texts("message") + dialogs.texts("failure"), QStringList());
+    }
+
+    void fileThatFailsToRead_keepsTheShaft_data() {
+        QTest::addColumn<int>("length");
+        QTest::newRow("45 bytes") << 45;
+        QTest::newRow("43 bytes") << 43;
+        QTest::newRow("one record and a byte") << 89;
+    }
+    void fileThatFailsToRead_keepsTheShaft() {
+        QFETCH(int, length);
+        QByteArray bytes(length, '\0');
+        bytes[0] = 'c';
+        writeAll(path("short.val"), bytes);
+        LoadSampleShaft(2);
+        const QByteArray before = modelSnapshot();
+        open(path("short.val"));
+        QCOMPARE(dialogs.texts("message"), QStringList{"Ошибка чтения"});
+        QCOMPARE(modelSnapshot(), before);
+        QVERIFY(window->ToolButton9->isEnabled());
+    }
+
+    void emptyFile_opensAsAnEmptyShaft() {
+        writeAll(path("empty.val"), {});
+        LoadSampleShaft(1);
+        open(path("empty.val"));
+        QCOMPARE(modelSnapshot(), QByteArray("-----"));
+        QVERIFY(!window->ToolButton9->isEnabled() && !window->N6->isEnabled());
+        QVERIFY(window->ToolButton15->isEnabled());
+        QVERIFY(dialogs.texts("message").isEmpty() && dialogs.texts("failure").isEmpty());
+    }
+
+    void fileGoneWhenTheDialogCloses_changesNothing() {
+        LoadSampleShaft(1);
+        const QByteArray before = modelSnapshot();
+        open(path("never-there.val"));
+        open(folder->path());  // a folder is no shaft file either
+        QCOMPARE(modelSnapshot(), before);
+        QVERIFY(dialogs.texts("message").isEmpty() && dialogs.texts("failure").isEmpty());
+    }
+
+    void fileThatCannotBeOpened_isReportedAndKeepsTheShaft() {
+        LoadSampleShaft(1);
+        save(path("locked.val"));
+        QFile::setPermissions(path("locked.val"), QFileDevice::Permissions());
+        QFile probe(path("locked.val"));
+        if (probe.open(QIODevice::ReadOnly)) QSKIP("permissions do not bind this user");
+        LoadSampleShaft(2);
+        const QByteArray before = modelSnapshot();
+        open(path("locked.val"));
+        QCOMPARE(dialogs.texts("failure").size(), 1);
+        QVERIFY(dialogs.texts("failure")[0].contains(path("locked.val")));
+        QCOMPARE(modelSnapshot(), before);
+    }
+
+    void saveIntoAFolderThatCannotBeWritten_keepsTheOldFile() {
+        QDir(folder->path()).mkdir("shut");
+        const QString shut = path("shut");
+        const QString target = shut + "/old.val";
+        LoadSampleShaft(1);
+        save(target);
+        const QByteArray old = readAll(target);
+        QCOMPARE(old.size(),
+                 44 * (Cilinders->Count() + Opor->Count() + (Forces ? Forces->Count() : 0) +
+                       (Mi ? Mi->Count() : 0) + (Otver ? Otver->Count() : 0)));
+
+        QFile::setPermissions(shut, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        bool immutable = false;
+        if (canCreateIn(shut)) {
+            // A superuser ignores permissions; an immutable folder holds for it too.
+            immutable = QProcess::execute("chattr", {"+i", shut}) == 0 && !canCreateIn(shut);
+            if (!immutable) {
+                QFile::setPermissions(
+                    shut, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+                QSKIP("no way to make a folder unwritable for this user");
+            }
+        }
+        LoadSampleShaft(3);
+        save(target);
+        const QStringList failures = dialogs.texts("failure");
+        const QStringList left = QDir(shut).entryList(QDir::Files);
+        const QByteArray now = readAll(target);
+        if (immutable) QProcess::execute("chattr", {"-i", shut});
+        QFile::setPermissions(
+            shut, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+        QCOMPARE(failures.size(), 1);
+        QVERIFY2(failures[0].contains(target), qPrintable(failures[0]));
+        QCOMPARE(now, old);
+        QCOMPARE(left, QStringList{"old.val"});
+        QVERIFY(Cilinders);  // the model is not touched
+    }
+
+    // ---- Qt's own dialog behind the seam
+
+    void realSaveDialog_addsTheSuffixAndStartsInTheCurrentFolder() {
+        LoadSampleShaft(1);
+        setDialogs(nullptr);
+        QString title;
+        QString startFolder;
+        QStringList filterNames;
+        QTimer::singleShot(0, this, [&] {
+            auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dlg) return;
+            title = dlg->windowTitle();
+            startFolder = dlg->directory().absolutePath();
+            if (auto* types = dlg->findChild<QComboBox*>("fileTypeCombo")) {
+                for (int i = 0; i < types->count(); ++i) filterNames << types->itemText(i);
+            }
+            auto* name = dlg->findChild<QLineEdit*>("fileNameEdit");
+            if (name) name->setText("typed");
+            QMetaObject::invokeMethod(dlg, "accept");
+        });
+        QTest::mouseClick(window->ToolButton9, Qt::LeftButton);
+        setDialogs(&dialogs);
+        QCOMPARE(title, QString("Сохранить"));
+        QCOMPARE(QDir(startFolder), QDir(folder->path()));
+        QCOMPARE(filterNames, (QStringList{"Файлы валов *.val", "Все файлы *.*"}));
+        QVERIFY(QFile::exists(path("typed.val")));
+        QVERIFY(!QFile::exists(path("typed")));
+    }
+};
+
+int main(int argc, char** argv) {
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    QStandardPaths::setTestModeEnabled(true);
+    FileCommandsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "FileCommandsTest.moc"

@@ -1,0 +1,554 @@
+// The element editor: building the form, filling its tables from the model lists, and the delete,
+// insert, key and activation handlers.
+#include "ui/editor/Editor.h"
+
+#include "model/Objects.h"
+#include "ui/views/Dialogs.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+namespace kordel {
+
+namespace {
+
+constexpr int kClientWidth = 574;  // pixels, the window's client area
+constexpr int kClientHeight = 348;
+constexpr int kPanelWidth = 139;  // pixels, the buttons and parameters right of each table
+constexpr int kDigits = 4;        // significant digits of every value in the tables
+
+// The locale's decimal separator: the one character the tables write and the fields read.
+char decimalSeparator() {
+    const QString point = QLocale().decimalPoint();
+    return point == QStringLiteral(",") ? ',' : '.';
+}
+
+QString format(long double value) {
+    return QString::fromStdString(FormatGeneral(value, kDigits, decimalSeparator()));
+}
+
+QString planeText(std::uint8_t plane) {
+    return isHorizontal(plane) ? QStringLiteral("Гор-ая") : QStringLiteral("Вер-ая");
+}
+
+// A field's text as a number; a text that is not one throws EConvertError with that text.
+Real48 number(const QLineEdit* field) {
+    return Real48(StrToFloat(field->text().toStdString(), decimalSeparator()));
+}
+
+// The insertion position typed into a "Номер элемента:" field, rounded halves to even. A number
+// beyond the range of positions is taken as the nearest one: far past the end still appends, far
+// below zero is still refused by the list.
+int position(const QLineEdit* field) {
+    const long double v = StrToFloat(field->text().toStdString(), decimalSeparator());
+    if (v >= static_cast<long double>(INT_MAX)) return INT_MAX;
+    if (v <= static_cast<long double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(Round(v));
+}
+
+// Table fill, the same steps for every kind: two rows with a blank data row, the titles, then one
+// row per element (the number, then the element's values), the row count following the rows.
+template <class List, class RowTexts>
+void fillTable(StringGrid& grid, const QStringList& titles, const List* list, RowTexts rowTexts) {
+    grid.resizeRows(2);
+    for (int c = 0; c < grid.ColCount(); ++c) grid.setCells(c, 1, QString());
+    grid.setTitles(titles);
+    if (list) {
+        for (int i = 0; i < list->Count(); ++i) {
+            const QStringList cells = rowTexts((*list)[static_cast<std::size_t>(i)]);
+            grid.setCells(0, i + 1, QString::number(i));
+            for (int c = 0; c < cells.size(); ++c) grid.setCells(c + 1, i + 1, cells[c]);
+            grid.resizeRows(i + 2);
+        }
+    }
+    grid.setRow(1);
+}
+
+const QString kNumberTitle = QStringLiteral("N Элемента");
+
+}  // namespace
+
+TForm6::TForm6(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Form6"));
+    Form6 = this;
+    setWindowTitle(QStringLiteral("Редактор свойств объектов"));
+    // A fixed single border with only the close box of the system menu.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    // The layout was drawn for an 8-point sans serif; a metric-compatible face stands in for it.
+    QFont font(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                           QStringLiteral("DejaVu Sans")},
+               8);
+    font.setStyleHint(QFont::SansSerif);
+    setFont(font);
+    setFixedSize(kClientWidth, kClientHeight);
+    build();
+    wire();
+}
+
+namespace {
+
+QPushButton* makeButton(const QString& text, const QString& name, QWidget* parent) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLineEdit* makeField(const QString& label, const QString& name, const QString& text,
+                     QGroupBox* group, QVBoxLayout* layout) {
+    layout->addWidget(new QLabel(label, group));
+    auto* e = new QLineEdit(text, group);
+    e->setObjectName(name);
+    layout->addWidget(e);
+    return e;
+}
+
+QRadioButton* makeRadio(const QString& text, const QString& name, bool checked, QGroupBox* group,
+                        QVBoxLayout* layout) {
+    auto* r = new QRadioButton(text, group);
+    r->setObjectName(name);
+    r->setChecked(checked);
+    layout->addWidget(r);
+    return r;
+}
+
+// One tab: the table filling the left, the panel of buttons and parameters on the right.
+struct Page {
+    QWidget* tab;
+    QPushButton* deleteButton;
+    QPushButton* insertButton;
+    QGroupBox* group;
+    QVBoxLayout* fields;
+};
+
+Page makePage(QTabWidget* pages, const QString& caption, const QString& tabName, StringGrid* grid,
+              const QString& deleteName, const QString& insertName, const QString& groupName) {
+    Page p{};
+    p.tab = new QWidget;
+    p.tab->setObjectName(tabName);
+    auto* row = new QHBoxLayout(p.tab);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    grid->setParent(p.tab);
+    row->addWidget(grid, 1);
+
+    auto* panel = new QWidget(p.tab);
+    panel->setFixedWidth(kPanelWidth);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(4, 4, 4, 4);
+    p.deleteButton = makeButton(QStringLiteral("Удалить"), deleteName, panel);
+    p.insertButton = makeButton(QStringLiteral("Вставить"), insertName, panel);
+    column->addWidget(p.deleteButton);
+    column->addWidget(p.insertButton);
+    p.group = new QGroupBox(QStringLiteral("Параметры:"), panel);
+    p.group->setObjectName(groupName);
+    p.fields = new QVBoxLayout(p.group);
+    p.fields->setContentsMargins(6, 4, 6, 4);
+    p.fields->setSpacing(1);
+    column->addWidget(p.group);
+    column->addStretch(1);
+    row->addWidget(panel);
+
+    pages->addTab(p.tab, caption);
+    return p;
+}
+
+}  // namespace
+
+void TForm6::build() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    layout->addWidget(PageControl1);
+
+    const QString numberLabel = QStringLiteral("Номер элемента:");
+    const QString one = QStringLiteral("1");
+
+    StringGrid1 = new StringGrid(5, this);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    Page p = makePage(PageControl1, QStringLiteral("Цилиндры/Конусы"), QStringLiteral("TabSheet1"),
+                      StringGrid1, QStringLiteral("Button7"), QStringLiteral("Button8"),
+                      QStringLiteral("GroupBox1"));
+    TabSheet1 = p.tab;
+    Button7 = p.deleteButton;
+    Button8 = p.insertButton;
+    GroupBox1 = p.group;
+    Edit13 = makeField(numberLabel, QStringLiteral("Edit13"), one, p.group, p.fields);
+    Edit14 = makeField(QStringLiteral("Длина, мм:"), QStringLiteral("Edit14"), QStringLiteral("80"),
+                       p.group, p.fields);
+    Edit15 = makeField(QStringLiteral("D1, мм:"), QStringLiteral("Edit15"), QStringLiteral("10"),
+                       p.group, p.fields);
+    Edit16 = makeField(QStringLiteral("D2, мм:"), QStringLiteral("Edit16"), QStringLiteral("10"),
+                       p.group, p.fields);
+
+    StringGrid2 = new StringGrid(4, this);
+    StringGrid2->setObjectName(QStringLiteral("StringGrid2"));
+    p = makePage(PageControl1, QStringLiteral("Силы"), QStringLiteral("TabSheet2"), StringGrid2,
+                 QStringLiteral("Button5"), QStringLiteral("Button6"), QStringLiteral("GroupBox2"));
+    TabSheet2 = p.tab;
+    Button5 = p.deleteButton;
+    Button6 = p.insertButton;
+    GroupBox2 = p.group;
+    Edit9 = makeField(numberLabel, QStringLiteral("Edit9"), one, p.group, p.fields);
+    Edit10 = makeField(QStringLiteral("Значение, Н:"), QStringLiteral("Edit10"),
+                       QStringLiteral("10"), p.group, p.fields);
+    Edit11 = makeField(QStringLiteral("Z, мм:"), QStringLiteral("Edit11"), QStringLiteral("40"),
+                       p.group, p.fields);
+    RadioButton5 = makeRadio(QStringLiteral("Гор-ая пл-ть"), QStringLiteral("RadioButton5"), false,
+                             p.group, p.fields);
+    RadioButton6 = makeRadio(QStringLiteral("Вер-ая пл-ть"), QStringLiteral("RadioButton6"), true,
+                             p.group, p.fields);
+
+    StringGrid3 = new StringGrid(4, this);
+    StringGrid3->setObjectName(QStringLiteral("StringGrid3"));
+    p = makePage(PageControl1, QStringLiteral("Изгибающие моменты"), QStringLiteral("TabSheet3"),
+                 StringGrid3, QStringLiteral("Button3"), QStringLiteral("Button4"),
+                 QStringLiteral("GroupBox3"));
+    TabSheet3 = p.tab;
+    Button3 = p.deleteButton;
+    Button4 = p.insertButton;
+    GroupBox3 = p.group;
+    Edit5 = makeField(numberLabel, QStringLiteral("Edit5"), one, p.group, p.fields);
+    Edit6 = makeField(QStringLiteral("Эначение, Нмм:"), QStringLiteral("Edit6"),
+                      QStringLiteral("10"), p.group, p.fields);
+    Edit7 = makeField(QStringLiteral("Z, мм:"), QStringLiteral("Edit7"), QStringLiteral("40"),
+                      p.group, p.fields);
+    RadioButton3 = makeRadio(QStringLiteral("Гор-ая пл-ть"), QStringLiteral("RadioButton3"), false,
+                             p.group, p.fields);
+    RadioButton4 = makeRadio(QStringLiteral("Вер-ая пл-ть"), QStringLiteral("RadioButton4"), true,
+                             p.group, p.fields);
+
+    StringGrid4 = new StringGrid(2, this);
+    StringGrid4->setObjectName(QStringLiteral("StringGrid4"));
+    p = makePage(PageControl1, QStringLiteral("Опоры"), QStringLiteral("TabSheet4"), StringGrid4,
+                 QStringLiteral("Button1"), QStringLiteral("Button2"), QStringLiteral("GroupBox4"));
+    TabSheet4 = p.tab;
+    Button1 = p.deleteButton;
+    Button2 = p.insertButton;
+    GroupBox4 = p.group;
+    Edit1 = makeField(numberLabel, QStringLiteral("Edit1"), one, p.group, p.fields);
+    Edit2 = makeField(QStringLiteral("Z, мм:"), QStringLiteral("Edit2"), QStringLiteral("10"),
+                      p.group, p.fields);
+
+    StringGrid5 = new StringGrid(5, this);
+    StringGrid5->setObjectName(QStringLiteral("StringGrid5"));
+    p = makePage(PageControl1, QStringLiteral("Отверстия"), QStringLiteral("TabSheet5"),
+                 StringGrid5, QStringLiteral("Button9"), QStringLiteral("Button10"),
+                 QStringLiteral("GroupBox5"));
+    TabSheet5 = p.tab;
+    Button9 = p.deleteButton;
+    Button10 = p.insertButton;
+    GroupBox5 = p.group;
+    Edit3 = makeField(numberLabel, QStringLiteral("Edit3"), one, p.group, p.fields);
+    Edit4 = makeField(QStringLiteral("Длина, мм:"), QStringLiteral("Edit4"), QStringLiteral("80"),
+                      p.group, p.fields);
+    Edit8 = makeField(QStringLiteral("D1, мм:"), QStringLiteral("Edit8"), QStringLiteral("10"),
+                      p.group, p.fields);
+    Edit12 = makeField(QStringLiteral("D2, мм:"), QStringLiteral("Edit12"), QStringLiteral("10"),
+                       p.group, p.fields);
+    Edit17 = makeField(QStringLiteral("Координата Z, мм"), QStringLiteral("Edit17"),
+                       QStringLiteral("10"), p.group, p.fields);
+}
+
+void TForm6::wire() {
+    const auto on = [this](QPushButton* button, void (TForm6::*handler)()) {
+        connect(button, &QPushButton::clicked, this,
+                [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    };
+    on(Button7, &TForm6::Button7Click);
+    on(Button8, &TForm6::Button8Click);
+    on(Button5, &TForm6::Button5Click);
+    on(Button6, &TForm6::Button6Click);
+    on(Button3, &TForm6::Button3Click);
+    on(Button4, &TForm6::Button4Click);
+    on(Button1, &TForm6::Button1Click);
+    on(Button2, &TForm6::Button2Click);
+    on(Button9, &TForm6::Button9Click);
+    on(Button10, &TForm6::Button10Click);
+
+    connect(PageControl1, &QTabWidget::currentChanged, this,
+            [this] { guarded([this] { PageControl1Change(); }); });
+
+    for (QLineEdit* field : {Edit13, Edit14, Edit15, Edit16, Edit9, Edit10, Edit11, Edit5, Edit6,
+                             Edit7, Edit1, Edit2, Edit3, Edit4, Edit8, Edit12}) {
+        // Numbers need no input method; without one every typed character is a key press.
+        field->setAttribute(Qt::WA_InputMethodEnabled, false);
+        field->installEventFilter(this);
+    }
+    for (int i = 0; i < PageControl1->count(); ++i) {
+        grid(i)->keyPress = [this](QChar& key) { StringGrid1KeyPress(key); };
+    }
+
+    // Activation of the program's windows: the editor closes when another one takes over.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm6::windowActivated);
+}
+
+StringGrid* TForm6::grid(int index) const {
+    switch (index) {
+        case 0:
+            return StringGrid1;
+        case 1:
+            return StringGrid2;
+        case 2:
+            return StringGrid3;
+        case 3:
+            return StringGrid4;
+        default:
+            return StringGrid5;
+    }
+}
+
+void TForm6::fillPage(int index) {
+    switch (index) {
+        case 0:
+            fillTable(*StringGrid1,
+                      {kNumberTitle, QStringLiteral(" Длинна, мм"), QStringLiteral("     D1, мм"),
+                       QStringLiteral("     D2, мм"), QStringLiteral("     Z, мм")},
+                      Cilinders.get(), [](const TcilinderRec& r) {
+                          return QStringList{format(r.L), format(r.D1), format(r.D2), format(r.Z)};
+                      });
+            break;
+        case 1:
+            fillTable(*StringGrid2,
+                      {kNumberTitle, QStringLiteral("Величина, Н"), QStringLiteral("       Z, мм"),
+                       QStringLiteral("  Плоскоть")},
+                      Forces.get(), [](const TforceRec& r) {
+                          return QStringList{format(r.Value), format(r.Z), planeText(r.Plane)};
+                      });
+            break;
+        case 2:
+            fillTable(*StringGrid3,
+                      {kNumberTitle, QStringLiteral("Величина, Нмм"),
+                       QStringLiteral("       Z, мм"), QStringLiteral("  Плоскоть")},
+                      Mi.get(), [](const TmiRec& r) {
+                          return QStringList{format(r.Value), format(r.Z), planeText(r.Plane)};
+                      });
+            break;
+        case 3:
+            fillTable(*StringGrid4, {kNumberTitle, QStringLiteral("      Z, мм")}, Opor.get(),
+                      [](const ToporRec& r) { return QStringList{format(r.Z)}; });
+            break;
+        default:
+            fillTable(*StringGrid5,
+                      {kNumberTitle, QStringLiteral(" Длинна, мм"), QStringLiteral("     D1, мм"),
+                       QStringLiteral("     D2, мм"), QStringLiteral("     Z, мм")},
+                      Otver.get(), [](const TotverRec& r) {
+                          return QStringList{format(r.L), format(r.D1), format(r.D2), format(r.Z)};
+                      });
+            break;
+    }
+}
+
+void TForm6::repaintVertical() {
+    if (links.repaintVertical) links.repaintVertical();
+}
+
+void TForm6::repaintHorizontal() {
+    if (links.repaintHorizontal) links.repaintHorizontal();
+}
+
+TForm6::~TForm6() {
+    if (Form6 == this) Form6 = nullptr;
+}
+
+// ---- Handlers
+
+void TForm6::FormShow() {
+    {
+        // Choosing the page here is not the user's choice of a tab.
+        const QSignalBlocker quiet(PageControl1);
+        PageControl1->setCurrentIndex(0);
+    }
+    fillPage(0);
+}
+
+void TForm6::PageControl1Change() { fillPage(PageControl1->currentIndex()); }
+
+void TForm6::Button7Click() {
+    Tcilinders::Delete(StringGrid1->Row() - 1);
+    fillPage(0);
+    repaintVertical();
+    repaintHorizontal();
+}
+
+void TForm6::Button5Click() {
+    Tforces::Delete(StringGrid2->Row() - 1);
+    fillPage(1);
+    repaintVertical();
+    repaintHorizontal();
+}
+
+void TForm6::Button3Click() {
+    Tmi::Delete(StringGrid3->Row() - 1);
+    fillPage(2);
+    repaintVertical();
+    repaintHorizontal();
+}
+
+void TForm6::Button1Click() {
+    Topor::Delete(StringGrid4->Row() - 1);
+    fillPage(3);
+    repaintVertical();
+    repaintHorizontal();
+}
+
+void TForm6::Button9Click() {
+    totver::Delete(StringGrid5->Row() - 1);
+    fillPage(4);
+    repaintVertical();
+    repaintHorizontal();
+}
+
+void TForm6::Button8Click() {
+    const Real48 L = number(Edit14);
+    const Real48 D1 = number(Edit15);
+    const Real48 D2 = number(Edit16);
+    const int at = position(Edit13);
+    Tcilinders::Insert(at, L, D1, D2);
+    fillPage(0);
+    repaintVertical();
+}
+
+void TForm6::Button6Click() {
+    const Real48 value = number(Edit10);
+    const Real48 Z = number(Edit11);
+    const int at = position(Edit9);
+    const std::uint8_t plane = RadioButton5->isChecked() ? kHorizontal : kVertical;
+    Tforces::Insert(plane, at, value, Z);
+    fillPage(1);
+    repaintVertical();
+}
+
+void TForm6::Button4Click() {
+    const Real48 value = number(Edit6);
+    const Real48 Z = number(Edit7);
+    const int at = position(Edit5);
+    const std::uint8_t plane = RadioButton3->isChecked() ? kHorizontal : kVertical;
+    Tmi::Insert(plane, at, value, Z);
+    fillPage(2);
+    repaintVertical();
+}
+
+void TForm6::Button2Click() {
+    const Real48 Z = number(Edit2);
+    const int at = position(Edit1);
+    Topor::Insert(at, Z);
+    fillPage(3);
+    repaintVertical();
+}
+
+void TForm6::Button10Click() {
+    const Real48 L = number(Edit4);
+    const Real48 D1 = number(Edit8);
+    const Real48 D2 = number(Edit12);
+    const Real48 Z = number(Edit17);
+    const int at = position(Edit3);
+    totver::Insert(at, L, D1, D2, Z);
+    fillPage(4);
+    repaintVertical();
+}
+
+void TForm6::Edit1KeyPress(QChar& key, const QString& text) {
+    if (links.eded) links.eded(key, text);
+}
+
+void TForm6::StringGrid1KeyPress(QChar& key) { key = QChar(); }
+
+void TForm6::FormDeactivate() { close(); }
+
+// ---- Events
+
+void TForm6::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous()) return;
+    centreOnScreen();
+    guarded([this] { FormShow(); });
+}
+
+void TForm6::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) wasActive_ = true;
+}
+
+void TForm6::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (event->spontaneous()) return;
+    wasActive_ = false;
+    if (links.releaseEditorButton) links.releaseEditorButton();
+}
+
+bool TForm6::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // Keys that type nothing (arrows, Delete, Tab, Enter, backspace) and shortcuts (copy, paste,
+    // undo) are editing commands, not typed characters: they pass untouched.
+    const QString text = key->text();
+    const bool types = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+    if (!field || !types ||
+        (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        return QWidget::eventFilter(watched, event);
+    }
+    // Usually one character; should several come at once, each is judged with those before it.
+    QString accepted;
+    for (QChar ch : text) {
+        QChar typed = ch;
+        Edit1KeyPress(typed, field->text() + accepted);
+        if (!typed.isNull()) accepted.append(typed);
+    }
+    if (accepted == text) return QWidget::eventFilter(watched, event);
+    if (!accepted.isEmpty()) field->insert(accepted);
+    return true;
+}
+
+void TForm6::centreOnScreen() {
+    const QScreen* s = parentWidget() ? parentWidget()->screen() : screen();
+    if (!s) return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(s->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void TForm6::windowActivated(QWindow* window) {
+    if (!window) return;  // another application took the focus: not ours to judge
+    if (window == windowHandle()) {
+        wasActive_ = true;
+        return;
+    }
+    if (ownsWindow(window)) return;  // its own box: the editor is active again when it closes
+    const bool leave = wasActive_ && isVisible();
+    wasActive_ = false;
+    if (leave) guarded([this] { FormDeactivate(); });
+}
+
+bool TForm6::ownsWindow(const QWindow* window) const {
+    for (const QWindow* w = window->transientParent(); w; w = w->transientParent()) {
+        if (w == windowHandle()) return true;
+    }
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->windowHandle() != window) continue;
+        for (const QWidget* p = top->parentWidget(); p; p = p->parentWidget()) {
+            if (p == this) return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+}  // namespace kordel

@@ -1,0 +1,158 @@
+// The element editor "Редактор свойств объектов": the shaft's elements in five tables, one tab per
+// kind, with delete of the selected row and insert at a numbered position for each kind.
+#pragma once
+
+#include "ui/editor/StringGrid.h"
+
+#include <QChar>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QWidget>
+
+#include <functional>
+
+class QWindow;
+
+namespace kordel {
+
+class TForm3;
+
+/// The editor window. It keeps no data of its own: the tables show the model lists and are filled
+/// again before they are seen; the changes go through the lists' Insert and Delete. It exists for
+/// the whole run and is hidden, never destroyed, when it closes: that happens as soon as another
+/// window of the program becomes active (its own message boxes excepted).
+class TForm6 : public QWidget {
+    Q_OBJECT
+public:
+    /// Builds the hidden editor and makes it the program's Form6.
+    explicit TForm6(QWidget* parent = nullptr);
+    ~TForm6() override;
+
+    /// What the editor needs of the main window. attach() links them to TForm3; each one does
+    /// nothing while it is empty.
+    struct Links {
+        std::function<void()> repaintVertical;                      // repaint PaintBox1
+        std::function<void()> repaintHorizontal;                    // repaint PaintBox2
+        std::function<void()> releaseEditorButton;                  // ToolButton14 up
+        std::function<void(QChar& key, const QString& text)> eded;  // numeric key filter
+    };
+    Links links;
+
+    /// Links the editor to the main window and lets the window's editor command show it.
+    void attach(TForm3& window);
+
+    // ---- Controls, named as the program names them.
+    QTabWidget* PageControl1;
+    QWidget* TabSheet1;  // "Цилиндры/Конусы"
+    QWidget* TabSheet2;  // "Силы"
+    QWidget* TabSheet3;  // "Изгибающие моменты"
+    QWidget* TabSheet4;  // "Опоры"
+    QWidget* TabSheet5;  // "Отверстия"
+    StringGrid* StringGrid1;
+    StringGrid* StringGrid2;
+    StringGrid* StringGrid3;
+    StringGrid* StringGrid4;
+    StringGrid* StringGrid5;
+    // Segments: delete, insert, number, L, D1, D2.
+    QPushButton* Button7;
+    QPushButton* Button8;
+    QLineEdit* Edit13;
+    QLineEdit* Edit14;
+    QLineEdit* Edit15;
+    QLineEdit* Edit16;
+    // Forces: delete, insert, number, Value, Z, horizontal, vertical.
+    QPushButton* Button5;
+    QPushButton* Button6;
+    QLineEdit* Edit9;
+    QLineEdit* Edit10;
+    QLineEdit* Edit11;
+    QRadioButton* RadioButton5;
+    QRadioButton* RadioButton6;
+    // Moments: delete, insert, number, Value, Z, horizontal, vertical.
+    QPushButton* Button3;
+    QPushButton* Button4;
+    QLineEdit* Edit5;
+    QLineEdit* Edit6;
+    QLineEdit* Edit7;
+    QRadioButton* RadioButton3;
+    QRadioButton* RadioButton4;
+    // Supports: delete, insert, number, Z.
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QLineEdit* Edit1;
+    QLineEdit* Edit2;
+    // Bores: delete, insert, number, L, D1, D2, Z (the last one unfiltered).
+    QPushButton* Button9;
+    QPushButton* Button10;
+    QLineEdit* Edit3;
+    QLineEdit* Edit4;
+    QLineEdit* Edit8;
+    QLineEdit* Edit12;
+    QLineEdit* Edit17;
+    // The "Параметры:" group of each tab, in tab order.
+    QGroupBox* GroupBox1;
+    QGroupBox* GroupBox2;
+    QGroupBox* GroupBox3;
+    QGroupBox* GroupBox4;
+    QGroupBox* GroupBox5;
+
+    // ---- Handlers. Those that can fail throw; the wiring runs them through guarded().
+    /// The window is shown: the segments tab becomes active, its table freshly filled.
+    void FormShow();
+    /// The user chose another tab: its table is filled.
+    void PageControl1Change();
+    /// "Удалить": the element of the selected row (row - 1) is deleted, the table filled again,
+    /// both views repainted. The number field plays no part.
+    void Button7Click();  // segments
+    void Button5Click();  // forces
+    void Button3Click();  // moments
+    void Button1Click();  // supports
+    void Button9Click();  // bores
+    /// "Вставить": the parameter fields are converted in their order, then the number field; the
+    /// position is that number rounded (halves to even); the element is inserted there, the table
+    /// filled again and the vertical-plane view repainted. A conversion error or a negative
+    /// position stops it before the model changes.
+    void Button8Click();   // segments
+    void Button6Click();   // forces
+    void Button4Click();   // moments
+    void Button2Click();   // supports
+    void Button10Click();  // bores
+    /// A key typed into a number or parameter field (all but Edit17): the main window's numeric
+    /// key filter, given the key and the field's text; a key set to null is dropped.
+    void Edit1KeyPress(QChar& key, const QString& text);
+    /// A key typed into any of the tables: ignored.
+    void StringGrid1KeyPress(QChar& key);
+    /// Another window of the program became active: the editor closes; closing releases
+    /// ToolButton14.
+    void FormDeactivate();
+
+    /// The table of tab `index` (0 segments .. 4 bores).
+    StringGrid* grid(int index) const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build();
+    void wire();
+    void fillPage(int index);
+    void repaintVertical();
+    void repaintHorizontal();
+    void centreOnScreen();
+    void windowActivated(QWindow* window);
+    bool ownsWindow(const QWindow* window) const;
+
+    bool wasActive_ = false;  // the editor was the program's active window last
+};
+
+/// The one editor of the program, created at start after the about box; set by its constructor,
+/// cleared by its destructor.
+inline TForm6* Form6 = nullptr;
+
+}  // namespace kordel
