@@ -90,9 +90,9 @@ void runCalculation(benchmark::State& state) {
     state.counters["length_mm"] = static_cast<double>(length);
 }
 
-void runBaseline(benchmark::State& state) {
+void runBaseline(benchmark::State& state, bool onePassPerPlane) {
     for (auto _ : state) {
-        auto points = bench::CalculateInDouble();
+        auto points = bench::CalculateInDouble(onePassPerPlane);
         benchmark::DoNotOptimize(points.data());
     }
 }
@@ -109,25 +109,42 @@ void BM_HundredLoads_Step0_001(benchmark::State& state) {
     loadHundredLoads(0.001L);
     runCalculation(state);
 }
-void BM_Double_Sample3_Step0_001(benchmark::State& state) {
+// Baselines in double: "Written" with one pass per moment and loaded point, as the steps are
+// written; "OnePass" with the solver's own single pass per plane.
+void BM_DoubleWritten_Sample3_Step0_001(benchmark::State& state) {
     loadSample3(0.001L);
-    runBaseline(state);
+    runBaseline(state, false);
 }
-void BM_Double_Sample3_Step1(benchmark::State& state) {
+void BM_DoubleOnePass_Sample3_Step0_001(benchmark::State& state) {
+    loadSample3(0.001L);
+    runBaseline(state, true);
+}
+void BM_DoubleWritten_Sample3_Step1(benchmark::State& state) {
     loadSample3(1.0L);
-    runBaseline(state);
+    runBaseline(state, false);
 }
-void BM_Double_HundredLoads_Step0_001(benchmark::State& state) {
+void BM_DoubleOnePass_Sample3_Step1(benchmark::State& state) {
+    loadSample3(1.0L);
+    runBaseline(state, true);
+}
+void BM_DoubleWritten_HundredLoads_Step0_001(benchmark::State& state) {
     loadHundredLoads(0.001L);
-    runBaseline(state);
+    runBaseline(state, false);
+}
+void BM_DoubleOnePass_HundredLoads_Step0_001(benchmark::State& state) {
+    loadHundredLoads(0.001L);
+    runBaseline(state, true);
 }
 
 BENCHMARK(BM_Sample3_Step0_001)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Double_Sample3_Step0_001)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoubleWritten_Sample3_Step0_001)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoubleOnePass_Sample3_Step0_001)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sample3_Step1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Double_Sample3_Step1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DoubleWritten_Sample3_Step1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DoubleOnePass_Sample3_Step1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HundredLoads_Step0_001)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Double_HundredLoads_Step0_001)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoubleWritten_HundredLoads_Step0_001)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoubleOnePass_HundredLoads_Step0_001)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
