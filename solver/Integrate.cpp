@@ -1,6 +1,6 @@
-// The nine steps of the integration. The force-moment passes (one pass over the rest of the
-// scheme per loaded point) and the plane integrations dominate at fine steps; they run over raw
-// point storage with the plane's fields fixed at compile time.
+// The nine steps of the integration. The bending moments (at every point one update per load to
+// its left) and the plane integrations dominate at fine steps; they run over raw point storage
+// with the plane's fields fixed at compile time, and store each point's values in batches.
 #include "solver/Integrate.h"
 
 #include <algorithm>
