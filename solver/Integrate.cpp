@@ -3,12 +3,12 @@
 // with the plane's fields fixed at compile time, and store each point's values in batches.
 #include "solver/Integrate.h"
 
+#include "solver/Scheme.h"
+#include "solver/StoredValue.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
-
-#include "solver/Scheme.h"
-#include "solver/StoredValue.h"
 
 namespace kordel {
 
@@ -89,8 +89,8 @@ void planeMoments(TshemPoint* p, std::int64_t n, long double h,
         for (const PlaneLoad& f : forces) {
             if (f.from >= j0 + count) break;  // the forces come from the left
             for (std::int64_t t = std::max<std::int64_t>(f.from - j0, 0); t < count; ++t) {
-                buffer[t] = StoredValue(
-                    buffer[t] - f.value * static_cast<long double>(j0 + t - f.from) * h);
+                buffer[t] = StoredValue(buffer[t] -
+                                        f.value * static_cast<long double>(j0 + t - f.from) * h);
             }
         }
         for (std::int64_t t = 0; t < count; ++t) p[j0 + t].*M = buffer[t];

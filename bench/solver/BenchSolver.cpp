@@ -1,15 +1,15 @@
 // Speed and peak memory of the whole calculation (reactions, scheme, integration) on sample shaft 3
 // and on a shaft with 100 loads, beside the same loops in plain double.
+#include "bench/solver/DoubleBaseline.h"
+#include "model/Objects.h"
+#include "solver/Calculation.h"
+
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <atomic>
 #include <cstdlib>
 #include <new>
-
-#include "bench/solver/DoubleBaseline.h"
-#include "model/Objects.h"
-#include "solver/Calculation.h"
 
 namespace {
 
@@ -55,9 +55,10 @@ void loadSample3(long double step) {
 // Sample 3's geometry and supports with 100 forces, alternating planes, spread along the shaft.
 void loadHundredLoads(long double step) {
     ClearAll();
-    for (const auto& [l, d1, d2] : {std::array{50.0L, 20.0L, 40.0L}, std::array{50.0L, 40.0L, 40.0L},
-                                    std::array{50.0L, 70.0L, 70.0L}, std::array{50.0L, 40.0L, 40.0L},
-                                    std::array{50.0L, 40.0L, 20.0L}}) {
+    for (const auto& [l, d1, d2] :
+         {std::array{50.0L, 20.0L, 40.0L}, std::array{50.0L, 40.0L, 40.0L},
+          std::array{50.0L, 70.0L, 70.0L}, std::array{50.0L, 40.0L, 40.0L},
+          std::array{50.0L, 40.0L, 20.0L}}) {
         Tcilinders::Add(0, l, d1, d2, 0.0L);
     }
     Topor::Add(75.0L);

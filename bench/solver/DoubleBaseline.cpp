@@ -1,12 +1,12 @@
 // The same order of operations as the solver, in double, with no rounding to the six-byte real.
 #include "bench/solver/DoubleBaseline.h"
 
+#include "model/Objects.h"
+
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <numbers>
-
-#include "model/Objects.h"
+#include <utility>
 
 namespace kordel::bench {
 
@@ -24,7 +24,8 @@ void forceMoments(DoublePoint* p, std::int64_t n, double h, double DoublePoint::
     for (std::int64_t i = 0; i < n; ++i) {
         if (p[i].*f == 0.0) continue;
         const double force = p[i].*f;
-        for (std::int64_t j = i; j < n; ++j) p[j].*m = p[j].*m - force * static_cast<double>(j - i) * h;
+        for (std::int64_t j = i; j < n; ++j)
+            p[j].*m = p[j].*m - force * static_cast<double>(j - i) * h;
     }
 }
 
@@ -54,7 +55,8 @@ void integratePlane(DoublePoint* p, std::int64_t n, double h, double e, double z
 
 // Steps 3 to 5 for one plane in a single pass over the points, the loads from the left.
 void planeMoments(DoublePoint* p, std::int64_t n, double h, double DoublePoint::*f,
-                  double DoublePoint::*m, const std::vector<std::pair<std::int64_t, double>>& moments) {
+                  double DoublePoint::*m,
+                  const std::vector<std::pair<std::int64_t, double>>& moments) {
     std::vector<std::pair<std::int64_t, double>> forces;
     for (std::int64_t i = 0; i < n; ++i) {
         if (p[i].*f != 0.0) forces.emplace_back(i, p[i].*f);
@@ -106,7 +108,8 @@ std::vector<DoublePoint> CalculateInDouble(bool onePassPerPlane) {
         ra[k] = -(sumF[k] + rb[k]);
     }
 
-    std::vector<DoublePoint> pts(static_cast<std::size_t>(n), DoublePoint{0, 0, 0, 1.0, 0, 0, 0, 0, 0});
+    std::vector<DoublePoint> pts(static_cast<std::size_t>(n),
+                                 DoublePoint{0, 0, 0, 1.0, 0, 0, 0, 0, 0});
     DoublePoint* p = pts.data();
     if (Forces) {
         for (const TforceRec& f : *Forces) {
@@ -146,7 +149,8 @@ std::vector<DoublePoint> CalculateInDouble(bool onePassPerPlane) {
         sum += static_cast<double>(c.L.value());
         const std::int64_t end = point(sum, h);
         const double d1 = static_cast<double>(c.D1.value());
-        const double slope = (static_cast<double>(c.D2.value()) - d1) / static_cast<double>(c.L.value());
+        const double slope =
+            (static_cast<double>(c.D2.value()) - d1) / static_cast<double>(c.L.value());
         for (std::int64_t i = first; i < end; ++i) {
             p[i].Inertia = circle(d1 + static_cast<double>(i - first) * h * slope);
         }

@@ -1,4 +1,6 @@
 // Moments, slopes and deflections against the given figures and closed-form beam theory.
+#include "ShaftBuilder.h"
+#include "solver/Calculation.h"
 #include "solver/Integrate.h"
 
 #include <gtest/gtest.h>
@@ -6,9 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-
-#include "ShaftBuilder.h"
-#include "solver/Calculation.h"
 
 namespace kordel {
 namespace {
@@ -153,7 +152,8 @@ TEST_F(Integration, TheOrderOfLoadsChangesNothingBeyondRounding) {
     for (std::size_t i = 0; i < first.size(); ++i) {
         // A few six-byte roundings (relative 2^-40 each) of the largest values involved.
         EXPECT_NEAR(static_cast<double>(first[i].FiX.value()),
-                    static_cast<double>(second[i].FiX.value()), static_cast<double>(largest) * 1e-9);
+                    static_cast<double>(second[i].FiX.value()),
+                    static_cast<double>(largest) * 1e-9);
         EXPECT_NEAR(static_cast<double>(first[i].My.value()),
                     static_cast<double>(second[i].My.value()), 1e-6);
     }
@@ -200,12 +200,14 @@ void directMoments(const std::vector<TshemPoint>& solved, std::vector<Real48>& m
     for (std::int64_t i = 0; i < n; ++i) {
         if (solved[i].Fy.isZero()) continue;
         const Real48 f = solved[i].Fy;
-        for (std::int64_t j = i; j < n; ++j) my[j] = my[j] - f * static_cast<long double>(j - i) * h;
+        for (std::int64_t j = i; j < n; ++j)
+            my[j] = my[j] - f * static_cast<long double>(j - i) * h;
     }
     for (std::int64_t i = 0; i < n; ++i) {
         if (solved[i].Fx.isZero()) continue;
         const Real48 f = solved[i].Fx;
-        for (std::int64_t j = i; j < n; ++j) mx[j] = mx[j] - f * static_cast<long double>(j - i) * h;
+        for (std::int64_t j = i; j < n; ++j)
+            mx[j] = mx[j] - f * static_cast<long double>(j - i) * h;
     }
 }
 
@@ -220,9 +222,10 @@ TEST_F(Integration, MomentsAreStoredExactlyAsTheStepByStepPassesStoreThem) {
         cylinder(90, 35);
         supports(12.3L, 131.7L);
         for (int k = 0; k < 40; ++k) {
-            force(static_cast<std::uint8_t>(k % 3 == 0), scale * (k % 2 ? 1 : -1) * (17.3L + k * 3.1L),
-                  0.37L + k * 3.71L);
-            moment(static_cast<std::uint8_t>(k % 2), scale * (k % 5 - 2) * 101.7L, k * 3.9L + 0.05L);
+            force(static_cast<std::uint8_t>(k % 3 == 0),
+                  scale * (k % 2 ? 1 : -1) * (17.3L + k * 3.1L), 0.37L + k * 3.71L);
+            moment(static_cast<std::uint8_t>(k % 2), scale * (k % 5 - 2) * 101.7L,
+                   k * 3.9L + 0.05L);
         }
         solve();
         std::vector<Real48> mx, my;
