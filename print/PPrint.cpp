@@ -11,7 +11,9 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "print/PlaneViewsCapture.h"
 #include "print/Viewing.h"
+#include "ui/main/Main.h"
 #include "ui/views/Dialogs.h"
 
 namespace kordel {
@@ -104,7 +106,12 @@ PrintSelection TForm9::Selection() const {
     return s;
 }
 
-ViewCapture* TForm9::viewCapture() { return capture_; }
+ViewCapture* TForm9::viewCapture() {
+    if (capture_) return capture_;
+    if (!Form3) return nullptr;
+    if (!mainCapture_) mainCapture_ = std::make_unique<PlaneViewsCapture>(*Form3->Panel2, Form3->settings);
+    return mainCapture_.get();
+}
 
 void TForm9::Button1Click() {
     hide();
