@@ -1,5 +1,13 @@
 // The report built from the running main window: its views are driven for the copy and given
 // back afterwards, with the menu's check marks left as the user set them.
+#include "model/Objects.h"
+#include "print/PPrint.h"
+#include "print/Viewing.h"
+#include "tests/support/FindChild.h"
+#include "tests/support/RecordingDialogs.h"
+#include "ui/main/Main.h"
+#include "ui/views/PlaneViews.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -10,14 +18,6 @@
 #include <QtTest>
 
 #include <clocale>
-
-#include "model/Objects.h"
-#include "print/PPrint.h"
-#include "print/Viewing.h"
-#include "tests/support/FindChild.h"
-#include "tests/support/RecordingDialogs.h"
-#include "ui/main/Main.h"
-#include "ui/views/PlaneViews.h"
 
 using namespace kordel;
 
