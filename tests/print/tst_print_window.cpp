@@ -229,12 +229,13 @@ private slots:
     }
 
     void pdfThatCannotBeWrittenIsReported() {
-        dialogs_->fileAnswers.push_back("/nonexistent-folder/report.pdf");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("missing/report.pdf");  // a folder that is not there
+        dialogs_->fileAnswers.push_back(path);
         QVERIFY(pressPreview([](QPrintPreviewDialog& preview) {
             preview.findChild<QAction*>("SavePdfAction")->trigger();
         }));
-        QCOMPARE(dialogs_->texts("failure"),
-                 QStringList({"Не удалось записать файл /nonexistent-folder/report.pdf"}));
+        QCOMPARE(dialogs_->texts("failure"), QStringList({"Не удалось записать файл " + path}));
     }
 };
 
