@@ -39,8 +39,8 @@ run_tests() {
     cmake -S . -B "$SAN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORDEL_WITH_QT=OFF \
         -DKORDEL_SANITIZE=ON -DKORDEL_BENCH=OFF -DKORDEL_WERROR=ON
     cmake --build "$SAN_BUILD" -j "$JOBS"
-    ctest --test-dir "$SAN_BUILD" --output-on-failure -j "$JOBS"
     run_fuzzer
+    ctest --test-dir "$SAN_BUILD" --output-on-failure -j "$JOBS"
 }
 
 # Where clang's libFuzzer is at hand, the shaft file reader is fuzzed for a short while.

@@ -2,6 +2,12 @@
 // formats (text for a person, JSON and CSV for scripts).
 #include "cli/CalcCommand.h"
 
+#include "files/MaterialTable.h"
+#include "files/ShaftFile.h"
+#include "model/Objects.h"
+#include "solver/Calculation.h"
+#include "solver/Scheme.h"
+
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -9,12 +15,6 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
-
-#include "files/MaterialTable.h"
-#include "files/ShaftFile.h"
-#include "model/Objects.h"
-#include "solver/Calculation.h"
-#include "solver/Scheme.h"
 
 namespace kordel {
 
@@ -74,7 +74,8 @@ std::vector<long double> positionList(const std::string& text) {
         std::size_t end = text.find(';', start);
         if (end == std::string::npos) end = text.size();
         const std::string item = text.substr(start, end - start);
-        if (item.find_first_not_of(' ') != std::string::npos) out.push_back(number("--points", item));
+        if (item.find_first_not_of(' ') != std::string::npos)
+            out.push_back(number("--points", item));
         start = end + 1;
     }
     return out;
@@ -130,7 +131,8 @@ Options parse(const std::vector<std::string>& args) {
             const std::string sep = value();
             if (sep.size() != 1 || static_cast<unsigned char>(sep[0]) < 0x20 ||
                 static_cast<unsigned char>(sep[0]) > 0x7E) {
-                throw UsageError{"--decimal: разделитель должен быть одним знаком, например , или ."};
+                throw UsageError{
+                    "--decimal: разделитель должен быть одним знаком, например , или ."};
             }
             o.decimal = sep[0];
             anyCalcOption = true;
@@ -281,12 +283,13 @@ std::vector<std::string> panelTexts(const CalcOutcome& outcome) {
     return panels;
 }
 
-void writeJson(std::ostream& out, const CalcOutcome& outcome, const std::vector<std::int64_t>& pts) {
+void writeJson(std::ostream& out, const CalcOutcome& outcome,
+               const std::vector<std::int64_t>& pts) {
     const long double h = Shem->step;
     out << "{\"step\":" << num17(h) << ",\"modulus\":" << num17(ModulUpr)
         << ",\"length\":" << num17(ShaftLength) << ",\"points_count\":" << Shem->Count()
-        << ",\"reactions\":{\"Rax\":" << num17(React->Rax.Value) << ",\"Rbx\":"
-        << num17(React->Rbx.Value) << ",\"Ray\":" << num17(React->Ray.Value)
+        << ",\"reactions\":{\"Rax\":" << num17(React->Rax.Value)
+        << ",\"Rbx\":" << num17(React->Rbx.Value) << ",\"Ray\":" << num17(React->Ray.Value)
         << ",\"Rby\":" << num17(React->Rby.Value) << "},\"status\":[";
     const std::vector<std::string> panels = panelTexts(outcome);
     for (std::size_t k = 0; k < panels.size(); ++k) out << (k ? "," : "") << jsonString(panels[k]);
@@ -294,11 +297,11 @@ void writeJson(std::ostream& out, const CalcOutcome& outcome, const std::vector<
     for (std::size_t k = 0; k < pts.size(); ++k) {
         const std::int64_t i = pts[k];
         const TshemPoint& p = (*Shem)[static_cast<std::size_t>(i)];
-        out << (k ? "," : "") << "\n{\"i\":" << i << ",\"z\":" << num17(static_cast<long double>(i) * h)
-            << ",\"Mx\":" << num17(p.Mx) << ",\"TetaX\":" << num17(p.TetaX)
-            << ",\"FiX\":" << num17(p.FiX) << ",\"My\":" << num17(p.My)
-            << ",\"TetaY\":" << num17(p.TetaY) << ",\"FiY\":" << num17(p.FiY)
-            << ",\"Inertia\":" << num17(p.Inertia) << "}";
+        out << (k ? "," : "") << "\n{\"i\":" << i
+            << ",\"z\":" << num17(static_cast<long double>(i) * h) << ",\"Mx\":" << num17(p.Mx)
+            << ",\"TetaX\":" << num17(p.TetaX) << ",\"FiX\":" << num17(p.FiX)
+            << ",\"My\":" << num17(p.My) << ",\"TetaY\":" << num17(p.TetaY)
+            << ",\"FiY\":" << num17(p.FiY) << ",\"Inertia\":" << num17(p.Inertia) << "}";
     }
     out << "]}\n";
 }
@@ -309,8 +312,8 @@ void writeCsv(std::ostream& out, const std::vector<std::int64_t>& pts) {
     for (const std::int64_t i : pts) {
         const TshemPoint& p = (*Shem)[static_cast<std::size_t>(i)];
         out << i << ',' << num17(static_cast<long double>(i) * h) << ',' << num17(p.Mx) << ','
-            << num17(p.TetaX) << ',' << num17(p.FiX) << ',' << num17(p.My) << ','
-            << num17(p.TetaY) << ',' << num17(p.FiY) << ',' << num17(p.Inertia) << '\n';
+            << num17(p.TetaX) << ',' << num17(p.FiX) << ',' << num17(p.My) << ',' << num17(p.TetaY)
+            << ',' << num17(p.FiY) << ',' << num17(p.Inertia) << '\n';
     }
 }
 
@@ -326,15 +329,16 @@ void writeText(std::ostream& out, const CalcOutcome& outcome, const std::vector<
     for (const std::string& text : panelTexts(outcome)) out << "  " << text << "\n";
     if (pts.empty()) return;
     const std::size_t w = 13;
-    out << "\n" << padLeft("z, мм", 10) << padLeft("Mx, Н·мм", w) << padLeft("TetaX, рад", w)
+    out << "\n"
+        << padLeft("z, мм", 10) << padLeft("Mx, Н·мм", w) << padLeft("TetaX, рад", w)
         << padLeft("FiX, мкм", w) << padLeft("My, Н·мм", w) << padLeft("TetaY, рад", w)
         << padLeft("FiY, мкм", w) << padLeft("I, мм⁴", w) << "\n";
     for (const std::int64_t i : pts) {
         const TshemPoint& p = (*Shem)[static_cast<std::size_t>(i)];
         out << padLeft(g(static_cast<long double>(i) * h), 10) << padLeft(g(p.Mx), w)
             << padLeft(g(p.TetaX), w) << padLeft(g(p.FiX * 1000.0L), w) << padLeft(g(p.My), w)
-            << padLeft(g(p.TetaY), w) << padLeft(g(p.FiY * 1000.0L), w)
-            << padLeft(g(p.Inertia), w) << "\n";
+            << padLeft(g(p.TetaY), w) << padLeft(g(p.FiY * 1000.0L), w) << padLeft(g(p.Inertia), w)
+            << "\n";
     }
 }
 
@@ -445,9 +449,15 @@ int RunCalcCommand(const std::vector<std::string>& args, char localeSeparator, s
 
     const std::vector<std::int64_t> pts = selectedPoints(o);
     switch (o.format) {
-        case Format::Json: writeJson(out, outcome, pts); break;
-        case Format::Csv: writeCsv(out, pts); break;
-        case Format::Text: writeText(out, outcome, pts, material, sep); break;
+        case Format::Json:
+            writeJson(out, outcome, pts);
+            break;
+        case Format::Csv:
+            writeCsv(out, pts);
+            break;
+        case Format::Text:
+            writeText(out, outcome, pts, material, sep);
+            break;
     }
     out.flush();
     if (!out) {

@@ -10,10 +10,10 @@ namespace kordel {
 
 /// Exit codes of kordeld-calc.
 enum CalcExit : int {
-    kExitSolved = 0,      // solved (or, for --write-sample and --help, done)
-    kExitFileError = 1,   // a shaft file or the materials table could not be read or written
-    kExitUsage = 2,       // wrong usage; the usage text follows the message on `err`
-    kExitRefused = 3,     // refused or unsolvable: the texts on `err`, one a line, nothing else
+    kExitSolved = 0,     // solved (or, for --write-sample and --help, done)
+    kExitFileError = 1,  // a shaft file or the materials table could not be read or written
+    kExitUsage = 2,      // wrong usage; the usage text follows the message on `err`
+    kExitRefused = 3,    // refused or unsolvable: the texts on `err`, one a line, nothing else
 };
 
 /// Runs kordeld-calc with `args` (without the program name). `localeSeparator` is the decimal

@@ -1,10 +1,10 @@
 // kordeld-calc: calculates a shaft file or a sample shaft from the command line.
+#include "cli/CalcCommand.h"
+
 #include <clocale>
 #include <iostream>
 #include <string>
 #include <vector>
-
-#include "cli/CalcCommand.h"
 
 int main(int argc, char** argv) {
     // Only the decimal separator is taken from the user's locale; every number the program reads
@@ -12,8 +12,8 @@ int main(int argc, char** argv) {
     char separator = '.';
     if (std::setlocale(LC_ALL, "") != nullptr) {
         const std::lconv* conv = std::localeconv();
-        if (conv && conv->decimal_point && (conv->decimal_point[0] == ',' ||
-                                            conv->decimal_point[0] == '.')) {
+        if (conv && conv->decimal_point &&
+            (conv->decimal_point[0] == ',' || conv->decimal_point[0] == '.')) {
             separator = conv->decimal_point[0];
         }
     }

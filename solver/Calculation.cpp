@@ -2,15 +2,15 @@
 // their texts, and the integration, with results built aside and published only when complete.
 #include "solver/Calculation.h"
 
-#include <algorithm>
-#include <cmath>
-#include <memory>
-
 #include "model/Numbers.h"
 #include "solver/Direction.h"
 #include "solver/Integrate.h"
 #include "solver/Reactions.h"
 #include "solver/Scheme.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
 namespace kordel {
 
@@ -137,8 +137,9 @@ private:
             const BoreSpan s = BoreSpanOf(b, h);
             if (s.first > s.last) continue;
             // The segment holding the bore's first point; the spans tile the scheme in order.
-            auto seg = std::upper_bound(spans.begin(), spans.end(), s.first,
-                                        [](std::int64_t i, const SegmentSpan& sp) { return i < sp.end; });
+            auto seg =
+                std::upper_bound(spans.begin(), spans.end(), s.first,
+                                 [](std::int64_t i, const SegmentSpan& sp) { return i < sp.end; });
             for (std::int64_t i = s.first; i <= s.last; ++i) {
                 while (seg != spans.end() && i >= seg->end) ++seg;
                 if (seg == spans.end()) return;  // cannot happen: the spans end at the last point

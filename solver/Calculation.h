@@ -2,13 +2,13 @@
 // and the command-line calculator.
 #pragma once
 
+#include "model/Objects.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "model/Objects.h"
 
 namespace kordel {
 

@@ -1,12 +1,12 @@
 // Direction angles of resultants, and slopes written in radians or degrees and minutes.
 #include "solver/Direction.h"
 
+#include "model/Numbers.h"
+#include "solver/Scheme.h"
+
 #include <cmath>
 #include <cstdint>
 #include <string>
-
-#include "model/Numbers.h"
-#include "solver/Scheme.h"
 
 namespace kordel {
 

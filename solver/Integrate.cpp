@@ -1,13 +1,14 @@
-// The nine steps of the integration. The force-moment passes (one pass over the rest of the
-// scheme per loaded point) and the plane integrations dominate at fine steps; they run over raw
-// point storage with the plane's fields fixed at compile time.
+// The nine steps of the integration. The bending moments (at every point one update per load to
+// its left) and the plane integrations dominate at fine steps; they run over raw point storage
+// with the plane's fields fixed at compile time, and store each point's values in batches.
 #include "solver/Integrate.h"
-
-#include <algorithm>
-#include <cmath>
 
 #include "solver/Scheme.h"
 #include "solver/StoredValue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace kordel {
 
@@ -59,6 +60,55 @@ void forceMoments(TshemPoint* p, std::int64_t n, long double h) {
             return (p[j].*M) - force * static_cast<long double>(j - i) * h;
         });
     }
+}
+
+// A load acting on the moments of one plane from point `from` on: a concentrated moment adds
+// `value`; a lumped force subtracts value * (j - from) * h.
+struct PlaneLoad {
+    std::int64_t from;
+    long double value;
+};
+
+// Steps 3 to 5 for one plane in a single pass: for every point j the same stored sequence of
+// updates as the step-by-step passes (the moments in list order, then the lumped forces from the
+// left), each rounded as it would be stored, but the point's moment stays in a register between
+// the updates and is stored once. Needs a bound on every partial sum within the six-byte range,
+// so that no intermediate store could have overflowed.
+template <Field M>
+void planeMoments(TshemPoint* p, std::int64_t n, long double h,
+                  const std::vector<PlaneLoad>& moments, const std::vector<PlaneLoad>& forces) {
+    long double buffer[kBatch];
+    for (std::int64_t j0 = 0; j0 < n; j0 += kBatch) {
+        const std::int64_t count = std::min(kBatch, n - j0);
+        for (std::int64_t t = 0; t < count; ++t) buffer[t] = p[j0 + t].*M;
+        for (const PlaneLoad& m : moments) {
+            for (std::int64_t t = std::max<std::int64_t>(m.from - j0, 0); t < count; ++t) {
+                buffer[t] = StoredValue(buffer[t] + m.value);
+            }
+        }
+        for (const PlaneLoad& f : forces) {
+            if (f.from >= j0 + count) break;  // the forces come from the left
+            for (std::int64_t t = std::max<std::int64_t>(f.from - j0, 0); t < count; ++t) {
+                buffer[t] = StoredValue(buffer[t] -
+                                        f.value * static_cast<long double>(j0 + t - f.from) * h);
+            }
+        }
+        for (std::int64_t t = 0; t < count; ++t) p[j0 + t].*M = buffer[t];
+    }
+}
+
+// The lumped forces of one plane, from the left, with the largest moment they can build up.
+template <Field F>
+std::vector<PlaneLoad> lumpedForces(const TshemPoint* p, std::int64_t n, long double h,
+                                    long double& bound) {
+    std::vector<PlaneLoad> loads;
+    for (std::int64_t i = 0; i < n; ++i) {
+        if ((p[i].*F).isZero()) continue;
+        const long double f = p[i].*F;
+        loads.push_back(PlaneLoad{i, f});
+        bound += std::fabs(f) * static_cast<long double>(n) * h;
+    }
+    return loads;
 }
 
 // Steps 8 and 9: running integration with the weights h/3, 2h/3, 4h/3, 2h/3 ..., then the
@@ -136,23 +186,52 @@ void Integrate(Tshem& shem, const treact& react) {
     lump<&TshemPoint::Fx>(p, n, h, react.Rbx);
 
     // 3. Concentrated moments, from their point to the right end; beyond the last point, none.
+    std::vector<PlaneLoad> momentsX;
+    std::vector<PlaneLoad> momentsY;
+    long double boundX = 0;
+    long double boundY = 0;
     if (Mi) {
         for (const TmiRec& m : *Mi) {
             const long double q = m.Z / h;
             if (q >= static_cast<long double>(n)) continue;  // far right: no point, no effect
             const std::int64_t k = PointOf(m.Z, h);
             if (k < 0) throw EListError(k);
+            if (k >= n) continue;
             if (isHorizontal(m.Plane)) {
-                addMoment<&TshemPoint::My>(p, n, k, m.Value);
+                momentsY.push_back(PlaneLoad{k, m.Value});
+                boundY += std::fabs(m.Value);
             } else {
-                addMoment<&TshemPoint::Mx>(p, n, k, m.Value);
+                momentsX.push_back(PlaneLoad{k, m.Value});
+                boundX += std::fabs(m.Value);
             }
         }
     }
-
     // 4, 5. Moments of the lumped forces, horizontal plane first.
-    forceMoments<&TshemPoint::Fy, &TshemPoint::My>(p, n, h);
-    forceMoments<&TshemPoint::Fx, &TshemPoint::Mx>(p, n, h);
+    const std::vector<PlaneLoad> forcesY = lumpedForces<&TshemPoint::Fy>(p, n, h, boundY);
+    const std::vector<PlaneLoad> forcesX = lumpedForces<&TshemPoint::Fx>(p, n, h, boundX);
+    // Far inside the range (by a factor of 2^8 for the roundings), a single pass per plane gives
+    // the same stored values; otherwise the passes run one by one and a store that overflows
+    // fails where it happens.
+    constexpr long double kSafe = 0x1p119L;
+    if (boundX < kSafe && boundY < kSafe) {
+        planeMoments<&TshemPoint::My>(p, n, h, momentsY, forcesY);
+        planeMoments<&TshemPoint::Mx>(p, n, h, momentsX, forcesX);
+    } else {
+        if (Mi) {
+            for (const TmiRec& m : *Mi) {
+                const long double q = m.Z / h;
+                if (q >= static_cast<long double>(n)) continue;
+                const std::int64_t k = PointOf(m.Z, h);
+                if (isHorizontal(m.Plane)) {
+                    addMoment<&TshemPoint::My>(p, n, k, m.Value);
+                } else {
+                    addMoment<&TshemPoint::Mx>(p, n, k, m.Value);
+                }
+            }
+        }
+        forceMoments<&TshemPoint::Fy, &TshemPoint::My>(p, n, h);
+        forceMoments<&TshemPoint::Fx, &TshemPoint::Mx>(p, n, h);
+    }
 
     // 6. Section properties of the segments, each over its cumulative point range.
     if (Cilinders) {

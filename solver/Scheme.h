@@ -2,15 +2,16 @@
 // the section properties that the integration samples at every point.
 #pragma once
 
+#include "model/Objects.h"
+
 #include <cstdint>
 #include <numbers>
 #include <vector>
 
-#include "model/Objects.h"
-
 namespace kordel {
 
-/// pi and 1/3 in extended precision, as the section properties and the integration weights use them.
+/// pi and 1/3 in extended precision, as the section properties and the integration weights use
+/// them.
 inline constexpr long double kPi = std::numbers::pi_v<long double>;
 inline constexpr long double kOneThird = 1.0L / 3.0L;
 

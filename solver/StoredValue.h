@@ -30,8 +30,10 @@ inline long double StoredValue(long double v) {
     long double r = g - (g - v);
     const long double g41 = detail::kSplit41 * v;
     const long double r41 = g41 - (g41 - v);
-    if (r41 == v && r != v) [[unlikely]] r = detail::awayOnTie(v, r);
-    if (std::fabs(r) < detail::kSmallest) [[unlikely]] return 0.0L;
+    if (r41 == v && r != v) [[unlikely]]
+        r = detail::awayOnTie(v, r);
+    if (std::fabs(r) < detail::kSmallest) [[unlikely]]
+        return 0.0L;
     return r;
 }
 

@@ -1,15 +1,15 @@
 // Speed and peak memory of the whole calculation (reactions, scheme, integration) on sample shaft 3
 // and on a shaft with 100 loads, beside the same loops in plain double.
+#include "bench/solver/DoubleBaseline.h"
+#include "model/Objects.h"
+#include "solver/Calculation.h"
+
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <atomic>
 #include <cstdlib>
 #include <new>
-
-#include "bench/solver/DoubleBaseline.h"
-#include "model/Objects.h"
-#include "solver/Calculation.h"
 
 namespace {
 
@@ -55,9 +55,10 @@ void loadSample3(long double step) {
 // Sample 3's geometry and supports with 100 forces, alternating planes, spread along the shaft.
 void loadHundredLoads(long double step) {
     ClearAll();
-    for (const auto& [l, d1, d2] : {std::array{50.0L, 20.0L, 40.0L}, std::array{50.0L, 40.0L, 40.0L},
-                                    std::array{50.0L, 70.0L, 70.0L}, std::array{50.0L, 40.0L, 40.0L},
-                                    std::array{50.0L, 40.0L, 20.0L}}) {
+    for (const auto& [l, d1, d2] :
+         {std::array{50.0L, 20.0L, 40.0L}, std::array{50.0L, 40.0L, 40.0L},
+          std::array{50.0L, 70.0L, 70.0L}, std::array{50.0L, 40.0L, 40.0L},
+          std::array{50.0L, 40.0L, 20.0L}}) {
         Tcilinders::Add(0, l, d1, d2, 0.0L);
     }
     Topor::Add(75.0L);
@@ -90,9 +91,9 @@ void runCalculation(benchmark::State& state) {
     state.counters["length_mm"] = static_cast<double>(length);
 }
 
-void runBaseline(benchmark::State& state) {
+void runBaseline(benchmark::State& state, bool onePassPerPlane) {
     for (auto _ : state) {
-        auto points = bench::CalculateInDouble();
+        auto points = bench::CalculateInDouble(onePassPerPlane);
         benchmark::DoNotOptimize(points.data());
     }
 }
@@ -109,25 +110,42 @@ void BM_HundredLoads_Step0_001(benchmark::State& state) {
     loadHundredLoads(0.001L);
     runCalculation(state);
 }
-void BM_Double_Sample3_Step0_001(benchmark::State& state) {
+// Baselines in double: "Written" with one pass per moment and loaded point, as the steps are
+// written; "OnePass" with the solver's own single pass per plane.
+void BM_DoubleWritten_Sample3_Step0_001(benchmark::State& state) {
     loadSample3(0.001L);
-    runBaseline(state);
+    runBaseline(state, false);
 }
-void BM_Double_Sample3_Step1(benchmark::State& state) {
+void BM_DoubleOnePass_Sample3_Step0_001(benchmark::State& state) {
+    loadSample3(0.001L);
+    runBaseline(state, true);
+}
+void BM_DoubleWritten_Sample3_Step1(benchmark::State& state) {
     loadSample3(1.0L);
-    runBaseline(state);
+    runBaseline(state, false);
 }
-void BM_Double_HundredLoads_Step0_001(benchmark::State& state) {
+void BM_DoubleOnePass_Sample3_Step1(benchmark::State& state) {
+    loadSample3(1.0L);
+    runBaseline(state, true);
+}
+void BM_DoubleWritten_HundredLoads_Step0_001(benchmark::State& state) {
     loadHundredLoads(0.001L);
-    runBaseline(state);
+    runBaseline(state, false);
+}
+void BM_DoubleOnePass_HundredLoads_Step0_001(benchmark::State& state) {
+    loadHundredLoads(0.001L);
+    runBaseline(state, true);
 }
 
 BENCHMARK(BM_Sample3_Step0_001)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Double_Sample3_Step0_001)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoubleWritten_Sample3_Step0_001)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoubleOnePass_Sample3_Step0_001)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sample3_Step1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Double_Sample3_Step1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DoubleWritten_Sample3_Step1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DoubleOnePass_Sample3_Step1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HundredLoads_Step0_001)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Double_HundredLoads_Step0_001)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoubleWritten_HundredLoads_Step0_001)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoubleOnePass_HundredLoads_Step0_001)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,10 +1,12 @@
 // The same order of operations as the solver, in double, with no rounding to the six-byte real.
 #include "bench/solver/DoubleBaseline.h"
 
+#include "model/Objects.h"
+
+#include <algorithm>
 #include <cmath>
 #include <numbers>
-
-#include "model/Objects.h"
+#include <utility>
 
 namespace kordel::bench {
 
@@ -22,7 +24,8 @@ void forceMoments(DoublePoint* p, std::int64_t n, double h, double DoublePoint::
     for (std::int64_t i = 0; i < n; ++i) {
         if (p[i].*f == 0.0) continue;
         const double force = p[i].*f;
-        for (std::int64_t j = i; j < n; ++j) p[j].*m = p[j].*m - force * static_cast<double>(j - i) * h;
+        for (std::int64_t j = i; j < n; ++j)
+            p[j].*m = p[j].*m - force * static_cast<double>(j - i) * h;
     }
 }
 
@@ -50,7 +53,33 @@ void integratePlane(DoublePoint* p, std::int64_t n, double h, double e, double z
 
 }  // namespace
 
-std::vector<DoublePoint> CalculateInDouble() {
+// Steps 3 to 5 for one plane in a single pass over the points, the loads from the left.
+void planeMoments(DoublePoint* p, std::int64_t n, double h, double DoublePoint::*f,
+                  double DoublePoint::*m,
+                  const std::vector<std::pair<std::int64_t, double>>& moments) {
+    std::vector<std::pair<std::int64_t, double>> forces;
+    for (std::int64_t i = 0; i < n; ++i) {
+        if (p[i].*f != 0.0) forces.emplace_back(i, p[i].*f);
+    }
+    constexpr std::int64_t kBatch = 128;
+    double buffer[kBatch];
+    for (std::int64_t j0 = 0; j0 < n; j0 += kBatch) {
+        const std::int64_t count = std::min(kBatch, n - j0);
+        for (std::int64_t t = 0; t < count; ++t) buffer[t] = p[j0 + t].*m;
+        for (const auto& [k, v] : moments) {
+            for (std::int64_t t = std::max<std::int64_t>(k - j0, 0); t < count; ++t) buffer[t] += v;
+        }
+        for (const auto& [i, force] : forces) {
+            if (i >= j0 + count) break;
+            for (std::int64_t t = std::max<std::int64_t>(i - j0, 0); t < count; ++t) {
+                buffer[t] -= force * static_cast<double>(j0 + t - i) * h;
+            }
+        }
+        for (std::int64_t t = 0; t < count; ++t) p[j0 + t].*m = buffer[t];
+    }
+}
+
+std::vector<DoublePoint> CalculateInDouble(bool onePassPerPlane) {
     const double h = static_cast<double>(Shag.value());
     const double e = static_cast<double>(ModulUpr.value());
     double length = 0;
@@ -79,7 +108,8 @@ std::vector<DoublePoint> CalculateInDouble() {
         ra[k] = -(sumF[k] + rb[k]);
     }
 
-    std::vector<DoublePoint> pts(static_cast<std::size_t>(n), DoublePoint{0, 0, 0, 1.0, 0, 0, 0, 0, 0});
+    std::vector<DoublePoint> pts(static_cast<std::size_t>(n),
+                                 DoublePoint{0, 0, 0, 1.0, 0, 0, 0, 0, 0});
     DoublePoint* p = pts.data();
     if (Forces) {
         for (const TforceRec& f : *Forces) {
@@ -92,22 +122,35 @@ std::vector<DoublePoint> CalculateInDouble() {
     p[point(zb, h)].Fy += rb[1];
     p[point(za, h)].Fx += ra[0];
     p[point(zb, h)].Fx += rb[0];
-    if (Mi) {
-        for (const TmiRec& m : *Mi) {
-            const std::int64_t k = point(static_cast<double>(m.Z.value()), h);
-            const double v = static_cast<double>(m.Value.value());
-            for (std::int64_t j = k; j < n; ++j) (m.Plane ? p[j].My : p[j].Mx) += v;
+    if (onePassPerPlane) {
+        std::vector<std::pair<std::int64_t, double>> mx, my;
+        if (Mi) {
+            for (const TmiRec& m : *Mi) {
+                const std::int64_t k = point(static_cast<double>(m.Z.value()), h);
+                (m.Plane ? my : mx).emplace_back(k, static_cast<double>(m.Value.value()));
+            }
         }
+        planeMoments(p, n, h, &DoublePoint::Fy, &DoublePoint::My, my);
+        planeMoments(p, n, h, &DoublePoint::Fx, &DoublePoint::Mx, mx);
+    } else {
+        if (Mi) {
+            for (const TmiRec& m : *Mi) {
+                const std::int64_t k = point(static_cast<double>(m.Z.value()), h);
+                const double v = static_cast<double>(m.Value.value());
+                for (std::int64_t j = k; j < n; ++j) (m.Plane ? p[j].My : p[j].Mx) += v;
+            }
+        }
+        forceMoments(p, n, h, &DoublePoint::Fy, &DoublePoint::My);
+        forceMoments(p, n, h, &DoublePoint::Fx, &DoublePoint::Mx);
     }
-    forceMoments(p, n, h, &DoublePoint::Fy, &DoublePoint::My);
-    forceMoments(p, n, h, &DoublePoint::Fx, &DoublePoint::Mx);
     double sum = 0;
     std::int64_t first = 0;
     for (const TcilinderRec& c : *Cilinders) {
         sum += static_cast<double>(c.L.value());
         const std::int64_t end = point(sum, h);
         const double d1 = static_cast<double>(c.D1.value());
-        const double slope = (static_cast<double>(c.D2.value()) - d1) / static_cast<double>(c.L.value());
+        const double slope =
+            (static_cast<double>(c.D2.value()) - d1) / static_cast<double>(c.L.value());
         for (std::int64_t i = first; i < end; ++i) {
             p[i].Inertia = circle(d1 + static_cast<double>(i - first) * h * slope);
         }

@@ -12,7 +12,9 @@ struct DoublePoint {
 };
 
 /// Runs reactions and the nine integration steps on the current model in double; returns the
-/// points so that the work cannot be optimised away.
-std::vector<DoublePoint> CalculateInDouble();
+/// points so that the work cannot be optimised away. `onePassPerPlane` forms the bending moments
+/// as the solver does (each point's sequence of updates in a register, one pass per plane);
+/// otherwise one pass per moment and per loaded point, as the steps are written.
+std::vector<DoublePoint> CalculateInDouble(bool onePassPerPlane);
 
 }  // namespace kordel::bench

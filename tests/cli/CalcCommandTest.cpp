@@ -1,4 +1,9 @@
 // kordeld-calc run as a separate program: results, refusals, file errors, usage and exit codes.
+#include "files/MaterialTable.h"
+#include "files/ShaftFile.h"
+#include "model/Objects.h"
+#include "solver/Calculation.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,11 +12,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "files/MaterialTable.h"
-#include "files/ShaftFile.h"
-#include "model/Objects.h"
-#include "solver/Calculation.h"
 
 namespace kordel {
 namespace {
@@ -41,8 +41,8 @@ class Calc : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::path(::testing::TempDir()) /
-               ("kordeld-calc-" + std::string(
-                                      ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("kordeld-calc-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         ClearAll();
@@ -53,9 +53,10 @@ protected:
     }
 
     // Runs the program in the test's own folder, with the user's data folder inside it too.
-    ProgramRun run(const std::vector<std::string>& args) const {
-        std::string cmd = "cd " + quoted(dir_.string()) + " && LC_ALL=C XDG_DATA_HOME=" +
-                          quoted((dir_ / "data").string()) + " " + quoted(KORDELD_CALC);
+    ProgramRun run(const std::vector<std::string>& args, const std::string& locale = "C") const {
+        std::string cmd = "cd " + quoted(dir_.string()) + " && LC_ALL=" + locale +
+                          " XDG_DATA_HOME=" + quoted((dir_ / "data").string()) + " " +
+                          quoted(KORDELD_CALC);
         for (const std::string& a : args) cmd += " " + quoted(a);
         cmd += " >" + quoted((dir_ / "out").string()) + " 2>" + quoted((dir_ / "err").string());
         const int status = std::system(cmd.c_str());
@@ -104,7 +105,7 @@ TEST_F(Calc, SamplesGiveTheirReactionsAndStatusTextsAsJson) {
     for (const SampleCase& c : cases) {
         SCOPED_TRACE(c.sample);
         const ProgramRun r = run({"--sample", c.sample, "--modulus", "210000", "--format", "json",
-                           "--resultants", "--decimal", ","});
+                                  "--resultants", "--decimal", ","});
         ASSERT_EQ(r.exitCode, 0) << r.err;
         EXPECT_EQ(r.err, "");
         EXPECT_EQ(jsonValue(r.out, "Rax"), c.rax);
@@ -121,7 +122,7 @@ TEST_F(Calc, SamplesGiveTheirReactionsAndStatusTextsAsJson) {
 
 TEST_F(Calc, JsonNumbersReadBackAsTheStoredValues) {
     const ProgramRun r = run({"--sample", "3", "--modulus", "210000", "--step", "0.25", "--format",
-                       "json", "--points", "30;75.1;130;999"});
+                              "json", "--points", "30;75.1;130;999"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     // The same calculation in this process.
     LoadSampleShaft(3);
@@ -154,7 +155,8 @@ TEST_F(Calc, JsonNumbersReadBackAsTheStoredValues) {
 }
 
 TEST_F(Calc, CsvHasAHeaderAndOneLinePerPoint) {
-    const ProgramRun r = run({"--sample", "1", "--modulus", "210000", "--format", "csv", "--points", "all"});
+    const ProgramRun r =
+        run({"--sample", "1", "--modulus", "210000", "--format", "csv", "--points", "all"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::istringstream lines(r.out);
     std::string line;
@@ -171,11 +173,26 @@ TEST_F(Calc, CsvHasAHeaderAndOneLinePerPoint) {
 }
 
 TEST_F(Calc, TextShowsTheProjectionsWithTheGivenSeparator) {
-    const ProgramRun r = run({"--sample", "2", "--modulus", "210000", "--decimal", ".", "--points", "100"});
+    const ProgramRun r =
+        run({"--sample", "2", "--modulus", "210000", "--decimal", ".", "--points", "100"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("Ray= 31.3 H"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Rax= 250 H"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("-1.61"), std::string::npos) << r.out;  // FiX in µm at the middle
+}
+
+TEST_F(Calc, TheSeparatorDefaultsToTheUsersLocale) {
+    ProgramRun r = run({"--sample", "2", "--modulus", "210000"}, "ru_RU.UTF-8");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("Ray= 31,3 H"), std::string::npos) << r.out;
+    r = run({"--sample", "2", "--modulus", "210000"}, "en_US.UTF-8");
+    EXPECT_NE(r.out.find("Ray= 31.3 H"), std::string::npos) << r.out;
+    // Numbers on the command line keep the point whatever the locale.
+    r = run({"--sample", "2", "--modulus", "2.1e5", "--step", "0.5", "--format", "json"},
+            "ru_RU.UTF-8");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(jsonValue(r.out, "step"), "0.5");
+    EXPECT_NE(r.out.find("\"Ray= 31,3 H\""), std::string::npos) << r.out;
 }
 
 TEST_F(Calc, ARefusalExitsWith3AndOnlyItsTexts) {
@@ -209,9 +226,9 @@ TEST_F(Calc, BadShaftFilesExitWith1) {
 TEST_F(Calc, AWrittenSampleCalculatesLikeTheSample) {
     ASSERT_EQ(run({"--write-sample", "3", file("s3.val").string()}).exitCode, 0);
     const ProgramRun fromFile = run({file("s3.val").string(), "--modulus", "2e5", "--format", "csv",
-                              "--points", "all", "--step", "0.5"});
-    const ProgramRun fromSample =
-        run({"--sample", "3", "--modulus", "2e5", "--format", "csv", "--points", "all", "--step", "0.5"});
+                                     "--points", "all", "--step", "0.5"});
+    const ProgramRun fromSample = run({"--sample", "3", "--modulus", "2e5", "--format", "csv",
+                                       "--points", "all", "--step", "0.5"});
     ASSERT_EQ(fromFile.exitCode, 0) << fromFile.err;
     EXPECT_EQ(fromFile.out, fromSample.out);
 }
@@ -256,7 +273,7 @@ TEST_F(Calc, TheModulusComesFromTheMaterialsTable) {
     shipped.Close();
 
     ProgramRun r = run({"--sample", "1", "--materials", KORDEL_SHIPPED_TABLE, "--grade", second,
-                 "--format", "json"});
+                        "--format", "json"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(std::strtod(jsonValue(r.out, "modulus").c_str(), nullptr), secondModulus);
 

@@ -1,12 +1,11 @@
 // The calculation sequence: reaction texts, progress, refusals, and all-or-nothing results.
+#include "ShaftBuilder.h"
 #include "solver/Calculation.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "ShaftBuilder.h"
 
 namespace kordel {
 namespace {
@@ -164,7 +163,7 @@ TEST_F(Calculation, EveryRefusalLeavesNoResults) {
 TEST_F(Calculation, AMomentBeyondTheShaftAndABoreThatFitsAreAccepted) {
     LoadSampleShaft(1);
     Tmi::Add(kVertical, 100, 1000);
-    totver::Add(50, 10, 10, 100);  // inside the 40 mm segment
+    totver::Add(50, 10, 10, 100);   // inside the 40 mm segment
     totver::Add(0.2L, 30, 30, 10);  // covers no point at the step 1: takes nothing off
     EXPECT_TRUE(Calculate(false, ',').solved);
 }

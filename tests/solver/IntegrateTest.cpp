@@ -1,4 +1,6 @@
 // Moments, slopes and deflections against the given figures and closed-form beam theory.
+#include "ShaftBuilder.h"
+#include "solver/Calculation.h"
 #include "solver/Integrate.h"
 
 #include <gtest/gtest.h>
@@ -6,9 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-
-#include "ShaftBuilder.h"
-#include "solver/Calculation.h"
 
 namespace kordel {
 namespace {
@@ -153,7 +152,8 @@ TEST_F(Integration, TheOrderOfLoadsChangesNothingBeyondRounding) {
     for (std::size_t i = 0; i < first.size(); ++i) {
         // A few six-byte roundings (relative 2^-40 each) of the largest values involved.
         EXPECT_NEAR(static_cast<double>(first[i].FiX.value()),
-                    static_cast<double>(second[i].FiX.value()), static_cast<double>(largest) * 1e-9);
+                    static_cast<double>(second[i].FiX.value()),
+                    static_cast<double>(largest) * 1e-9);
         EXPECT_NEAR(static_cast<double>(first[i].My.value()),
                     static_cast<double>(second[i].My.value()), 1e-6);
     }
@@ -178,6 +178,63 @@ TEST_F(Integration, AConcentratedMomentActsFromItsPointOn) {
     EXPECT_EQ(point(39).Mx.value(), -390.0L);
     EXPECT_EQ(point(40).Mx.value(), 590.0L);
     EXPECT_EQ(point(99).Mx.value(), 0.0L);
+}
+
+// Steps 3 to 5 exactly as written: one pass per moment and per loaded point, each update stored;
+// the lumped forces are taken from the solved points (steps 6 to 9 leave Fx and Fy alone).
+void directMoments(const std::vector<TshemPoint>& solved, std::vector<Real48>& mx,
+                   std::vector<Real48>& my) {
+    const std::int64_t n = static_cast<std::int64_t>(solved.size());
+    const long double h = Shag;
+    mx.assign(solved.size(), Real48());
+    my.assign(solved.size(), Real48());
+    if (Mi) {
+        for (const TmiRec& m : *Mi) {
+            const std::int64_t k = Round(m.Z / h);
+            for (std::int64_t j = k; j < n; ++j) {
+                Real48& slot = isHorizontal(m.Plane) ? my[j] : mx[j];
+                slot = slot + m.Value;
+            }
+        }
+    }
+    for (std::int64_t i = 0; i < n; ++i) {
+        if (solved[i].Fy.isZero()) continue;
+        const Real48 f = solved[i].Fy;
+        for (std::int64_t j = i; j < n; ++j)
+            my[j] = my[j] - f * static_cast<long double>(j - i) * h;
+    }
+    for (std::int64_t i = 0; i < n; ++i) {
+        if (solved[i].Fx.isZero()) continue;
+        const Real48 f = solved[i].Fx;
+        for (std::int64_t j = i; j < n; ++j)
+            mx[j] = mx[j] - f * static_cast<long double>(j - i) * h;
+    }
+}
+
+TEST_F(Integration, MomentsAreStoredExactlyAsTheStepByStepPassesStoreThem) {
+    // Many loads with awkward values and positions, and the same with loads so large that the
+    // single-pass evaluation is not used; the stored moments must agree to the last bit.
+    for (const long double scale : {1.0L, 1.0e33L}) {
+        SCOPED_TRACE(static_cast<double>(scale));
+        ClearAll();
+        Shag = 0.1L;
+        segment(60, 20, 35);
+        cylinder(90, 35);
+        supports(12.3L, 131.7L);
+        for (int k = 0; k < 40; ++k) {
+            force(static_cast<std::uint8_t>(k % 3 == 0),
+                  scale * (k % 2 ? 1 : -1) * (17.3L + k * 3.1L), 0.37L + k * 3.71L);
+            moment(static_cast<std::uint8_t>(k % 2), scale * (k % 5 - 2) * 101.7L,
+                   k * 3.9L + 0.05L);
+        }
+        solve();
+        std::vector<Real48> mx, my;
+        directMoments(Shem->records(), mx, my);
+        for (std::size_t j = 0; j < mx.size(); ++j) {
+            ASSERT_TRUE(sameBits(mx[j], (*Shem)[j].Mx)) << j;
+            ASSERT_TRUE(sameBits(my[j], (*Shem)[j].My)) << j;
+        }
+    }
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 // Support reactions: the samples exactly, support order, extra supports, loads at A, moments only.
+#include "ShaftBuilder.h"
+#include "solver/Calculation.h"
 #include "solver/Reactions.h"
 
 #include <gtest/gtest.h>
-
-#include "ShaftBuilder.h"
-#include "solver/Calculation.h"
 
 namespace kordel {
 namespace {

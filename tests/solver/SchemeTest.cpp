@@ -1,14 +1,13 @@
 // The scheme: point counts, positions to points, lumping, segment ranges and section properties.
+#include "ShaftBuilder.h"
+#include "solver/Calculation.h"
 #include "solver/Scheme.h"
+#include "solver/StoredValue.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
-
-#include "ShaftBuilder.h"
-#include "solver/Calculation.h"
-#include "solver/StoredValue.h"
 
 namespace kordel {
 namespace {
@@ -152,11 +151,20 @@ TEST(StoredValueRule, AgreesWithTheSixByteRealEverywhereInItsRange) {
         std::uint64_t mantissa = random() | (std::uint64_t{1} << 63);
         // Every fourth value an exact tie, others just below or above one, or a carry.
         switch (k % 5) {
-            case 0: mantissa = (mantissa & ~0xFFFFFFULL) | 0x800000ULL; break;
-            case 1: mantissa = (mantissa & ~0xFFFFFFULL) | 0x7FFFFFULL; break;
-            case 2: mantissa = (mantissa & ~0xFFFFFFULL) | 0x800001ULL; break;
-            case 3: if (k % 3 == 0) mantissa = ~std::uint64_t{0}; break;
-            default: break;
+            case 0:
+                mantissa = (mantissa & ~0xFFFFFFULL) | 0x800000ULL;
+                break;
+            case 1:
+                mantissa = (mantissa & ~0xFFFFFFULL) | 0x7FFFFFULL;
+                break;
+            case 2:
+                mantissa = (mantissa & ~0xFFFFFFULL) | 0x800001ULL;
+                break;
+            case 3:
+                if (k % 3 == 0) mantissa = ~std::uint64_t{0};
+                break;
+            default:
+                break;
         }
         long double v = std::ldexp(static_cast<long double>(mantissa), exponent(random) - 63);
         if (random() & 1) v = -v;

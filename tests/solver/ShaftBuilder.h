@@ -1,9 +1,9 @@
 // Test helpers: a fresh model and short ways to build a shaft element by element.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include "model/Objects.h"
+
+#include <gtest/gtest.h>
 
 namespace kordel::test {
 
@@ -31,9 +31,7 @@ protected:
     static void moment(std::uint8_t plane, long double value, long double z) {
         Tmi::Add(plane, value, z);
     }
-    static const TshemPoint& point(std::int64_t i) {
-        return (*Shem)[static_cast<std::size_t>(i)];
-    }
+    static const TshemPoint& point(std::int64_t i) { return (*Shem)[static_cast<std::size_t>(i)]; }
 };
 
 }  // namespace kordel::test

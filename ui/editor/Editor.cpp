@@ -3,6 +3,7 @@
 #include "ui/editor/Editor.h"
 
 #include "model/Objects.h"
+#include "ui/main/EntryPanels.h"
 #include "ui/views/Dialogs.h"
 
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -30,11 +30,9 @@ constexpr int kClientHeight = 348;
 constexpr int kPanelWidth = 139;  // pixels, the buttons and parameters right of each table
 constexpr int kDigits = 4;        // significant digits of every value in the tables
 
-// The locale's decimal separator: the one character the tables write and the fields read.
-char decimalSeparator() {
-    const QString point = QLocale().decimalPoint();
-    return point == QStringLiteral(",") ? ',' : '.';
-}
+// The locale's decimal separator, the program's one: the tables write it, the fields read it and
+// the key filter admits it.
+char decimalSeparator() { return localeDecimalSeparator(); }
 
 QString format(long double value) {
     return QString::fromStdString(FormatGeneral(value, kDigits, decimalSeparator()));

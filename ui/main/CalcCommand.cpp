@@ -49,6 +49,7 @@ void TForm3::ToolButton6Click() {
     for (const auto& [panel, text] : outcome.statusTexts) {
         StatusBar1->setPanelText(panel, QString::fromStdString(text));
     }
+    Panel2->calculated();
     repaintViews();
     ProgressBar1->setValue(4);
 }

@@ -272,12 +272,7 @@ void TForm3::buildBody() {
     row->setSpacing(0);
     column->addLayout(row, 1);
 
-    Panel2 = new QWidget(body);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setAutoFillBackground(true);
-    QPalette white = Panel2->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    Panel2->setPalette(white);
+    Panel2 = new PlaneViews(settings, body);
     row->addWidget(Panel2, 1);
 
     auto* entryPanels = new EntryPanels(body);  // "Panel1", 127 wide, hidden at start
@@ -306,6 +301,7 @@ void TForm3::buildBody() {
     column->addWidget(StatusBar1);
     column->addWidget(StatusBar2);
     setCentralWidget(body);
+    joinViews();
 
     // Floats over the view area: a child of the window outside every layout, hidden at start.
     Panel7 = new MaterialsPanel(this);

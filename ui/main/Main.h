@@ -12,6 +12,7 @@
 
 #include "ui/main/MaterialsPanel.h"
 #include "ui/main/StatusBar.h"
+#include "ui/views/PlaneViews.h"
 #include "ui/views/Settings.h"
 
 class QAction;
@@ -96,7 +97,7 @@ public:
 
     // ---- Body.
     QWidget* Panel1;  // entry panels at the right, 127 wide, hidden at start
-    QWidget* Panel2;  // the white view area with the two plane views
+    PlaneViews* Panel2;  // the white view area with the two plane views
     MaterialsPanel* Panel7;  // materials panel, 225 x 345, floating over the views, hidden at start
     StatusBar* StatusBar1;  // 0-3 reactions, 4 modulus, 5 step
     StatusBar* StatusBar2;  // 0-4 cursor readout
@@ -193,6 +194,7 @@ private:
     void writeModulus();
     void writeStep();
     // Where the window meets the parts that join it (views, materials, entry panels).
+    void joinViews();
     void selectAutoScale();
     void setBlackAndWhite(bool on);
     void layoutViews();

@@ -1,28 +1,50 @@
 // The window's side of the plane views and of the entry panels: placement, scale, repaint,
 // captions, plane visibility and the legend, forwarded to the parts that own them.
-#include "ui/main/Main.h"
-
-#include <QGroupBox>
-
 #include "ui/main/EntryPanels.h"
+#include "ui/main/Main.h"
+#include "ui/views/PlaneViews.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QSignalBlocker>
+#include <QToolBar>
 
 namespace kordel {
 
-void TForm3::repaintViews() { Panel2->update(); }
+// The views' scale box joins the tool bar after the step box, a gap on each side; the readout
+// writes the lower status bar.
+void TForm3::joinViews() {
+    QComboBox* scaleBox = Panel2->ComboBox3;
+    // The box is hidden until placed, which would leave its tool bar action hidden too.
+    ToolBar1->insertWidget(scaleBoxSlot_, scaleBox)->setVisible(true);
+    auto* gapBefore = new QWidget(ToolBar1);
+    gapBefore->setFixedWidth(ToolBar1->widgetForAction(scaleBoxSlot_)->minimumWidth());
+    ToolBar1->insertWidget(ToolBar1->actions().at(ToolBar1->actions().indexOf(scaleBoxSlot_) - 1),
+                           gapBefore);
+    Panel2->statusText = [this](int panel, const QString& text) {
+        StatusBar2->setPanelText(panel, text);
+    };
+}
 
-void TForm3::resetScale() { ComboBox3Change(); }
+void TForm3::repaintViews() { Panel2->repaintViews(); }
 
-void TForm3::selectAutoScale() {}
+void TForm3::resetScale() { Panel2->resetScale(); }
 
-void TForm3::ComboBox3Change() { repaintViews(); }
+// Start-up selects "Авто" without applying it: the first layout applies it.
+void TForm3::selectAutoScale() {
+    const QSignalBlocker quiet(Panel2->ComboBox3);
+    Panel2->ComboBox3->setCurrentIndex(0);
+}
 
-void TForm3::setBlackAndWhite(bool /*on*/) {}
+void TForm3::ComboBox3Change() { Panel2->ComboBox3Change(); }
 
-void TForm3::layoutViews() { ComboBox3Change(); }
+void TForm3::setBlackAndWhite(bool on) { Panel2->BlackAndWhite = on; }
 
-void TForm3::showPlane(bool /*vertical*/, bool /*shown*/) {}
+void TForm3::layoutViews() { Panel2->FormResize(); }
 
-void TForm3::showPlaneCaptions(bool /*shown*/) {}
+void TForm3::showPlane(bool vertical, bool shown) { Panel2->setPlaneShown(vertical, shown); }
+
+void TForm3::showPlaneCaptions(bool shown) { Panel2->setCaptionsShown(shown); }
 
 // Panel1 is the entry panels (built so in buildBody); they keep N45 and settings.legend in step.
 void TForm3::showLegend(bool shown) {

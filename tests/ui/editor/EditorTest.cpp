@@ -349,6 +349,18 @@ private slots:
         QCOMPARE(editor->StringGrid3->Cells(1, 1), shown);
     }
 
+    void values_underAnEnglishLocale_useThePoint() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        showPage(2);
+        typeInto(editor->Edit6, "0,5.25");  // the comma is not this locale's separator
+        QCOMPARE(editor->Edit6->text(), QString("05.25"));
+        QTest::mouseClick(editor->Button4, Qt::LeftButton);
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        QCOMPARE(editor->StringGrid3->Cells(1, 1), QString("5.25"));
+        QVERIFY(dialogs.shown.isEmpty());
+        typeInto(editor->Edit6, "10");
+    }
+
     void planes_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<bool>("horizontal");
@@ -454,6 +466,13 @@ private slots:
         QTest::mouseClick(window->centralWidget(), Qt::LeftButton);
         window->activateWindow();
         QTRY_VERIFY(!editor->isVisible());
+        QCOMPARE(releases, 1);
+        QVERIFY(!editorButton()->isDown());
+    }
+
+    void closeBox_releasesTheButtonToo() {
+        editor->close();
+        QVERIFY(!editor->isVisible());
         QCOMPARE(releases, 1);
         QVERIFY(!editorButton()->isDown());
     }

@@ -1,0 +1,204 @@
+// The result diagrams: extremes and factors, the pixel mapping, the toggles, black-and-white,
+// the empty range, and the conditions under which nothing is plotted.
+#include "ViewsTestMain.h"
+#include "ui/views/Diagrams.h"
+#include "ui/views/FastDecode.h"
+#include "ui/views/RecordingCanvas.h"
+
+#include <algorithm>
+#include <vector>
+
+using namespace kordel;
+using Pixel = RecordingCanvas::Pixel;
+
+namespace {
+
+// A scheme of the given slopes, deflections and moments of the vertical plane (the horizontal
+// plane all zero), with the step h; loads and supports such that the diagrams run.
+void makeScheme(const std::vector<long double>& slopes, const std::vector<long double>& deflections,
+                const std::vector<long double>& moments, long double h) {
+    Shem = std::make_unique<Tshem>();
+    Shem->CreatePoints(static_cast<std::int64_t>(slopes.size()));
+    Shem->step = h;
+    for (std::size_t i = 0; i < slopes.size(); ++i) {
+        (*Shem)[i].TetaX = slopes[i];
+        (*Shem)[i].FiX = deflections[i];
+        (*Shem)[i].Mx = moments[i];
+    }
+    if (!Opor) Topor::Add(0.0L);
+    if (!Forces) Tforces::Add(kVertical, 1.0L, 0.0L);
+}
+
+std::vector<Pixel> ofColor(const RecordingCanvas& c, Rgb color) {
+    std::vector<Pixel> out;
+    std::copy_if(c.pixels.begin(), c.pixels.end(), std::back_inserter(out),
+                 [&](const Pixel& p) { return p.color == color; });
+    return out;
+}
+
+const ViewBox kBox300{400, 300, true};
+
+}  // namespace
+
+class TestDiagrams : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { test::resetModel(); }
+
+    void fastReadingIsExact();
+    void slopesScaleToAThirdOfTheHeight();
+    void pointsAreSpacedByTheResultsStep();
+    void allPositiveRisesAllNegativeHangs();
+    void togglesAndBlackAndWhite();
+    void emptyRangeDrawsNothing_data();
+    void emptyRangeDrawsNothing();
+    void nothingWithoutSchemeSupportsOrLoads();
+};
+
+void TestDiagrams::fastReadingIsExact() {
+    // clang-format off
+    const long double values[] = {0.0L, 1.0L, -1.0L, 0.001L, -0.002L, 1.0L / 3.0L, 12345.678L,
+                                  -2.9e-39L, 1.7e38L, -1.7e38L, 6.0e-39L, 3.0e-39L};
+    // clang-format on
+    for (long double v : values) {
+        const Real48 r = v;
+        QCOMPARE(fastValue(r), r.value());
+        QCOMPARE(static_cast<long double>(exactDouble(r)), r.value());
+    }
+}
+
+void TestDiagrams::slopesScaleToAThirdOfTheHeight() {
+    // H = 300, slopes from -0.002 to 0.001: kT = 100 / 0.003.
+    makeScheme({0.001L, -0.002L, 0.0L}, {1, 2, 3}, {1, -1, 0}, 1.0L);
+    ViewState state;
+    state.ViewScale = 1;
+    RecordingCanvas canvas;
+    QCOMPARE(DrawDiagrams(canvas, state, Settings{}, kBox300, 150), DiagramOutcome::Drawn);
+    const std::vector<Pixel> red = ofColor(canvas, colors::kRed);
+    QCOMPARE(red, (std::vector<Pixel>{{10, 150 - 33, colors::kRed},
+                                      {11, 150 + 67, colors::kRed},
+                                      {12, 150, colors::kRed}}));
+    // Deflections 1..3 against 0: the largest is 100 pixels above the axis.
+    QCOMPARE(ofColor(canvas, colors::kBlue).back(), (Pixel{12, 50, colors::kBlue}));
+    // Moments -1..1: 50 pixels each way.
+    QCOMPARE(ofColor(canvas, colors::kAqua),
+             (std::vector<Pixel>{
+                 {10, 100, colors::kAqua}, {11, 200, colors::kAqua}, {12, 150, colors::kAqua}}));
+    // Slope, deflection, moment for each point in turn.
+    QCOMPARE(canvas.pixels[0].color, colors::kRed);
+    QCOMPARE(canvas.pixels[1].color, colors::kBlue);
+    QCOMPARE(canvas.pixels[2].color, colors::kAqua);
+}
+
+void TestDiagrams::pointsAreSpacedByTheResultsStep() {
+    // ViewScale 2 and the step 0.5 mm: PointStep 1, point 3 at x = 13. A step chosen after the
+    // calculation (Shag) does not move the points.
+    makeScheme({1, 2, 3, 4, 5}, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}, 0.5L);
+    Shag = 0.1L;
+    ViewState state;
+    state.ViewScale = 2;
+    RecordingCanvas canvas;
+    DrawDiagrams(canvas, state, Settings{}, kBox300, 150);
+    QCOMPARE(static_cast<double>(state.PointStep[kVerticalView]), 1.0);
+    QCOMPARE(static_cast<double>(state.PointStep[kHorizontalView]), 0.0);  // other view untouched
+    const std::vector<Pixel> red = ofColor(canvas, colors::kRed);
+    QCOMPARE(red[0].x, 10);
+    QCOMPARE(red[3].x, 13);
+
+    // PointStep 0.4: points share columns by Round (halves to even).
+    state.ViewScale = 0.8L;
+    canvas.clear();
+    DrawDiagrams(canvas, state, Settings{}, kBox300, 150);
+    std::vector<int> xs;
+    for (const Pixel& p : ofColor(canvas, colors::kRed)) xs.push_back(p.x);
+    QCOMPARE(xs, (std::vector<int>{10, 10, 11, 11, 12}));
+}
+
+void TestDiagrams::allPositiveRisesAllNegativeHangs() {
+    makeScheme({0.5L, 2.0L, 1.0L}, {-1, -4, -2}, {3, 6, 0}, 1.0L);
+    ViewState state;
+    state.ViewScale = 1;
+    RecordingCanvas canvas;
+    DrawDiagrams(canvas, state, Settings{}, kBox300, 150);
+    std::vector<int> slopeY, deflectionY;
+    for (const Pixel& p : ofColor(canvas, colors::kRed)) slopeY.push_back(p.y);
+    for (const Pixel& p : ofColor(canvas, colors::kBlue)) deflectionY.push_back(p.y);
+    QCOMPARE(slopeY, (std::vector<int>{150 - 25, 150 - 100, 150 - 50}));
+    QCOMPARE(deflectionY, (std::vector<int>{150 + 25, 150 + 100, 150 + 50}));
+}
+
+void TestDiagrams::togglesAndBlackAndWhite() {
+    makeScheme({1, -1}, {1, -1}, {1, -1}, 1.0L);
+    ViewState state;
+    state.ViewScale = 1;
+    Settings settings;
+    settings.deflectionDiagrams = false;
+    RecordingCanvas canvas;
+    DrawDiagrams(canvas, state, settings, kBox300, 150);
+    QCOMPARE(ofColor(canvas, colors::kRed).size(), std::size_t{2});
+    QCOMPARE(ofColor(canvas, colors::kBlue).size(), std::size_t{0});
+    QCOMPARE(ofColor(canvas, colors::kAqua).size(), std::size_t{2});
+
+    settings = Settings{};
+    state.BlackAndWhite = true;
+    canvas.clear();
+    DrawDiagrams(canvas, state, settings, kBox300, 150);
+    QCOMPARE(canvas.pixels.size(), std::size_t{6});
+    QCOMPARE(ofColor(canvas, colors::kBlack).size(), std::size_t{6});
+
+    settings.slopeDiagrams = settings.deflectionDiagrams = settings.momentDiagrams = false;
+    canvas.clear();
+    QCOMPARE(DrawDiagrams(canvas, state, settings, kBox300, 150), DiagramOutcome::Drawn);
+    QVERIFY(canvas.pixels.empty());
+}
+
+void TestDiagrams::emptyRangeDrawsNothing_data() {
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<bool>("toggles");
+    QTest::newRow("horizontal plane unloaded") << false << true;
+    QTest::newRow("toggles off still check") << false << false;
+    QTest::newRow("vertical plane, zero moments") << true << true;
+}
+
+void TestDiagrams::emptyRangeDrawsNothing() {
+    QFETCH(bool, vertical);
+    QFETCH(bool, toggles);
+    makeScheme({1, -1}, {1, -1}, {0, 0}, 1.0L);
+    ViewState state;
+    state.ViewScale = 2;
+    Settings settings;
+    settings.slopeDiagrams = settings.deflectionDiagrams = settings.momentDiagrams = toggles;
+    RecordingCanvas canvas;
+    QCOMPARE(DrawDiagrams(canvas, state, settings, {400, 300, vertical}, 150),
+             DiagramOutcome::EmptyRange);
+    QVERIFY(canvas.pixels.empty());
+    QVERIFY(canvas.ops.empty());
+    // The readout still gets its spacing.
+    QCOMPARE(static_cast<double>(state.PointStep[viewIndex(vertical)]), 2.0);
+    QCOMPARE(QString::fromUtf8(InternalErrorText(vertical)),
+             vertical ? QStringLiteral("Внутренняя ошибка. Код 1")
+                      : QStringLiteral("Внутренняя ошибка. Код 2"));
+}
+
+void TestDiagrams::nothingWithoutSchemeSupportsOrLoads() {
+    makeScheme({1, -1}, {1, -1}, {1, -1}, 1.0L);
+    ViewState state;
+    state.ViewScale = 1;
+    RecordingCanvas canvas;
+    Forces.reset();  // supports without any force or moment
+    QCOMPARE(DrawDiagrams(canvas, state, Settings{}, kBox300, 150), DiagramOutcome::NotDrawn);
+    Tmi::Add(kHorizontal, 1.0L, 0.0L);  // a moment of either plane is enough
+    QCOMPARE(DrawDiagrams(canvas, state, Settings{}, kBox300, 150), DiagramOutcome::Drawn);
+    canvas.clear();
+    Opor.reset();
+    QCOMPARE(DrawDiagrams(canvas, state, Settings{}, kBox300, 150), DiagramOutcome::NotDrawn);
+    Topor::Add(0.0L);
+    Shem.reset();
+    state.PointStep = {};
+    QCOMPARE(DrawDiagrams(canvas, state, Settings{}, kBox300, 150), DiagramOutcome::NotDrawn);
+    QVERIFY(canvas.pixels.empty());
+    QCOMPARE(static_cast<double>(state.PointStep[kVerticalView]), 0.0);
+}
+
+KORDEL_VIEWS_TEST_MAIN(TestDiagrams)
+#include "tst_Diagrams.moc"

@@ -1,0 +1,337 @@
+// The glyphs of the shaft and its loads, the axes, the scale and the paint order, checked line by
+// line through the recording canvas.
+#include "ViewsTestMain.h"
+#include "ui/views/Glyphs.h"
+#include "ui/views/RecordingCanvas.h"
+
+#include <set>
+#include <vector>
+
+using namespace kordel;
+using Line = RecordingCanvas::Line;
+using Lines = std::vector<Line>;
+
+Q_DECLARE_METATYPE(Lines)
+
+namespace {
+
+constexpr int kAxis = 150;  // AxisY of a 300-pixel box
+const ViewBox kVerticalBox{600, 300, true};
+const ViewBox kHorizontalBox{600, 300, false};
+
+ViewState stateAt(long double scale) {
+    ViewState s;
+    s.ViewScale = scale;
+    s.ChosenScale = scale;
+    s.AxisY = kAxis;
+    return s;
+}
+
+// The lines of an outline drawn with one pen, from (x, y) through the points in order.
+Lines polyline(Rgb color, int width, std::initializer_list<std::pair<int, int>> points) {
+    Lines out;
+    auto it = points.begin();
+    auto prev = *it;
+    for (++it; it != points.end(); ++it) {
+        out.push_back(
+            {prev.first, prev.second, it->first, it->second, color, width, PenStyle::Solid});
+        prev = *it;
+    }
+    return out;
+}
+
+Lines concat(std::initializer_list<Lines> parts) {
+    Lines out;
+    for (const Lines& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+// The arrow of a force or reaction at x: head up for a positive value, at the axis otherwise.
+Lines arrowAt(int x, bool positive, Rgb color) {
+    const int a = kAxis;
+    if (positive) {
+        return polyline(color, 1,
+                        {{x, a}, {x, a - 40}, {x + 5, a - 30}, {x - 5, a - 30}, {x, a - 40}});
+    }
+    return concat({polyline(color, 1, {{x, a}, {x, a - 40}}),
+                   polyline(color, 1, {{x, a}, {x + 5, a - 10}, {x - 5, a - 10}, {x, a}})});
+}
+
+}  // namespace
+
+class TestGlyphs : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { test::resetModel(); }
+
+    void segmentChainAccumulatesRoundedLengths();
+    void coneAtScaleTwo();
+    void boresArePurpleTrapezoidsAtTheirOwnStart();
+    void forceHeadsBySign_data();
+    void forceHeadsBySign();
+    void momentFlagsBySign_data();
+    void momentFlagsBySign();
+    void reactionsOfTheViewsPlaneOnlyAndNotZero();
+    void loadsStayInTheirPlane();
+    void axes();
+    void pixelCoordinatesRoundHalvesToEven();
+    void viewScale_data();
+    void viewScale();
+    void paintOrderAndColours();
+    void blackAndWhiteDrawsEverythingBlack();
+    void withoutSegmentsTheLastScaleStays();
+};
+
+void TestGlyphs::segmentChainAccumulatesRoundedLengths() {
+    for (int i = 0; i < 3; ++i) Tcilinders::Add(0, 10.4L, 20.0L, 20.0L, 0.0L);
+    Topor::Add(31.2L);
+    ViewState state = stateAt(1);
+    RecordingCanvas canvas;
+    Draw(canvas, *Cilinders, state, kVerticalBox);
+    const Rgb k = colors::kBlack;
+    const int a = kAxis;
+    QCOMPARE(
+        canvas.lines,
+        concat(
+            {polyline(k, 2,
+                      {{10, a}, {10, a + 10}, {20, a + 10}, {20, a - 10}, {10, a - 10}, {10, a}}),
+             polyline(k, 2,
+                      {{20, a}, {20, a + 10}, {30, a + 10}, {30, a - 10}, {20, a - 10}, {20, a}}),
+             polyline(
+                 k, 2,
+                 {{30, a}, {30, a + 10}, {40, a + 10}, {40, a - 10}, {30, a - 10}, {30, a}})}));
+    QCOMPARE(canvas.penWidth(), 1);
+    // The segment drawing measured the shaft: 31.2 mm, as stored sums.
+    QCOMPARE(static_cast<double>(ShaftLength),
+             static_cast<double>(Real48(Real48(Real48(10.4L) + Real48(10.4L)) + Real48(10.4L))));
+
+    canvas.clear();
+    Draw(canvas, *Opor, state, kVerticalBox);
+    QCOMPARE(canvas.lines, polyline(k, 1, {{41, a}, {36, a + 10}, {46, a + 10}, {41, a}}));
+}
+
+void TestGlyphs::coneAtScaleTwo() {
+    Tcilinders::Add(0, 50.0L, 40.0L, 20.0L, 0.0L);
+    ViewState state = stateAt(2);
+    RecordingCanvas canvas;
+    Draw(canvas, *Cilinders, state, kVerticalBox);
+    const int a = kAxis;
+    QCOMPARE(
+        canvas.lines,
+        polyline(colors::kBlack, 2,
+                 {{10, a}, {10, a + 40}, {110, a + 20}, {110, a - 20}, {10, a - 40}, {10, a}}));
+}
+
+void TestGlyphs::boresArePurpleTrapezoidsAtTheirOwnStart() {
+    totver::Add(30.0L, 10.0L, 6.0L, 12.5L);  // L, D1, D2, Z
+    ViewState state = stateAt(2);
+    RecordingCanvas canvas;
+    Draw(canvas, *Otver, state, kHorizontalBox);
+    const int a = kAxis;
+    // x0 = Round(12.5 × 2 + 10) = 35, l = 60, r1 = 10, r2 = 6.
+    QCOMPARE(canvas.lines,
+             polyline(colors::kPurple, 1,
+                      {{35, a}, {35, a + 10}, {95, a + 6}, {95, a - 6}, {35, a - 10}, {35, a}}));
+}
+
+void TestGlyphs::forceHeadsBySign_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("headUp");
+    QTest::newRow("positive") << 500.0 << true;
+    QTest::newRow("zero") << 0.0 << false;
+    QTest::newRow("negative") << -500.0 << false;
+}
+
+void TestGlyphs::forceHeadsBySign() {
+    QFETCH(double, value);
+    QFETCH(bool, headUp);
+    Tforces::Add(kVertical, value, 25.0L);
+    ViewState state = stateAt(2);
+    RecordingCanvas canvas;
+    Draw(canvas, *Forces, state, kVerticalBox);
+    QCOMPARE(canvas.lines, arrowAt(60, headUp, colors::kRed));
+}
+
+void TestGlyphs::momentFlagsBySign_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("lowerFlag");  // x offset of the lower flag's end; the upper is opposite
+    QTest::newRow("positive") << 6000.0 << 30;
+    QTest::newRow("zero") << 0.0 << -30;
+    QTest::newRow("negative") << -2500.0 << -30;
+}
+
+void TestGlyphs::momentFlagsBySign() {
+    QFETCH(double, value);
+    QFETCH(int, lowerFlag);
+    Tmi::Add(kHorizontal, value, 150.0L);
+    ViewState state = stateAt(1);
+    RecordingCanvas canvas;
+    Draw(canvas, *Mi, state, kHorizontalBox);
+    const int x = 160;
+    const int a = kAxis;
+    const Rgb r = colors::kRed;
+    QCOMPARE(canvas.lines,
+             concat({polyline(r, 1, {{x, a - 50}, {x, a + 50}, {x + lowerFlag, a + 50}}),
+                     polyline(r, 1, {{x, a - 50}, {x - lowerFlag, a - 50}})}));
+}
+
+void TestGlyphs::reactionsOfTheViewsPlaneOnlyAndNotZero() {
+    treact react;
+    react.Rax = {kVertical, 662.5L, 65.0L, 0.0L};
+    react.Rbx = {kVertical, 0.0L, 225.0L, 160.0L};
+    react.Ray = {kHorizontal, -718.75L, 65.0L, 0.0L};
+    react.Rby = {kHorizontal, 3.0L, 225.0L, 160.0L};
+    ViewState state = stateAt(1);
+    RecordingCanvas vertical;
+    Draw(vertical, react, state, kVerticalBox);
+    QCOMPARE(vertical.lines, arrowAt(75, true, colors::kGreen));  // Rbx = 0 is not drawn
+    RecordingCanvas horizontal;
+    Draw(horizontal, react, state, kHorizontalBox);
+    QCOMPARE(horizontal.lines,
+             concat({arrowAt(75, false, colors::kGreen), arrowAt(235, true, colors::kGreen)}));
+}
+
+void TestGlyphs::loadsStayInTheirPlane() {
+    Tforces::Add(kVertical, 100.0L, 10.0L);
+    Tforces::Add(kHorizontal, 100.0L, 20.0L);
+    Tforces::Add(7, 100.0L, 30.0L);  // any non-zero plane byte is horizontal
+    Tmi::Add(kVertical, 100.0L, 40.0L);
+    Tmi::Add(kHorizontal, 100.0L, 50.0L);
+    ViewState state = stateAt(1);
+    auto xs = [&](const ViewBox& box) {
+        RecordingCanvas canvas;
+        Draw(canvas, *Forces, state, box);
+        Draw(canvas, *Mi, state, box);
+        std::set<int> out;
+        for (const Line& l : canvas.lines) out.insert(l.x0);
+        return out;
+    };
+    // Each glyph starts at its own x; the heads and flags add x ± 5 and x ± 30 around it.
+    const std::set<int> vertical = xs(kVerticalBox);
+    const std::set<int> horizontal = xs(kHorizontalBox);
+    QVERIFY(vertical.count(20) && vertical.count(50) && !vertical.count(30) && !vertical.count(60));
+    QVERIFY(horizontal.count(30) && horizontal.count(40) && horizontal.count(60));
+    QVERIFY(!horizontal.count(20) && !horizontal.count(50));
+}
+
+void TestGlyphs::axes() {
+    for (const ViewBox& box : {kVerticalBox, kHorizontalBox}) {
+        RecordingCanvas canvas;
+        DrawAxes(canvas, box, kAxis);
+        const Rgb k = colors::kBlack;
+        QCOMPARE(canvas.lines, (Lines{{0, kAxis, 600, kAxis, k, 1, PenStyle::DashDot},
+                                      {10, 10, 10, 290, k, 1, PenStyle::Solid}}));
+        QCOMPARE(canvas.texts.size(), std::size_t{2});
+        QCOMPARE(canvas.texts[0].text, QStringLiteral("Z"));
+        QCOMPARE(canvas.texts[0].x, 585);
+        QCOMPARE(canvas.texts[0].y, kAxis - 15);
+        QCOMPARE(canvas.texts[1].text, box.vertical ? QStringLiteral("X") : QStringLiteral("Y"));
+        QCOMPARE(canvas.texts[1].x, 20);
+        QCOMPARE(canvas.texts[1].y, 10);
+        QCOMPARE(canvas.penStyle(), PenStyle::Solid);
+    }
+}
+
+void TestGlyphs::pixelCoordinatesRoundHalvesToEven() {
+    // clang-format off
+    const long double values[] = {0.0L, 0.5L, 1.5L, 2.5L, -0.5L, -1.5L, -2.5L, 2.4999999999L,
+                                  2.5000000001L, 33.333L, -66.667L, 1e6L + 0.5L, 536870911.5L,
+                                  -536870911.5L, 0.49999999999999999995L};
+    // clang-format on
+    for (long double v : values) QCOMPARE(pixelOf(v), static_cast<int>(Round(v)));
+    QCOMPARE(pixelOf(1e30L), 536870912);
+    QCOMPARE(pixelOf(-1e30L), -536870912);
+}
+
+void TestGlyphs::viewScale_data() {
+    QTest::addColumn<double>("chosen");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<double>("diameter");
+    QTest::addColumn<double>("expected");
+    // A 520 × 300 box: sx = 500 / length, sy = 140 / (diameter / 2).
+    // clang-format off
+    QTest::newRow("length decides")   << 0.0 << 250.0 << 50.0 << 2.0;
+    QTest::newRow("diameter decides") << 0.0 << 100.0 << 70.0 << 4.0;
+    QTest::newRow("chosen wins")      << 8.0 << 250.0 << 50.0 << 8.0;
+    QTest::newRow("no length")        << 0.0 << 0.0   << 70.0 << 4.0;
+    QTest::newRow("no diameter")      << 0.0 << 250.0 << 0.0  << 2.0;
+    QTest::newRow("neither")          << 0.0 << 0.0   << 0.0  << 1.0;
+    QTest::newRow("negative length")  << 0.0 << -5.0  << 0.0  << 1.0;
+    // clang-format on
+}
+
+void TestGlyphs::viewScale() {
+    QFETCH(double, chosen);
+    QFETCH(double, length);
+    QFETCH(double, diameter);
+    QFETCH(double, expected);
+    ShaftLength = length;
+    MaxDiameter = diameter;
+    ViewState state;
+    state.ChosenScale = chosen;
+    state.AutoScale = chosen == 0;  // the test is on ChosenScale, not on AutoScale
+    ComputeViewScale(state, 520, 300);
+    QCOMPARE(static_cast<double>(state.ViewScale), static_cast<double>(Real48(expected)));
+}
+
+void TestGlyphs::paintOrderAndColours() {
+    Tcilinders::Add(0, 100.0L, 40.0L, 40.0L, 0.0L);
+    totver::Add(20.0L, 10.0L, 10.0L, 10.0L);
+    Tforces::Add(kVertical, 100.0L, 50.0L);
+    Tmi::Add(kVertical, 100.0L, 60.0L);
+    Topor::Add(10.0L);
+    Topor::Add(90.0L);
+    React = std::make_unique<treact>();
+    React->Rax = {kVertical, -50.0L, 10.0L, 0.0L};
+    React->Rbx = {kVertical, -50.0L, 90.0L, 80.0L};
+    ViewState state;
+    state.ChosenScale = 2;
+    RecordingCanvas canvas;
+    Settings settings;
+    QCOMPARE(PaintPlaneView(canvas, state, settings, kVerticalBox), DiagramOutcome::NotDrawn);
+    QCOMPARE(state.AxisY, 150);
+    QCOMPARE(static_cast<double>(state.ViewScale), 2.0);
+    // Runs of one pen, in drawing order: axes, segment, bore, force, moment, supports, reactions.
+    std::vector<std::pair<Rgb, int>> runs;
+    for (const Line& l : canvas.lines) {
+        if (runs.empty() || !(runs.back().first == l.color) || runs.back().second != l.width) {
+            runs.push_back({l.color, l.width});
+        }
+    }
+    const std::vector<std::pair<Rgb, int>> expected{{colors::kBlack, 1},  {colors::kBlack, 2},
+                                                    {colors::kPurple, 1}, {colors::kRed, 1},
+                                                    {colors::kBlack, 1},  {colors::kGreen, 1}};
+    QCOMPARE(runs, expected);
+    QCOMPARE(canvas.lines.size(), std::size_t{2 + 5 + 5 + 4 + 3 + 2 * 3 + 2 * 4});
+}
+
+void TestGlyphs::blackAndWhiteDrawsEverythingBlack() {
+    Tcilinders::Add(0, 100.0L, 40.0L, 40.0L, 0.0L);
+    totver::Add(20.0L, 10.0L, 10.0L, 10.0L);
+    Tforces::Add(kHorizontal, 100.0L, 50.0L);
+    Tmi::Add(kHorizontal, 100.0L, 60.0L);
+    Topor::Add(10.0L);
+    React = std::make_unique<treact>();
+    React->Ray = {kHorizontal, 5.0L, 10.0L, 0.0L};
+    ViewState state;
+    state.BlackAndWhite = true;
+    RecordingCanvas canvas;
+    PaintPlaneView(canvas, state, Settings{}, kHorizontalBox);
+    QCOMPARE(canvas.lines.size(), std::size_t{2 + 5 + 5 + 4 + 3 + 3 + 4});
+    for (const Line& l : canvas.lines) QCOMPARE(l.color, colors::kBlack);
+}
+
+void TestGlyphs::withoutSegmentsTheLastScaleStays() {
+    Topor::Add(20.0L);
+    ViewState state;  // ViewScale 0 before any shaft was drawn: everything at x = 10
+    RecordingCanvas canvas;
+    PaintPlaneView(canvas, state, Settings{}, kVerticalBox);
+    QCOMPARE(canvas.lines.back(), (Line{15, 160, 10, 150, colors::kBlack, 1, PenStyle::Solid}));
+    state.ViewScale = 3;
+    canvas.clear();
+    PaintPlaneView(canvas, state, Settings{}, kVerticalBox);
+    QCOMPARE(canvas.lines.back(), (Line{75, 160, 70, 150, colors::kBlack, 1, PenStyle::Solid}));
+}
+
+KORDEL_VIEWS_TEST_MAIN(TestGlyphs)
+#include "tst_Glyphs.moc"

@@ -1,0 +1,120 @@
+// The result diagrams of one plane view.
+#include "ui/views/Diagrams.h"
+
+#include "model/Objects.h"
+#include "ui/views/FastDecode.h"
+#include "ui/views/ImageCanvas.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace kordel {
+
+namespace {
+
+// Largest and smallest value of one quantity over the scheme, both starting from 0. They are
+// values of the points, which a double holds exactly, so storing them would change nothing.
+struct Extremes {
+    double largest = 0.0;
+    double smallest = 0.0;
+    void take(double v) {
+        if (v > largest) largest = v;
+        if (v < smallest) smallest = v;
+    }
+    bool empty() const { return largest == smallest; }
+};
+
+// What the pixel pass needs: per diagram (slopes, deflections, moments) the field of the view's
+// plane, its factor, colour and toggle.
+struct Plot {
+    std::array<Real48 TshemPoint::*, 3> fields{};
+    std::array<long double, 3> factors{};
+    std::array<Rgb, 3> colors{};
+    std::array<bool, 3> shown{};
+    long double pointStep = 0;
+    int axisY = 0;
+};
+
+// Point i at x = Round(PointStep × i) + 10, each shown diagram at AxisY − Round(value × k).
+// Points whose column lies outside the clip rectangle are passed over: nothing of them would show.
+template <class CanvasType>
+void plotPoints(CanvasType& canvas, const std::vector<TshemPoint>& points, const Plot& plot) {
+    const PixelRect clip = canvas.clipRect();
+    const std::size_t n = points.size();
+    // Each value lies within its range, so value × k lies within H / 3 of the axis (k rounded to a
+    // six-byte real adds a part in 2^40); x lies within PointStep × n of the margin. When that
+    // fits, no coordinate needs the clamp of pixelOf.
+    const bool xFits =
+        std::fabs(plot.pointStep) * static_cast<long double>(n) < kPixelCoordinateLimit;
+    const long double kT = plot.factors[0], kF = plot.factors[1], kM = plot.factors[2];
+    Real48 TshemPoint::*const fT = plot.fields[0];
+    Real48 TshemPoint::*const fF = plot.fields[1];
+    Real48 TshemPoint::*const fM = plot.fields[2];
+    const bool showT = plot.shown[0], showF = plot.shown[1], showM = plot.shown[2];
+    const int a = plot.axisY;
+    for (std::size_t i = 0; i < n; ++i) {
+        const long double xi = plot.pointStep * static_cast<long double>(i);
+        const int x = (xFits ? roundedInRange(xi) : pixelOf(xi)) + kLeftMargin;
+        if (x < clip.left || x >= clip.right) continue;
+        const TshemPoint& p = points[i];
+        if (showT) canvas.setPixel(x, a - roundedInRange(fastValue(p.*fT) * kT), plot.colors[0]);
+        if (showF) canvas.setPixel(x, a - roundedInRange(fastValue(p.*fF) * kF), plot.colors[1]);
+        if (showM) canvas.setPixel(x, a - roundedInRange(fastValue(p.*fM) * kM), plot.colors[2]);
+    }
+}
+
+}  // namespace
+
+Real48 ResultStep() { return Shem ? Shem->step : Shag; }
+
+const char* InternalErrorText(bool vertical) {
+    return vertical ? "Внутренняя ошибка. Код 1" : "Внутренняя ошибка. Код 2";
+}
+
+DiagramOutcome DrawDiagrams(Canvas& canvas, ViewState& state, const Settings& settings,
+                            const ViewBox& box, int AxisY) {
+    if (!Shem || !Opor || !(Forces || Mi)) return DiagramOutcome::NotDrawn;
+    const std::vector<TshemPoint>& points = Shem->records();
+    const bool vertical = box.vertical;
+
+    Extremes slope, deflection, moment;
+    for (const TshemPoint& p : points) {
+        slope.take(exactDouble(vertical ? p.TetaX : p.TetaY));
+        deflection.take(exactDouble(vertical ? p.FiX : p.FiY));
+        moment.take(exactDouble(vertical ? p.Mx : p.My));
+    }
+
+    const Real48 pointStep = state.ViewScale * ResultStep();
+    state.PointStep[viewIndex(vertical)] = pointStep;
+
+    if (slope.empty() || deflection.empty() || moment.empty()) return DiagramOutcome::EmptyRange;
+
+    const long double third = box.height * 1.0L / 3.0L;
+    auto range = [](const Extremes& e) {
+        return static_cast<long double>(e.largest) - static_cast<long double>(e.smallest);
+    };
+    const Real48 kT = third / range(slope);
+    const Real48 kF = third / range(deflection);
+    const Real48 kM = third / range(moment);
+
+    const bool bw = state.BlackAndWhite;
+    Plot plot;
+    plot.fields = vertical ? std::array{&TshemPoint::TetaX, &TshemPoint::FiX, &TshemPoint::Mx}
+                           : std::array{&TshemPoint::TetaY, &TshemPoint::FiY, &TshemPoint::My};
+    plot.factors = {kT, kF, kM};
+    plot.colors = {bw ? colors::kBlack : colors::kRed, bw ? colors::kBlack : colors::kBlue,
+                   bw ? colors::kBlack : colors::kAqua};
+    plot.shown = {settings.slopeDiagrams, settings.deflectionDiagrams, settings.momentDiagrams};
+    plot.pointStep = pointStep;
+    plot.axisY = AxisY;
+    // The screen's canvas gets the loop with its pixel writes inlined.
+    if (auto* image = dynamic_cast<ImageCanvas*>(&canvas)) {
+        plotPoints(*image, points, plot);
+    } else {
+        plotPoints(canvas, points, plot);
+    }
+    return DiagramOutcome::Drawn;
+}
+
+}  // namespace kordel

@@ -1,0 +1,28 @@
+// The result diagrams of one plane view: slopes in red, deflections in blue, bending moments in
+// aqua, one pixel per scheme point, each scaled by itself to a third of the view's height.
+#pragma once
+
+#include "ui/views/Canvas.h"
+#include "ui/views/Glyphs.h"
+#include "ui/views/Settings.h"
+#include "ui/views/ViewState.h"
+
+namespace kordel {
+
+/// Spacing of the scheme points of the present results, mm: the step they were computed with
+/// (Shag while there are none).
+Real48 ResultStep();
+
+/// The text of the internal error of a view whose diagram has an empty range.
+const char* InternalErrorText(bool vertical);
+
+/// Plots the diagrams of the box's plane when the scheme, the supports and forces or moments exist
+/// (otherwise NotDrawn and nothing changes). Sets PointStep of the view to ViewScale × the results'
+/// step, then finds each quantity's largest and smallest value (both from 0); an empty range of
+/// the slopes, deflections or moments, in that order, gives EmptyRange with nothing drawn. Else
+/// point i is plotted at x = Round(PointStep × i) + 10, y = AxisY − Round(value × k) with
+/// k = (H / 3) / (largest − smallest), for each diagram whose toggle (N46, N47, N48) is on.
+DiagramOutcome DrawDiagrams(Canvas& canvas, ViewState& state, const Settings& settings,
+                            const ViewBox& box, int AxisY);
+
+}  // namespace kordel

@@ -1,0 +1,76 @@
+// Drawing of one plane view: the scale, the axes, the shaft, its bores, supports, loads and
+// reactions, and the paint procedure that puts them (and the diagrams) together in order.
+#pragma once
+
+#include "model/Objects.h"
+#include "ui/views/Canvas.h"
+#include "ui/views/Settings.h"
+#include "ui/views/ViewState.h"
+
+namespace kordel {
+
+/// Left margin of a view: z = 0 is drawn at this x.
+constexpr int kLeftMargin = 10;
+
+/// Far beyond any screen, small enough that sums of a few coordinates stay inside int.
+constexpr long double kPixelCoordinateLimit = 536870912.0L;  // 2^29
+
+/// Round(v) for |v| below 2^31, halves to even, without the library's nearbyint, which saves and
+/// restores the floating-point environment (three times per scheme point in the diagrams): the
+/// x87 store to an integer rounds in the current mode, to nearest with halves to even, as Round.
+inline int roundedInRange(long double v) {
+    long long rounded = 0;
+    __asm__("fistpll %0" : "=m"(rounded) : "t"(v) : "st");
+    return static_cast<int>(rounded);
+}
+
+/// Round(v) as a pixel coordinate: halves to even, clamped to ±2^29 so that a shaft that does not
+/// fit the screen by far still gives a coordinate (and never a failure) while painting.
+inline int pixelOf(long double v) {
+    if (!(v < kPixelCoordinateLimit)) return v > 0 ? static_cast<int>(kPixelCoordinateLimit) : 0;
+    if (v < -kPixelCoordinateLimit) return static_cast<int>(-kPixelCoordinateLimit);
+    return roundedInRange(v);
+}
+
+/// x of the position z (mm) at the scale s: Round(z × s) + 10.
+int xOf(long double z, long double s);
+
+/// Sets ViewScale for a paint box of W × H pixels: ChosenScale when it is not 0, otherwise the
+/// larger scale at which the whole length fits between margins of 10 pixels and the largest radius
+/// between the axis and 10 pixels from the edges. A length or diameter that is not positive leaves
+/// its direction out; with neither the scale is 1 pixel/mm. Never fails.
+void ComputeViewScale(ViewState& state, int W, int H);
+
+/// The axes in black: the shaft axis dash-dot across the box at AxisY with "Z" at its right end,
+/// then the transverse axis solid at x = 10 with "X" (vertical plane) or "Y". Leaves the pen solid.
+void DrawAxes(Canvas& canvas, const ViewBox& box, int AxisY);
+
+/// The segments, end to end from x = 10, each a closed trapezoid in black at pen width 2; runs
+/// MeasureShaft and ComputeViewScale for `box` first and leaves the pen width 1.
+void Draw(Canvas& canvas, const Tcilinders& segments, ViewState& state, const ViewBox& box);
+/// The bores, purple trapezoids placed by their own start positions.
+void Draw(Canvas& canvas, const totver& bores, const ViewState& state, const ViewBox& box);
+/// The forces of the box's plane: red arrows standing on the axis, 40 pixels long, the head up at
+/// the top for a positive value, otherwise at the axis pointing down.
+void Draw(Canvas& canvas, const Tforces& forces, const ViewState& state, const ViewBox& box);
+/// The moments of the box's plane: red bars 100 pixels tall with two opposite 30-pixel flags.
+void Draw(Canvas& canvas, const Tmi& moments, const ViewState& state, const ViewBox& box);
+/// The supports, black triangles under the axis in both views.
+void Draw(Canvas& canvas, const Topor& supports, const ViewState& state, const ViewBox& box);
+/// The reactions of the box's plane, A first, as green force arrows; a reaction of exactly 0 is
+/// not drawn.
+void Draw(Canvas& canvas, const treact& reactions, const ViewState& state, const ViewBox& box);
+
+/// What the diagrams of a paint came to.
+enum class DiagramOutcome {
+    NotDrawn,    // no scheme, no supports, or neither forces nor moments: nothing to plot
+    Drawn,       // plotted (as far as their toggles allow)
+    EmptyRange,  // a quantity is 0 over the whole scheme: the internal error of the view
+};
+
+/// One whole paint of a view: AxisY, the axes, the segments, bores, forces, moments, supports and
+/// reactions that exist, then the diagrams. Reads the model and the results; never fails.
+DiagramOutcome PaintPlaneView(Canvas& canvas, ViewState& state, const Settings& settings,
+                              const ViewBox& box);
+
+}  // namespace kordel

@@ -1,0 +1,52 @@
+// The readout under the mouse.
+#include "ui/views/Readout.h"
+
+#include "model/Objects.h"
+#include "solver/Direction.h"
+#include "ui/views/Diagrams.h"
+#include "ui/views/Glyphs.h"  // kLeftMargin
+
+#include <cmath>
+
+namespace kordel {
+
+namespace {
+std::string micrometres(long double millimetres, char sep) {
+    return FormatGeneral(millimetres * 1000, 4, sep) + "мкм";
+}
+}  // namespace
+
+bool CursorReadout(int x, const Real48& pointStep, const Settings& settings, char decimalSeparator,
+                   ReadoutTexts& texts) {
+    if (!Shem || pointStep.isZero() || Shem->empty()) return false;
+    const long double q = (x - kLeftMargin) / pointStep.value();
+    const auto last = static_cast<long double>(Shem->Count() - 1);
+    // Beyond these bounds the nearest point is outside the scheme anyway; checking first keeps
+    // Round within its range for any pointer and step.
+    if (!(q >= -1.0L) || !(q <= last + 1.0L)) return false;
+    const std::int64_t i = Round(q);
+    if (i < 0 || i > Shem->Count() - 1) return false;
+    const TshemPoint& p = (*Shem)[static_cast<std::size_t>(i)];
+    const char sep = decimalSeparator;
+    const AngleUnit unit = settings.angleUnit;
+
+    if (!settings.resultants) {
+        texts[0] = "Teta X: " + FormatAngle(p.TetaX, /*withSign=*/true, unit, sep);
+        texts[1] = "Fi X: " + micrometres(p.FiX, sep);
+        texts[2] = "Teta Y: " + FormatAngle(p.TetaY, /*withSign=*/true, unit, sep);
+        texts[3] = "Fi Y: " + micrometres(p.FiY, sep);
+    } else {
+        const long double tx = p.TetaX, ty = p.TetaY, fx = p.FiX, fy = p.FiY;
+        const Real48 teta = std::sqrt(tx * tx + ty * ty);
+        const Real48 fi = std::sqrt(fx * fx + fy * fy);
+        texts[1] = FormatDirection(tx, ty, sep);
+        texts[3] = FormatDirection(fx, fy, sep);
+        texts[0] = "Teta: " + FormatAngle(teta, /*withSign=*/false, unit, sep);
+        texts[2] = "Fi: " + micrometres(fi, sep);
+    }
+    const std::int64_t z = Round(ResultStep() * static_cast<long double>(i));
+    texts[4] = "Координата по Z: " + std::to_string(z) + "мм";
+    return true;
+}
+
+}  // namespace kordel
