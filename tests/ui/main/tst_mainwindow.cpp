@@ -24,6 +24,7 @@
 #include "tests/support/FindChild.h"
 #include "tests/support/RecordingDialogs.h"
 #include "ui/main/Main.h"
+#include "ui/views/PlaneViews.h"
 
 using namespace kordel;
 using kordel::test::findByName;
@@ -42,6 +43,19 @@ const QStringList kAlwaysItems = {"N7", "N28", "N110", "N210", "N310", "N8", "N2
                                   "N41", "N42", "N45", "N46",  "N47",  "N48", "N50", "N19"};
 
 QString panelText(StatusBar* bar, int i) { return bar->panelText(i); }
+
+// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -383,8 +397,11 @@ private slots:
         QVERIFY(item("N41")->isChecked() && item("N42")->isChecked());
         item("N42")->trigger();
         QVERIFY(item("N41")->isChecked() && !item("N42")->isChecked());
+        QVERIFY(!form_->Panel2->planeShown(/*vertical=*/true) && form_->Panel2->planeShown(false));
         item("N41")->trigger();  // with the vertical view hidden the horizontal one stays
         QVERIFY(item("N41")->isChecked() && !item("N42")->isChecked());
+        QVERIFY(!form_->Panel2->planeShown(true) && form_->Panel2->planeShown(false));
+        QCOMPARE(form_->Panel2->ScrollBox2->geometry(), form_->Panel2->rect());
     }
 
     void onOffItemsInvert_data() {
@@ -527,6 +544,23 @@ private slots:
         for (int i = 0; i < 4; ++i) QCOMPARE(panelText(form_->StatusBar1, i), before[i]);
         QVERIFY(!w<QToolButton>("ToolButton6")->isDown());
         QCOMPARE(w<QProgressBar>("ProgressBar1")->value(), 0);
+    }
+
+    void onlyASuccessfulCalculationRepaintsTheViews() {
+        PaintCounter vertical(form_->Panel2->PaintBox1), horizontal(form_->Panel2->PaintBox2);
+        QCoreApplication::processEvents();
+        vertical.count = horizontal.count = 0;
+        QTest::mouseClick(w<QToolButton>("ToolButton6"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(vertical.count > 0 && horizontal.count > 0);
+
+        Topor::Delete(0);  // refused: the views keep what they show
+        vertical.count = horizontal.count = 0;
+        QTest::mouseClick(w<QToolButton>("ToolButton6"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(dialogs_->texts("error").size(), 1);
+        QCOMPARE(vertical.count, 0);
+        QCOMPARE(horizontal.count, 0);
     }
 
     void aFailureInsideTheCalculationIsReportedAndReleasesTheCommand() {
