@@ -1,14 +1,15 @@
 // kordeld: creates the program's five windows in their order, shows the main window and runs
 // the message loop until the main window closes.
-#include <QGuiApplication>
-#include <QScreen>
+#include "ui/main/Main.h"
 
 #include "app/About.h"
 #include "app/Application.h"
 #include "print/PPrint.h"
 #include "print/Viewing.h"
 #include "ui/editor/Editor.h"
-#include "ui/main/Main.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The calculation command on the window's side: the pressed button, the progress bar, the
 // refusals, the reaction texts and the repaint around the solver's calculation sequence.
-#include <QProgressBar>
-#include <QToolButton>
-
 #include "model/Objects.h"
 #include "solver/Calculation.h"
 #include "ui/main/Main.h"
 #include "ui/views/Dialogs.h"
+
+#include <QProgressBar>
+#include <QToolButton>
 
 namespace kordel {
 
