@@ -59,11 +59,6 @@ QAction* settingItem(QMenu* menu, const char* name, const QString& caption, bool
 
 }  // namespace
 
-char TForm3::decimalSeparator() {
-    const QString point = QLocale().decimalPoint();
-    return point.isEmpty() || point.at(0).unicode() > 0x7f ? '.' : char(point.at(0).unicode());
-}
-
 TForm3::TForm3(QWidget* parent) : QMainWindow(parent) {
     Form3 = this;
     setObjectName(QStringLiteral("Form3"));
@@ -421,12 +416,12 @@ void TForm3::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm3::writeModulus() {
-    StatusBar1->setPanelText(4, fromUtf8(FormatGeneral(ModulUpr, 4, decimalSeparator())));
+    StatusBar1->setPanelText(4, fromUtf8(FormatGeneral(ModulUpr, 4, localeDecimalSeparator())));
 }
 
 void TForm3::writeStep() {
     StatusBar1->setPanelText(5, QStringLiteral("Шаг: ") +
-                                    fromUtf8(FormatGeneral(Shag, 4, decimalSeparator())) +
+                                    fromUtf8(FormatGeneral(Shag, 4, localeDecimalSeparator())) +
                                     QStringLiteral(" мм"));
 }
 

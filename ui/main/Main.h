@@ -175,8 +175,6 @@ public:
     /// Shows or hides the legend group of the entry panels.
     void showLegend(bool shown);
 
-    /// The locale's decimal separator, the one separator of every number the window writes.
-    static char decimalSeparator();
     /// "help.htm" as the help command finds it: the current folder's, else the shipped copy
     /// placed in the user's data folder; empty when neither exists.
     static QString locateHelp();
