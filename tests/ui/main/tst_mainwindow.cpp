@@ -328,6 +328,19 @@ private slots:
         QVERIFY(sameBits(Shag, Real48(steps[index])));
     }
 
+    void underAnEnglishLocaleNumbersTakeThePoint() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        w<QComboBox>("ComboBox2")->setCurrentIndex(2);
+        const QString step = panelText(form_->StatusBar1, 5);
+        item("N210")->trigger();
+        item("N26")->trigger();
+        QTest::mouseClick(w<QToolButton>("ToolButton6"), Qt::LeftButton);
+        const QString angle = panelText(form_->StatusBar1, 1);
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        QCOMPARE(step, QStringLiteral("Шаг: 0.0025 мм"));
+        QCOMPARE(angle, QStringLiteral("Угол= 82.9 град"));
+    }
+
     void smallestStepIsTheNearestSixByteReal() {
         w<QComboBox>("ComboBox2")->setCurrentIndex(0);
         const std::array<std::uint8_t, 6> expected = {0x77, 0x8D, 0x97, 0x6E, 0x12, 0x03};
