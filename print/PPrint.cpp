@@ -1,6 +1,11 @@
 // The print window's controls, their wiring, and the report build of "Просмотр".
 #include "print/PPrint.h"
 
+#include "print/PlaneViewsCapture.h"
+#include "print/Viewing.h"
+#include "ui/main/Main.h"
+#include "ui/views/Dialogs.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,9 +15,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QVBoxLayout>
-
-#include "print/Viewing.h"
-#include "ui/views/Dialogs.h"
 
 namespace kordel {
 
@@ -104,7 +106,13 @@ PrintSelection TForm9::Selection() const {
     return s;
 }
 
-ViewCapture* TForm9::viewCapture() { return capture_; }
+ViewCapture* TForm9::viewCapture() {
+    if (capture_) return capture_;
+    if (!Form3) return nullptr;
+    if (!mainCapture_)
+        mainCapture_ = std::make_unique<PlaneViewsCapture>(*Form3->Panel2, Form3->settings);
+    return mainCapture_.get();
+}
 
 void TForm9::Button1Click() {
     hide();

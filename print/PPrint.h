@@ -2,11 +2,11 @@
 // at which it prints results. "Просмотр" builds the report and shows its preview.
 #pragma once
 
+#include "print/ReportContent.h"
+
 #include <QWidget>
 
 #include <memory>
-
-#include "print/ReportContent.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -24,14 +24,14 @@ public:
     TForm9(const TForm9&) = delete;
     TForm9& operator=(const TForm9&) = delete;
 
-    QGroupBox* GroupBox1;    // "Печатать:"
-    QCheckBox* CheckBox1;    // "Геометрическую схему": the two pictures
-    QCheckBox* CheckBox2;    // "геометрические элементы": the segments
-    QCheckBox* CheckBox3;    // "Нагрузки": forces, moments and reactions
-    QPushButton* Button1;    // "Просмотр"
-    QPushButton* Button2;    // "Закрыть"
-    QLabel* Label1;          // "Список точек (не более 11), мм"
-    QPlainTextEdit* Memo1;   // the point list, one position per line, plain text
+    QGroupBox* GroupBox1;   // "Печатать:"
+    QCheckBox* CheckBox1;   // "Геометрическую схему": the two pictures
+    QCheckBox* CheckBox2;   // "геометрические элементы": the segments
+    QCheckBox* CheckBox3;   // "Нагрузки": forces, moments and reactions
+    QPushButton* Button1;   // "Просмотр"
+    QPushButton* Button2;   // "Закрыть"
+    QLabel* Label1;         // "Список точек (не более 11), мм"
+    QPlainTextEdit* Memo1;  // the point list, one position per line, plain text
 
     /// Hides this window, builds the report into QuickReport10 (pictures through the capture),
     /// opens the preview and, once it is closed, restores the views. The window stays hidden.

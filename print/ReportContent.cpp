@@ -1,11 +1,11 @@
 // Builds the report's columns from the model lists and results, and its pictures from the views.
 #include "print/ReportContent.h"
 
+#include "model/Objects.h"
+
 #include <QLocale>
 
 #include <string>
-
-#include "model/Objects.h"
 
 namespace kordel {
 
@@ -30,8 +30,8 @@ long double schemeStep() { return Shem->step; }
 
 char LocaleDecimalSeparator() {
     const QString point = QLocale().decimalPoint();
-    if (point.size() == 1 && point[0].unicode() < 0x80) return static_cast<char>(point[0].unicode());
-    return '.';
+    const bool oneAscii = point.size() == 1 && point[0].unicode() < 0x80;
+    return oneAscii ? static_cast<char>(point[0].unicode()) : '.';
 }
 
 std::optional<int> LookupPoint(const QString& line, char decimalSeparator) {
@@ -105,8 +105,8 @@ QStringList ResultLines(const PrintSelection& selection, char sep) {
         if (!k) continue;
         const TshemPoint& p = (*Shem)[static_cast<std::size_t>(*k)];
         // The scheme holds deflections in millimetres; the report prints micrometres.
-        out << s + QStringLiteral(" TetaX: ") + num(p.TetaX, sep) + QStringLiteral(" рад; TetaY: ") +
-                   num(p.TetaY, sep) + QStringLiteral(" рад")
+        out << s + QStringLiteral(" TetaX: ") + num(p.TetaX, sep) +
+                   QStringLiteral(" рад; TetaY: ") + num(p.TetaY, sep) + QStringLiteral(" рад")
             << s + QStringLiteral(" FiX: ") + num(p.FiX.value() * 1000, sep) +
                    QStringLiteral(" мкм; FiY: ") + num(p.FiY.value() * 1000, sep) +
                    QStringLiteral(" мкм");

@@ -13,9 +13,9 @@ namespace kordel {
 /// The choices of the print window, read at the moment "Просмотр" is pressed.
 struct PrintSelection {
     bool schemePictures = true;  // CheckBox1 "Геометрическую схему": the two pictures
-    bool segments = true;        // CheckBox2 "геометрические элементы": the left column
-    bool loads = true;           // CheckBox3 "Нагрузки": the middle column
-    QStringList points;          // the lines of Memo1, exactly as typed
+    bool segments = true;  // CheckBox2 "геометрические элементы": the left column
+    bool loads = true;   // CheckBox3 "Нагрузки": the middle column
+    QStringList points;  // the lines of Memo1, exactly as typed
 };
 
 /// The contents of the report's elements, named after them. A null picture prints nothing inside
@@ -49,8 +49,9 @@ public:
 };
 
 /// The scheme point a line of the point list stands for: k = Round(x / step) for the number x the
-/// line reads, the step being the one the scheme was computed with (`Shem->step`), (with `decimalSeparator`), when 0 <= k < Count of the scheme. Empty when there is
-/// no scheme, the line is not a number, or k falls outside it; no failure ever leaves here.
+/// line reads, the step being the one the scheme was computed with (`Shem->step`), (with
+/// `decimalSeparator`), when 0 <= k < Count of the scheme. Empty when there is no scheme, the line
+/// is not a number, or k falls outside it; no failure ever leaves here.
 std::optional<int> LookupPoint(const QString& line, char decimalSeparator);
 
 /// The left column: empty unless segments exist and `segments` is chosen.

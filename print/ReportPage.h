@@ -2,13 +2,13 @@
 // corner, and the painting of a ReportContent onto a printer, a PDF or any paged device.
 #pragma once
 
+#include "print/ReportContent.h"
+
 #include <QFont>
 #include <QList>
 #include <QPageLayout>
 #include <QRectF>
 #include <QString>
-
-#include "print/ReportContent.h"
 
 class QPagedPaintDevice;
 class QPaintDevice;
@@ -59,7 +59,8 @@ struct ColumnLine {
 /// Lays `lines` out in `column` on `device` (whose resolution sets the font's pixel size):
 /// left-aligned, a line longer than the width wrapped at word boundaries, and only the visual
 /// lines that fit whole into the column's height.
-QList<ColumnLine> LayOutColumn(const QStringList& lines, const RectMm& column, QPaintDevice& device);
+QList<ColumnLine> LayOutColumn(const QStringList& lines, const RectMm& column,
+                               QPaintDevice& device);
 
 /// Paints the page with `painter`, active on a device whose page layout is `layout` (the painter's
 /// origin is the layout's paint rectangle). Elements may reach into the margins.

@@ -1,6 +1,10 @@
 // The report layout's preview and PDF copy; the page itself is painted by ReportPage.
 #include "print/Viewing.h"
 
+#include "model/Errors.h"
+#include "print/ReportPage.h"
+#include "ui/views/Dialogs.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -12,10 +16,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <QToolBar>
-
-#include "model/Errors.h"
-#include "print/ReportPage.h"
-#include "ui/views/Dialogs.h"
 
 namespace kordel {
 

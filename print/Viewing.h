@@ -3,13 +3,13 @@
 // program's other windows it lives for the whole run; it is never shown itself, only its preview.
 #pragma once
 
+#include "print/ReportContent.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <memory>
-
-#include "print/ReportContent.h"
 
 class QAction;
 class QPrinter;

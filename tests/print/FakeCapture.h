@@ -1,10 +1,10 @@
 // A stand-in for the plane views: logs what the report asks of them and hands out plain pictures.
 #pragma once
 
+#include "print/ReportContent.h"
+
 #include <QImage>
 #include <QStringList>
-
-#include "print/ReportContent.h"
 
 namespace kordel::test {
 

@@ -1,16 +1,16 @@
 // The report's capture of the real plane views: the automatic scale whatever was chosen before,
 // black-and-white pictures, a hidden view shown for the copy, and what is given back afterwards.
-#include <QComboBox>
-#include <QLabel>
-#include <QScrollArea>
-#include <QtTest>
-
 #include "model/Objects.h"
 #include "print/PlaneViewsCapture.h"
 #include "solver/Calculation.h"
 #include "tests/support/RecordingDialogs.h"
 #include "ui/views/PlaneViews.h"
 #include "ui/views/Settings.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QScrollArea>
+#include <QtTest>
 
 using namespace kordel;
 
@@ -22,7 +22,9 @@ int colouredPixels(const QImage& image) {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            n += std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 8;
+            n += std::max({c.red(), c.green(), c.blue()}) -
+                     std::min({c.red(), c.green(), c.blue()}) >
+                 8;
         }
     }
     return n;

@@ -1,6 +1,13 @@
 // The print window driven by its controls: its start state, keeping the choices between uses, and
 // "Просмотр" building the report, opening the preview (closed by the test, never printed) and
 // restoring the views afterwards.
+#include "model/Objects.h"
+#include "print/PPrint.h"
+#include "print/Viewing.h"
+#include "solver/Calculation.h"
+#include "tests/print/FakeCapture.h"
+#include "tests/support/RecordingDialogs.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -15,13 +22,6 @@
 #include <QtTest>
 
 #include <functional>
-
-#include "model/Objects.h"
-#include "print/PPrint.h"
-#include "print/Viewing.h"
-#include "solver/Calculation.h"
-#include "tests/print/FakeCapture.h"
-#include "tests/support/RecordingDialogs.h"
 
 using namespace kordel;
 

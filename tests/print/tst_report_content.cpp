@@ -1,12 +1,12 @@
 // The report's content as text: the three columns built from the model, the silent point lookup,
 // and when the pictures are captured.
-#include <QLocale>
-#include <QtTest>
-
 #include "model/Objects.h"
 #include "print/ReportContent.h"
 #include "solver/Calculation.h"
 #include "tests/print/FakeCapture.h"
+
+#include <QLocale>
+#include <QtTest>
 
 using namespace kordel;
 
@@ -140,9 +140,8 @@ private slots:
         Tforces::Add(kVertical, 150, 20);  // a force on no shaft at all
         const ReportContent c = BuildReportContent(all(), ',', nullptr);
         QVERIFY(c.QRRichText1.isEmpty());
-        QCOMPARE(c.QRRichText2,
-                 QStringList({"Нагрузки:", "", "Силы:", "N   Знач.     Z     Пл-ть",
-                              "0  150 Н  20 мм  Вер-ая"}));
+        QCOMPARE(c.QRRichText2, QStringList({"Нагрузки:", "", "Силы:", "N   Знач.     Z     Пл-ть",
+                                             "0  150 Н  20 мм  Вер-ая"}));
     }
 
     void pointLookup_data() {
@@ -190,7 +189,8 @@ private slots:
         ModulUpr = 2.1e5L;
         const CalcOutcome outcome = Calculate(/*resultants=*/false, ',');
         QVERIFY(outcome.solved);
-        const ReportContent c = BuildReportContent(all({"0", "65", "239", "240", "120"}), ',', nullptr);
+        const ReportContent c =
+            BuildReportContent(all({"0", "65", "239", "240", "120"}), ',', nullptr);
         QCOMPARE(c.QRRichText2.mid(c.QRRichText2.indexOf("Реакции:")),
                  QStringList({"Реакции:", "Rax 663 Н", "Rbx -163 Н", "Ray -719 Н", "Rby -781 Н"}));
         QCOMPARE(c.QRRichText3.size(), 1 + 2 * 4);  // 240 is the shaft's end: no point

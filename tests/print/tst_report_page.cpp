@@ -1,15 +1,15 @@
 // The report's page as printed: rendered to a PDF and read back with poppler's tools, the texts
 // must stand in their columns at their places and the pictures fill their areas.
+#include "model/Errors.h"
+#include "print/ReportPage.h"
+#include "print/Viewing.h"
+
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include "model/Errors.h"
-#include "print/ReportPage.h"
-#include "print/Viewing.h"
 
 using namespace kordel;
 
@@ -28,8 +28,8 @@ QList<Word> readWords(const QString& pdf) {
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression word(
-        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     QList<Word> out;
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
@@ -67,10 +67,22 @@ ReportContent sampleContent(int positions) {
     ReportContent c;
     c.QRRichText1 = {"Геометрическая схема:", "N       L        D1       D2",
                      "0  50 мм  20 мм  20 мм", "1  30 мм  30 мм  30 мм", "2  100 мм  40 мм  40 мм"};
-    c.QRRichText2 = {"Нагрузки:", "", "Силы:", "N   Знач.     Z     Пл-ть",
-                     "0  -500 Н  25 мм  Вер-ая", "1  1,5E3 Н  150 мм  Гор-ая", " ", "Моменты:",
-                     "N   Знач.         Z       Пл-ть", "0  6E3 Нмм  150 мм  Вер-ая", "",
-                     "Реакции:", "Rax 663 Н", "Rbx -163 Н", "Ray -719 Н", "Rby -781 Н"};
+    c.QRRichText2 = {"Нагрузки:",
+                     "",
+                     "Силы:",
+                     "N   Знач.     Z     Пл-ть",
+                     "0  -500 Н  25 мм  Вер-ая",
+                     "1  1,5E3 Н  150 мм  Гор-ая",
+                     " ",
+                     "Моменты:",
+                     "N   Знач.         Z       Пл-ть",
+                     "0  6E3 Нмм  150 мм  Вер-ая",
+                     "",
+                     "Реакции:",
+                     "Rax 663 Н",
+                     "Rbx -163 Н",
+                     "Ray -719 Н",
+                     "Rby -781 Н"};
     c.QRRichText3 = resultLines(positions);
     return c;
 }
@@ -104,9 +116,9 @@ class ReportPageTest : public QObject {
     QImage renderPng(const QString& pdf, int dpi, const QString& keepAs) {
         const QString stem = dir_.filePath(QFileInfo(pdf).completeBaseName());
         QProcess p;
-        p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi),
-                                             QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                                             pdf, stem});
+        p.start(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                 QStringLiteral("-singlefile"), pdf, stem});
         if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
         QImage image(stem + QStringLiteral(".png"));
         image.save(keepAs);
@@ -131,7 +143,8 @@ private slots:
         QVERIFY(p.waitForFinished(30000));
         const QString info = QString::fromUtf8(p.readAllStandardOutput());
         QVERIFY2(info.contains(QRegularExpression(R"(Pages:\s+1\n)")), qPrintable(info));
-        QVERIFY2(info.contains(QRegularExpression(R"(Page size:\s+595(\.\d+)? x 84[12](\.\d+)? pts \(A4\))")),
+        QVERIFY2(info.contains(
+                     QRegularExpression(R"(Page size:\s+595(\.\d+)? x 84[12](\.\d+)? pts \(A4\))")),
                  qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral(R"(Title:\s+Предобзор)"))),
                  qPrintable(info));
@@ -146,15 +159,18 @@ private slots:
             RectMm place;
         };
         const Anchor anchors[] = {
-            {"Вертикальная", reportPage::QRLabel1},   {"Горизонтальная", reportPage::QRLabel2},
-            {"Геометрическая", reportPage::QRRichText1}, {"Нагрузки:", reportPage::QRRichText2},
+            {"Вертикальная", reportPage::QRLabel1},
+            {"Горизонтальная", reportPage::QRLabel2},
+            {"Геометрическая", reportPage::QRRichText1},
+            {"Нагрузки:", reportPage::QRRichText2},
             {"По", reportPage::QRRichText3},
         };
         for (const Anchor& a : anchors) {
             const Word* w = find(words, QString::fromUtf8(a.word));
             QVERIFY2(w, a.word);
             // Left-aligned at the element's left edge, the first line at its top.
-            QVERIFY2(near(w->x0, a.place.left), qPrintable(QString("%1 x0 %2").arg(a.word).arg(w->x0)));
+            QVERIFY2(near(w->x0, a.place.left),
+                     qPrintable(QString("%1 x0 %2").arg(a.word).arg(w->x0)));
             QVERIFY2(w->y0 >= a.place.top - kPlaceToleranceMm && w->y0 <= a.place.top + 1.5,
                      qPrintable(QString("%1 y0 %2").arg(a.word).arg(w->y0)));
         }
@@ -170,8 +186,8 @@ private slots:
             ++below;
             bool inside = false;
             for (const RectMm& c : columns) {
-                inside |= w.x0 >= c.left - kPlaceToleranceMm && w.x1 <= c.right() + kPlaceToleranceMm &&
-                          w.y1 <= c.bottom();
+                inside |= w.x0 >= c.left - kPlaceToleranceMm &&
+                          w.x1 <= c.right() + kPlaceToleranceMm && w.y1 <= c.bottom();
             }
             QVERIFY2(inside, qPrintable(QString("%1 at %2,%3").arg(w.text).arg(w.x0).arg(w.y0)));
         }
@@ -197,7 +213,8 @@ private slots:
         QCOMPARE(printed, placed.size() - 1);
         double lowest = 0;
         for (const Word& w : words) {
-            if (w.x0 >= reportPage::QRRichText3.left - kPlaceToleranceMm) lowest = std::max(lowest, w.y1);
+            if (w.x0 >= reportPage::QRRichText3.left - kPlaceToleranceMm)
+                lowest = std::max(lowest, w.y1);
         }
         QVERIFY(lowest <= reportPage::QRRichText3.bottom());
         // One more line would have passed the column's bottom.
@@ -214,10 +231,11 @@ private slots:
         double lastTop = first->y0;
         for (const Word& w : words) {
             if (w.y0 < reportPage::QRRichText2.top) continue;
-            QVERIFY2(w.x1 <= reportPage::QRRichText2.right() + kPlaceToleranceMm, qPrintable(w.text));
+            QVERIFY2(w.x1 <= reportPage::QRRichText2.right() + kPlaceToleranceMm,
+                     qPrintable(w.text));
             lastTop = std::max(lastTop, w.y0);
         }
-        QVERIFY(lastTop > first->y0 + 3);  // went on below the first line
+        QVERIFY(lastTop > first->y0 + 3);     // went on below the first line
         QCOMPARE(count(words, "Вер-ая"), 4);  // wrapped at blanks, never at a hyphen
         QCOMPARE(count(words, "-1,23E-5"), 1);
     }
@@ -232,20 +250,24 @@ private slots:
         const auto at = [&](double xMm, double yMm) {
             return page.pixelColor(qRound(xMm * dpi / 25.4), qRound(yMm * dpi / 25.4));
         };
-        const auto isRed = [](QColor k) { return k.red() > 200 && k.green() < 60 && k.blue() < 60; };
-        const auto isBlue = [](QColor k) { return k.blue() > 200 && k.red() < 60 && k.green() < 60; };
+        const auto isRed = [](QColor k) {
+            return k.red() > 200 && k.green() < 60 && k.blue() < 60;
+        };
+        const auto isBlue = [](QColor k) {
+            return k.blue() > 200 && k.red() < 60 && k.green() < 60;
+        };
         const auto isBlack = [](QColor k) { return k.value() < 60; };
         const auto isWhite = [](QColor k) { return k.value() > 240 && k.saturation() < 20; };
 
         QVERIFY(isRed(at(100, 50)));
-        QVERIFY(isRed(at(199.8, 97.2)));   // reaches the area's right and bottom, inside the frame
-        QVERIFY(isBlack(at(10.9, 50)));    // the frame on all four sides
+        QVERIFY(isRed(at(199.8, 97.2)));  // reaches the area's right and bottom, inside the frame
+        QVERIFY(isBlack(at(10.9, 50)));   // the frame on all four sides
         QVERIFY(isBlack(at(201.2, 50)));
         QVERIFY(isBlack(at(100, 10.9)));
         QVERIFY(isBlack(at(100, 98.1)));
-        QVERIFY(isWhite(at(10.2, 50)));    // nothing outside it
+        QVERIFY(isWhite(at(10.2, 50)));  // nothing outside it
         QVERIFY(isBlue(at(100, 140)));
-        QVERIFY(isBlue(at(10.8, 140)));    // the lower picture has no frame
+        QVERIFY(isBlue(at(10.8, 140)));  // the lower picture has no frame
         QVERIFY(isBlue(at(201.0, 186.5)));
         QVERIFY(isWhite(at(100, 187.5)));  // the gap above the columns
         // The caption's white box covers the picture's corner, and only as far as its text.

@@ -1,0 +1,139 @@
+// The report built from the running main window: its views are driven for the copy and given
+// back afterwards, with the menu's check marks left as the user set them.
+#include "model/Objects.h"
+#include "print/PPrint.h"
+#include "print/Viewing.h"
+#include "tests/support/FindChild.h"
+#include "tests/support/RecordingDialogs.h"
+#include "ui/main/Main.h"
+#include "ui/views/PlaneViews.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+#include <clocale>
+
+using namespace kordel;
+
+namespace {
+
+int darkPixels(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y).value() < 128;
+    }
+    return n;
+}
+
+}  // namespace
+
+class PrintInWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::RecordingDialogs> dialogs_;
+    std::unique_ptr<TForm3> form3_;
+    std::unique_ptr<TForm9> form9_;
+    std::unique_ptr<TQuickReport10> report_;
+
+    PlaneViews& views() { return *form3_->Panel2; }
+
+    // Presses "Просмотр"; `whileOpen` runs while the preview is up, which is then closed.
+    bool pressPreview(const std::function<void()>& whileOpen) {
+        bool opened = false;
+        QTimer timer;
+        timer.setSingleShot(true);
+        connect(&timer, &QTimer::timeout, this, [&] {
+            if (QPrintPreviewDialog* preview = report_->previewDialog()) {
+                opened = true;
+                whileOpen();
+                preview->reject();
+            }
+        });
+        timer.start(0);
+        QTest::mouseClick(test::findByName<QPushButton>(form9_.get(), "Button1"), Qt::LeftButton);
+        return opened;
+    }
+
+private slots:
+    void init() {
+        dialogs_ = std::make_unique<test::RecordingDialogs>();
+        form3_ = std::make_unique<TForm3>();
+        form3_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form3_.get()));
+        form9_ = std::make_unique<TForm9>();
+        report_ = std::make_unique<TQuickReport10>();
+        QTest::mouseClick(form3_->ToolButton6, Qt::LeftButton);  // "Расчет" on sample shaft 1
+        QVERIFY(Shem && React);
+        form9_->Memo1->setPlainText("65");
+    }
+    void cleanup() {
+        report_.reset();
+        form9_.reset();
+        form3_.reset();
+        dialogs_.reset();
+        ClearAll();
+    }
+
+    void previewDrivesTheViewsAndGivesThemBack() {
+        views().ComboBox3->setCurrentIndex(5);  // "2 : 1"
+        form3_->ComboBox3Change();
+        form3_->N41->trigger();  // the horizontal view hidden through its menu item
+        QVERIFY(!form3_->N41->isChecked() && !views().planeShown(false));
+
+        bool blackWhileOpen = false, captionsWhileOpen = true;
+        QVERIFY(pressPreview([&] {
+            blackWhileOpen = views().BlackAndWhite;
+            captionsWhileOpen = !views().Label6->isHidden() || !views().Label7->isHidden();
+        }));
+        QVERIFY(blackWhileOpen);
+        QVERIFY(!captionsWhileOpen);
+
+        QVERIFY(!views().BlackAndWhite);
+        QVERIFY(!views().Label6->isHidden() && !views().Label7->isHidden());  // N20 is checked
+        QCOMPARE(views().ComboBox3->currentText(), QString("Авто"));
+        QVERIFY(views().AutoScale);
+        QVERIFY(views().planeShown(false) && views().planeShown(true));
+        QVERIFY(!form3_->N41->isChecked());  // its check mark is left as it was
+        QVERIFY(form9_->isHidden());
+
+        const ReportContent& c = report_->content;
+        QVERIFY(darkPixels(c.QRImage1) > 500);
+        QVERIFY(darkPixels(c.QRImage2) > 500);  // the hidden view was copied too
+        QCOMPARE(c.QRRichText3.size(), 3);
+        QVERIFY(c.QRRichText2.contains("Rax 663 Н"));
+        QVERIFY(dialogs_->shown.isEmpty());
+    }
+
+    void captionsStayHiddenWhileTheirItemIsCleared() {
+        form3_->N20->trigger();
+        QVERIFY(!form3_->N20->isChecked());
+        QVERIFY(pressPreview([] {}));
+        QVERIFY(views().Label6->isHidden() && views().Label7->isHidden());
+        QVERIFY(!views().BlackAndWhite);
+    }
+};
+
+int main(int argc, char** argv) {
+    QTemporaryDir dataHome;
+    qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    QApplication app(argc, argv);
+    std::setlocale(LC_ALL, "ru_RU.UTF-8");
+    QStandardPaths::setTestModeEnabled(true);
+    // The window opens the materials table of its working folder: a copy of the shipped one.
+    QTemporaryDir folder;
+    if (!folder.isValid()) return 1;
+    QFile::copy(QStringLiteral(KORDEL_SOURCE_DIR "/data/material.dbf"),
+                folder.filePath(QStringLiteral("material.dbf")));
+    QDir::setCurrent(folder.path());
+    PrintInWindowTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_print_in_window.moc"
