@@ -1,14 +1,14 @@
 // The about box: fixed size, no system buttons, centred on the screen when it shows.
 #include "app/About.h"
 
+#include "ui/views/Dialogs.h"
+
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-
-#include "ui/views/Dialogs.h"
 
 namespace kordel {
 
@@ -45,7 +45,8 @@ TAboutBox::TAboutBox(QWidget* parent)
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(111, 178, 75, 25);
     OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, [this] { guarded([this] { OKButtonClick(); }); });
+    connect(OKButton, &QPushButton::clicked, this,
+            [this] { guarded([this] { OKButtonClick(); }); });
 }
 
 void TAboutBox::OKButtonClick() { hide(); }

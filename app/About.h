@@ -14,9 +14,9 @@ class TAboutBox : public QDialog {
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
 
-    QFrame* Panel1;          // the framed panel
-    QLabel* ProductName;     // the title, word-wrapped in 233 pixels
-    QPushButton* OKButton;   // "OK", the default button
+    QFrame* Panel1;         // the framed panel
+    QLabel* ProductName;    // the title, word-wrapped in 233 pixels
+    QPushButton* OKButton;  // "OK", the default button
 
     /// Hides the box.
     void OKButtonClick();

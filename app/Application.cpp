@@ -1,10 +1,10 @@
 // The application object: title, numeric C locale, and the catch behind every handler's guard.
 #include "app/Application.h"
 
+#include "ui/views/Dialogs.h"
+
 #include <clocale>
 #include <exception>
-
-#include "ui/views/Dialogs.h"
 
 namespace kordel {
 

@@ -1,5 +1,11 @@
 // The application object (numeric C locale under a Russian user locale, the last-resort catch)
 // and the about box.
+#include "app/About.h"
+#include "app/Application.h"
+#include "model/Errors.h"
+#include "tests/support/FindChild.h"
+#include "tests/support/RecordingDialogs.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -7,12 +13,6 @@
 #include <clocale>
 #include <cstring>
 #include <stdexcept>
-
-#include "app/About.h"
-#include "app/Application.h"
-#include "model/Errors.h"
-#include "tests/support/FindChild.h"
-#include "tests/support/RecordingDialogs.h"
 
 using namespace kordel;
 using kordel::test::findByName;

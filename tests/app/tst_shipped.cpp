@@ -1,13 +1,13 @@
 // The shipped help document: the current folder's copy first, else the program's own copy placed
 // in the user's data folder, where a browser can open it.
+#include "ui/main/Main.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include "ui/main/Main.h"
 
 using namespace kordel;
 
@@ -24,10 +24,10 @@ private slots:
         const QString text = QString::fromUtf8(shipped.readAll());
         QVERIFY(text.contains(QStringLiteral("lang=\"ru\"")));
         // Every refusal of the calculation is explained.
-        for (const char* refusal : {"У вала нет геометрии", "У вала нет опор", "Вал не нагружен",
-                                    "У вала должно быть две опоры", "Опоры вала совпадают",
-                                    "Не задан модуль упругости материала",
-                                    "Слишком мелкий шаг для длины вала"}) {
+        for (const char* refusal :
+             {"У вала нет геометрии", "У вала нет опор", "Вал не нагружен",
+              "У вала должно быть две опоры", "Опоры вала совпадают",
+              "Не задан модуль упругости материала", "Слишком мелкий шаг для длины вала"}) {
             QVERIFY2(text.contains(QString::fromUtf8(refusal)), refusal);
         }
     }
@@ -58,7 +58,8 @@ private slots:
         QVERIFY(own.open(QIODevice::WriteOnly));
         own.write("<html>own</html>");
         own.close();
-        QCOMPARE(TForm3::locateHelp(), QDir(here.path()).absoluteFilePath(QStringLiteral("help.htm")));
+        QCOMPARE(TForm3::locateHelp(),
+                 QDir(here.path()).absoluteFilePath(QStringLiteral("help.htm")));
     }
 };
 

@@ -1,12 +1,13 @@
 // The calculation command on the window's side: the pressed button, the progress bar, the
 // refusals, the reaction texts and the repaint around the solver's calculation sequence.
-#include <QProgressBar>
-#include <QToolButton>
-
 #include "model/Objects.h"
 #include "solver/Calculation.h"
+#include "ui/main/EntryPanels.h"
 #include "ui/main/Main.h"
 #include "ui/views/Dialogs.h"
+
+#include <QProgressBar>
+#include <QToolButton>
 
 namespace kordel {
 
@@ -38,7 +39,7 @@ private:
 void TForm3::ToolButton6Click() {
     const CalculationRun run(ToolButton6, ProgressBar1);
     const CalcOutcome outcome =
-        Calculate(settings.resultants, decimalSeparator(), [this](int stage) {
+        Calculate(settings.resultants, localeDecimalSeparator(), [this](int stage) {
             ProgressBar1->setValue(stage);
             ProgressBar1->repaint();
         });

@@ -1,6 +1,11 @@
 // The main window: its controls, their wiring, start-up and the window's own commands.
 #include "ui/main/Main.h"
 
+#include "model/Numbers.h"
+#include "model/Objects.h"
+#include "ui/main/EntryPanels.h"
+#include "ui/views/Dialogs.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -23,11 +28,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "model/Numbers.h"
-#include "model/Objects.h"
-#include "ui/main/EntryPanels.h"
-#include "ui/views/Dialogs.h"
-
 namespace kordel {
 
 namespace {
@@ -43,9 +43,7 @@ constexpr int kSeparatorGap = 8;
 const char* const kBuiltInGrades[] = {"Ст 25", "Ст 30", "Ст 35", "Ст 40",
                                       "Ст 45", "35Г2",  "45Г2",  "30ХГС"};
 
-QIcon toolIcon(int image) {
-    return QIcon(QStringLiteral(":/icons/%1.svg").arg(image));
-}
+QIcon toolIcon(int image) { return QIcon(QStringLiteral(":/icons/%1.svg").arg(image)); }
 
 QString fromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
@@ -60,11 +58,6 @@ QAction* settingItem(QMenu* menu, const char* name, const QString& caption, bool
 }
 
 }  // namespace
-
-char TForm3::decimalSeparator() {
-    const QString point = QLocale().decimalPoint();
-    return point.isEmpty() || point.at(0).unicode() > 0x7f ? '.' : char(point.at(0).unicode());
-}
 
 TForm3::TForm3(QWidget* parent) : QMainWindow(parent) {
     Form3 = this;
@@ -162,9 +155,9 @@ void TForm3::buildToolBar() {
     ComboBox2->setEditable(true);
     ComboBox2->setInsertPolicy(QComboBox::NoInsert);
     ComboBox2->setMaxVisibleItems(9);
-    for (const char* step : {"0.001 мм", "0.002 мм", "0.0025 мм", "0.005 мм", "0.01 мм",
-                             "0.02 мм", "0.025 мм", "0.05мм", "0.1 мм", "0.2 мм", "0.25 мм",
-                             "0.5 мм", "1 мм"}) {
+    for (const char* step :
+         {"0.001 мм", "0.002 мм", "0.0025 мм", "0.005 мм", "0.01 мм", "0.02 мм", "0.025 мм",
+          "0.05мм", "0.1 мм", "0.2 мм", "0.25 мм", "0.5 мм", "1 мм"}) {
         ComboBox2->addItem(QString::fromUtf8(step));
     }
     ComboBox2->setCurrentIndex(-1);
@@ -239,8 +232,8 @@ void TForm3::buildMenu() {
     N25 = N21->addMenu(QStringLiteral("Углы перекосов, прогибы и реакции"));
     N25->setObjectName(QStringLiteral("N25"));
     N27 = settingItem(N25, "N27", QStringLiteral("Показывать проекции"), true);
-    N26 = settingItem(N25, "N26", QStringLiteral("Показывать результирующие и угол наклона"),
-                      false);
+    N26 =
+        settingItem(N25, "N26", QStringLiteral("Показывать результирующие и угол наклона"), false);
     auto* form = new QActionGroup(this);
     for (QAction* a : {N27, N26}) form->addAction(a);
     N21->addSeparator();
@@ -295,8 +288,8 @@ void TForm3::buildBody() {
     panels.relayout = [this] { relayout(); };
     entryPanels->bind(panels);
 
-    StatusBar1 = new StatusBar(QStringLiteral("StatusBar1"), {100, 100, 100, 100, 100, 100}, 21,
-                               body);
+    StatusBar1 =
+        new StatusBar(QStringLiteral("StatusBar1"), {100, 100, 100, 100, 100, 100}, 21, body);
     StatusBar2 = new StatusBar(QStringLiteral("StatusBar2"), {120, 120, 120, 120, 150}, 19, body);
     column->addWidget(StatusBar1);
     column->addWidget(StatusBar2);
@@ -423,12 +416,12 @@ void TForm3::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm3::writeModulus() {
-    StatusBar1->setPanelText(4, fromUtf8(FormatGeneral(ModulUpr, 4, decimalSeparator())));
+    StatusBar1->setPanelText(4, fromUtf8(FormatGeneral(ModulUpr, 4, localeDecimalSeparator())));
 }
 
 void TForm3::writeStep() {
     StatusBar1->setPanelText(5, QStringLiteral("Шаг: ") +
-                                    fromUtf8(FormatGeneral(Shag, 4, decimalSeparator())) +
+                                    fromUtf8(FormatGeneral(Shag, 4, localeDecimalSeparator())) +
                                     QStringLiteral(" мм"));
 }
 

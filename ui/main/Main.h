@@ -4,16 +4,16 @@
 // that join the window and the tests reach them by name.
 #pragma once
 
+#include "ui/main/MaterialsPanel.h"
+#include "ui/main/StatusBar.h"
+#include "ui/views/PlaneViews.h"
+#include "ui/views/Settings.h"
+
 #include <QMainWindow>
 #include <QUrl>
 
 #include <functional>
 #include <memory>
-
-#include "ui/main/MaterialsPanel.h"
-#include "ui/main/StatusBar.h"
-#include "ui/views/PlaneViews.h"
-#include "ui/views/Settings.h"
 
 class QAction;
 class QComboBox;
@@ -22,7 +22,6 @@ class QMenuBar;
 class QProgressBar;
 class QToolBar;
 class QToolButton;
-
 
 namespace kordel {
 
@@ -43,13 +42,14 @@ public:
     QToolButton* ToolButton8;   // "Опора", image 4
     QToolButton* ToolButton2;   // "Сила", image 1
     QToolButton* ToolButton4;   // "Изгибающий момент", image 2
-    QToolButton* ToolButton14;  // "Редактирование элементов", image 7; left down while the editor is open
-    QToolButton* ToolButton6;   // "Расчет", image 3; down while a calculation runs
-    QToolButton* ToolButton16;  // "Удалить все", image 9
-    QComboBox* ComboBox1;       // "Материал": the grades of the materials table
-    QComboBox* ComboBox2;       // "Шаг расчета": the 13 steps
-    QProgressBar* ProgressBar1; // stages of the calculation, 0 to 4
-    QToolButton* ToolButton11;  // "Выход", image 6
+    QToolButton*
+        ToolButton14;  // "Редактирование элементов", image 7; left down while the editor is open
+    QToolButton* ToolButton6;    // "Расчет", image 3; down while a calculation runs
+    QToolButton* ToolButton16;   // "Удалить все", image 9
+    QComboBox* ComboBox1;        // "Материал": the grades of the materials table
+    QComboBox* ComboBox2;        // "Шаг расчета": the 13 steps
+    QProgressBar* ProgressBar1;  // stages of the calculation, 0 to 4
+    QToolButton* ToolButton11;   // "Выход", image 6
 
     // ---- Main menu.
     QMenuBar* MainMenu1;
@@ -75,11 +75,11 @@ public:
     QAction* N23;  // "Удалить все"
     // "Настройки"
     QMenu* N21;
-    QMenu* N3;     // "Углы перекосов сечений": N4, N5, N2, one checked
-    QAction* N4;   // "В радианах"
-    QAction* N5;   // "В градусах, минутах, секундах"
-    QAction* N2;   // "В градусах, минутах, десятых долях минуты"
-    QMenu* N25;    // "Углы перекосов, прогибы и реакции": N27, N26, one checked
+    QMenu* N3;    // "Углы перекосов сечений": N4, N5, N2, one checked
+    QAction* N4;  // "В радианах"
+    QAction* N5;  // "В градусах, минутах, секундах"
+    QAction* N2;  // "В градусах, минутах, десятых долях минуты"
+    QMenu* N25;  // "Углы перекосов, прогибы и реакции": N27, N26, one checked
     QAction* N27;  // "Показывать проекции"
     QAction* N26;  // "Показывать результирующие и угол наклона"
     QAction* N20;  // "Показывать названия плоскостей"
@@ -96,11 +96,11 @@ public:
     QAction* N19;  // "О программе"
 
     // ---- Body.
-    QWidget* Panel1;  // entry panels at the right, 127 wide, hidden at start
-    PlaneViews* Panel2;  // the white view area with the two plane views
+    QWidget* Panel1;         // entry panels at the right, 127 wide, hidden at start
+    PlaneViews* Panel2;      // the white view area with the two plane views
     MaterialsPanel* Panel7;  // materials panel, 225 x 345, floating over the views, hidden at start
-    StatusBar* StatusBar1;  // 0-3 reactions, 4 modulus, 5 step
-    StatusBar* StatusBar2;  // 0-4 cursor readout
+    StatusBar* StatusBar1;   // 0-3 reactions, 4 modulus, 5 step
+    StatusBar* StatusBar2;   // 0-4 cursor readout
 
     /// The check states of "Настройки"; the menu items mirror it.
     Settings settings;
@@ -133,8 +133,8 @@ public:
     void N310Click();
     void N8Click();
     void ToolButton11Click();
-    void ToolButton6Click();   // calculation
-    void ToolButton1Click();   // entry panels
+    void ToolButton6Click();  // calculation
+    void ToolButton1Click();  // entry panels
     void ToolButton10Click();
     void ToolButton8Click();
     void ToolButton2Click();
@@ -175,8 +175,6 @@ public:
     /// Shows or hides the legend group of the entry panels.
     void showLegend(bool shown);
 
-    /// The locale's decimal separator, the one separator of every number the window writes.
-    static char decimalSeparator();
     /// "help.htm" as the help command finds it: the current folder's, else the shipped copy
     /// placed in the user's data folder; empty when neither exists.
     static QString locateHelp();

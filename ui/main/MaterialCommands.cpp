@@ -1,9 +1,9 @@
 // The window's side of the materials table: the material box filled from it, a grade chosen,
 // the materials panel shown and closed. The panel owns the table and its current record.
-#include <QComboBox>
-
 #include "ui/main/Main.h"
 #include "ui/main/MaterialsPanel.h"
+
+#include <QComboBox>
 
 namespace kordel {
 

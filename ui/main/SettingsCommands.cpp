@@ -1,13 +1,13 @@
 // The handlers of the menu "Настройки" and of the step box. The settings structure holds the
 // state; each handler sets its items' check marks from it, whatever the click toggled.
+#include "model/Numbers.h"
+#include "model/Objects.h"
+#include "ui/main/Main.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QLayout>
 #include <QToolBar>
-
-#include "model/Numbers.h"
-#include "model/Objects.h"
-#include "ui/main/Main.h"
 
 namespace kordel {
 

@@ -11,16 +11,12 @@
 
 namespace kordel {
 
-// The views' scale box joins the tool bar after the step box, a gap on each side; the readout
+// The views' scale box joins the tool bar between the two gaps after the step box; the readout
 // writes the lower status bar.
 void TForm3::joinViews() {
     QComboBox* scaleBox = Panel2->ComboBox3;
     // The box is hidden until placed, which would leave its tool bar action hidden too.
     ToolBar1->insertWidget(scaleBoxSlot_, scaleBox)->setVisible(true);
-    auto* gapBefore = new QWidget(ToolBar1);
-    gapBefore->setFixedWidth(ToolBar1->widgetForAction(scaleBoxSlot_)->minimumWidth());
-    ToolBar1->insertWidget(ToolBar1->actions().at(ToolBar1->actions().indexOf(scaleBoxSlot_) - 1),
-                           gapBefore);
     Panel2->statusText = [this](int panel, const QString& text) {
         StatusBar2->setPanelText(panel, text);
     };

@@ -1,5 +1,12 @@
 // The main window driven through its controls by name: start-up, delete all, exit, the editor
 // hand-over, samples, the step box, the settings and help, under a Russian locale.
+#include "model/Objects.h"
+#include "tests/support/FindChild.h"
+#include "tests/support/RecordingDialogs.h"
+#include "ui/main/Main.h"
+#include "ui/views/Dialogs.h"
+#include "ui/views/PlaneViews.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -19,12 +26,6 @@
 #include <clocale>
 #include <memory>
 
-#include "model/Objects.h"
-#include "ui/views/Dialogs.h"
-#include "tests/support/FindChild.h"
-#include "tests/support/RecordingDialogs.h"
-#include "ui/main/Main.h"
-
 using namespace kordel;
 using kordel::test::findByName;
 
@@ -35,13 +36,25 @@ const QStringList kShaftButtons = {"ToolButton9", "ToolButton10", "ToolButton8",
                                    "ToolButton4", "ToolButton6",  "ToolButton16"};
 const QStringList kShaftItems = {"N13", "N39", "N14", "N15", "N16", "N23", "N11", "N6"};
 // Controls that stay usable without a shaft.
-const QStringList kAlwaysButtons = {"ToolButton1", "ToolButton15", "ToolButton14",
-                                    "ToolButton11"};
-const QStringList kAlwaysItems = {"N7", "N28", "N110", "N210", "N310", "N8", "N22", "N17",
-                                  "N4", "N5",  "N2",   "N27",  "N26",  "N20", "N37", "N38",
-                                  "N41", "N42", "N45", "N46",  "N47",  "N48", "N50", "N19"};
+const QStringList kAlwaysButtons = {"ToolButton1", "ToolButton15", "ToolButton14", "ToolButton11"};
+const QStringList kAlwaysItems = {"N7",  "N28", "N110", "N210", "N310", "N8",  "N22", "N17",
+                                  "N4",  "N5",  "N2",   "N27",  "N26",  "N20", "N37", "N38",
+                                  "N41", "N42", "N45",  "N46",  "N47",  "N48", "N50", "N19"};
 
 QString panelText(StatusBar* bar, int i) { return bar->panelText(i); }
+
+// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -94,8 +107,10 @@ private slots:
         QCOMPARE(grades->itemText(7), QStringLiteral("30ХГС"));
         QVERIFY(sameBits(ModulUpr, Real48(200000)));
         QCOMPARE(panelText(form_->StatusBar1, 4), QStringLiteral("2E5"));
-        for (const QString& n : kShaftButtons) QVERIFY2(form_->findChild<QToolButton*>(n)->isEnabled(), qPrintable(n));
-        for (const QString& n : kShaftItems) QVERIFY2(form_->findChild<QAction*>(n)->isEnabled(), qPrintable(n));
+        for (const QString& n : kShaftButtons)
+            QVERIFY2(form_->findChild<QToolButton*>(n)->isEnabled(), qPrintable(n));
+        for (const QString& n : kShaftItems)
+            QVERIFY2(form_->findChild<QAction*>(n)->isEnabled(), qPrintable(n));
         QVERIFY(w<QWidget>("Panel1")->isHidden());
         QVERIFY(w<QWidget>("Panel7")->isHidden());
         // The materials panel is centred on the window once, from the window's size.
@@ -164,10 +179,12 @@ private slots:
         QCOMPARE(form_->StatusBar2->height(), 19);
         const int widths2[] = {120, 120, 120, 120, 150};
         for (int i = 0; i < 6; ++i) {
-            QCOMPARE(w<QWidget>(qPrintable(QStringLiteral("StatusBar1Panel%1").arg(i)))->width(), 100);
+            QCOMPARE(w<QWidget>(qPrintable(QStringLiteral("StatusBar1Panel%1").arg(i)))->width(),
+                     100);
         }
         for (int i = 0; i < 5; ++i) {
-            QCOMPARE(w<QWidget>(qPrintable(QStringLiteral("StatusBar2Panel%1").arg(i)))->width(), widths2[i]);
+            QCOMPARE(w<QWidget>(qPrintable(QStringLiteral("StatusBar2Panel%1").arg(i)))->width(),
+                     widths2[i]);
         }
         // StatusBar1 stands above StatusBar2 at the bottom.
         QVERIFY(form_->StatusBar1->mapTo(form_.get(), QPoint()).y() <
@@ -179,17 +196,22 @@ private slots:
         QTest::mouseClick(w<QToolButton>("ToolButton16"), Qt::LeftButton);
         QCOMPARE(dialogs_->texts("confirm"), QStringList{QStringLiteral("Удалить всё?")});
         QVERIFY(!Cilinders && !Opor && !Forces && !Mi && !Otver);
-        for (const QString& n : kShaftButtons) QVERIFY2(!form_->findChild<QToolButton*>(n)->isEnabled(), qPrintable(n));
-        for (const QString& n : kShaftItems) QVERIFY2(!form_->findChild<QAction*>(n)->isEnabled(), qPrintable(n));
-        for (const QString& n : kAlwaysButtons) QVERIFY2(form_->findChild<QToolButton*>(n)->isEnabled(), qPrintable(n));
-        for (const QString& n : kAlwaysItems) QVERIFY2(form_->findChild<QAction*>(n)->isEnabled(), qPrintable(n));
+        for (const QString& n : kShaftButtons)
+            QVERIFY2(!form_->findChild<QToolButton*>(n)->isEnabled(), qPrintable(n));
+        for (const QString& n : kShaftItems)
+            QVERIFY2(!form_->findChild<QAction*>(n)->isEnabled(), qPrintable(n));
+        for (const QString& n : kAlwaysButtons)
+            QVERIFY2(form_->findChild<QToolButton*>(n)->isEnabled(), qPrintable(n));
+        for (const QString& n : kAlwaysItems)
+            QVERIFY2(form_->findChild<QAction*>(n)->isEnabled(), qPrintable(n));
         for (const char* box : {"ComboBox1", "ComboBox2"}) QVERIFY(w<QComboBox>(box)->isEnabled());
 
         // The segment panel still opens from the tool bar; a segment enables the commands again.
         QTest::mouseClick(w<QToolButton>("ToolButton1"), Qt::LeftButton);
         QVERIFY(w<QWidget>("Panel1")->isVisible());
         Tcilinders::Add(0, 10, 20, 20, 0);
-        for (const QString& n : kShaftButtons) QVERIFY2(form_->findChild<QToolButton*>(n)->isEnabled(), qPrintable(n));
+        for (const QString& n : kShaftButtons)
+            QVERIFY2(form_->findChild<QToolButton*>(n)->isEnabled(), qPrintable(n));
     }
 
     void deleteAllAnsweredNoKeepsShaftAndResults() {
@@ -306,6 +328,19 @@ private slots:
         QVERIFY(sameBits(Shag, Real48(steps[index])));
     }
 
+    void underAnEnglishLocaleNumbersTakeThePoint() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        w<QComboBox>("ComboBox2")->setCurrentIndex(2);
+        const QString step = panelText(form_->StatusBar1, 5);
+        item("N210")->trigger();
+        item("N26")->trigger();
+        QTest::mouseClick(w<QToolButton>("ToolButton6"), Qt::LeftButton);
+        const QString angle = panelText(form_->StatusBar1, 1);
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        QCOMPARE(step, QStringLiteral("Шаг: 0.0025 мм"));
+        QCOMPARE(angle, QStringLiteral("Угол= 82.9 град"));
+    }
+
     void smallestStepIsTheNearestSixByteReal() {
         w<QComboBox>("ComboBox2")->setCurrentIndex(0);
         const std::array<std::uint8_t, 6> expected = {0x77, 0x8D, 0x97, 0x6E, 0x12, 0x03};
@@ -383,8 +418,11 @@ private slots:
         QVERIFY(item("N41")->isChecked() && item("N42")->isChecked());
         item("N42")->trigger();
         QVERIFY(item("N41")->isChecked() && !item("N42")->isChecked());
+        QVERIFY(!form_->Panel2->planeShown(/*vertical=*/true) && form_->Panel2->planeShown(false));
         item("N41")->trigger();  // with the vertical view hidden the horizontal one stays
         QVERIFY(item("N41")->isChecked() && !item("N42")->isChecked());
+        QVERIFY(!form_->Panel2->planeShown(true) && form_->Panel2->planeShown(false));
+        QCOMPARE(form_->Panel2->ScrollBox2->geometry(), form_->Panel2->rect());
     }
 
     void onOffItemsInvert_data() {
@@ -499,8 +537,8 @@ private slots:
         // The command is disabled without segments; run it anyway, as a caller could.
         QVERIFY(!w<QToolButton>("ToolButton6")->isEnabled());
         guarded([this] { form_->ToolButton6Click(); });
-        QCOMPARE(dialogs_->texts("error"),
-                 (QStringList{QStringLiteral("У вала нет геометрии"), QStringLiteral("Вал не нагружен")}));
+        QCOMPARE(dialogs_->texts("error"), (QStringList{QStringLiteral("У вала нет геометрии"),
+                                                        QStringLiteral("Вал не нагружен")}));
         QCOMPARE(dialogs_->shown.size(), 2);
         dialogs_->clear();
         // Segments and a force, but no support: the supports' refusal alone.
@@ -514,19 +552,38 @@ private slots:
     void aRefusedCalculationLeavesNoResultsAndTheEarlierTexts() {
         QTest::mouseClick(w<QToolButton>("ToolButton6"), Qt::LeftButton);
         QVERIFY(Shem && React);
-        const QStringList before = {panelText(form_->StatusBar1, 0), panelText(form_->StatusBar1, 1),
-                                    panelText(form_->StatusBar1, 2), panelText(form_->StatusBar1, 3)};
+        const QStringList before = {
+            panelText(form_->StatusBar1, 0), panelText(form_->StatusBar1, 1),
+            panelText(form_->StatusBar1, 2), panelText(form_->StatusBar1, 3)};
         Topor::Delete(1);  // one support left: it cannot be solved
         QList<int> written;
         connect(form_->StatusBar1, &StatusBar::panelWritten, this,
                 [&written](int i) { written << i; });
         QTest::mouseClick(w<QToolButton>("ToolButton6"), Qt::LeftButton);
-        QCOMPARE(dialogs_->texts("error"), QStringList{QStringLiteral("У вала должно быть две опоры")});
+        QCOMPARE(dialogs_->texts("error"),
+                 QStringList{QStringLiteral("У вала должно быть две опоры")});
         QVERIFY(!Shem && !React);
         QVERIFY(written.isEmpty());
         for (int i = 0; i < 4; ++i) QCOMPARE(panelText(form_->StatusBar1, i), before[i]);
         QVERIFY(!w<QToolButton>("ToolButton6")->isDown());
         QCOMPARE(w<QProgressBar>("ProgressBar1")->value(), 0);
+    }
+
+    void onlyASuccessfulCalculationRepaintsTheViews() {
+        PaintCounter vertical(form_->Panel2->PaintBox1), horizontal(form_->Panel2->PaintBox2);
+        QCoreApplication::processEvents();
+        vertical.count = horizontal.count = 0;
+        QTest::mouseClick(w<QToolButton>("ToolButton6"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(vertical.count > 0 && horizontal.count > 0);
+
+        Topor::Delete(0);  // refused: the views keep what they show
+        vertical.count = horizontal.count = 0;
+        QTest::mouseClick(w<QToolButton>("ToolButton6"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(dialogs_->texts("error").size(), 1);
+        QCOMPARE(vertical.count, 0);
+        QCOMPARE(horizontal.count, 0);
     }
 
     void aFailureInsideTheCalculationIsReportedAndReleasesTheCommand() {
@@ -606,7 +663,8 @@ private slots:
         QCOMPARE(grades->itemText(0), QStringLiteral("Ст 25"));
         QCOMPARE(grades->currentIndex(), -1);
         QCOMPARE(w<QComboBox>("ComboBox2")->currentIndex(), -1);
-        for (const QString& n : kShaftButtons) QVERIFY2(!form_->findChild<QToolButton*>(n)->isEnabled(), qPrintable(n));
+        for (const QString& n : kShaftButtons)
+            QVERIFY2(!form_->findChild<QToolButton*>(n)->isEnabled(), qPrintable(n));
 
         // A built-in name cannot be looked up without the table: the same report.
         dialogs_->clear();
@@ -620,8 +678,10 @@ private slots:
         item("N110")->trigger();
         QTest::mouseClick(w<QToolButton>("ToolButton6"), Qt::LeftButton);
         const QStringList errors = dialogs_->texts("error");
-        QVERIFY2(errors.contains(QStringLiteral("Не задан модуль упругости материала")), qPrintable(errors.join('|')));
-        QVERIFY2(errors.contains(QStringLiteral("Не выбран шаг расчета")), qPrintable(errors.join('|')));
+        QVERIFY2(errors.contains(QStringLiteral("Не задан модуль упругости материала")),
+                 qPrintable(errors.join('|')));
+        QVERIFY2(errors.contains(QStringLiteral("Не выбран шаг расчета")),
+                 qPrintable(errors.join('|')));
         QVERIFY(!Shem && !React);
         QDir::setCurrent(previous);
         qputenv("XDG_DATA_HOME", previousHome);
@@ -653,10 +713,16 @@ private slots:
     }
 
     void activationClearsBlackAndWhite() {
-        // Repeated activation does not disturb the model or raise anything.
+        // As after the print preview: another window was active, the views left black.
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        form_->Panel2->BlackAndWhite = true;
         QApplication::setActiveWindow(form_.get());
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(!form_->Panel2->BlackAndWhite);
         QVERIFY(dialogs_->shown.isEmpty());
-        QVERIFY(Cilinders && Cilinders->Count() == 6);
     }
 };
 
