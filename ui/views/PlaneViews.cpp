@@ -146,8 +146,13 @@ void PlaneViews::ComboBox3Change() {
         ChosenScale = kScaleItems[item].scale;
         if (item == 0) AutoScale = true;
     }
-    // The fixed sizes follow the shaft as it stands now, not as the last paint measured it.
-    MeasureShaft();
+    // The fixed sizes follow the shaft as it stands now, not as the last paint measured it. A
+    // shaft whose length is beyond the six-byte real keeps the extent last measured, as in
+    // painting: every resize of the window comes here, and none may raise a box.
+    try {
+        MeasureShaft();
+    } catch (const EMathError&) {
+    }
     for (bool vertical : {true, false}) {
         QScrollArea* scroll = scrollBox(vertical);
         if (AutoScale) {

@@ -46,6 +46,7 @@ private slots:
     void typedScaleText();
     void backToAutoFillsTheScrollBoxes();
     void resetScaleSelectsAuto();
+    void shaftBeyondTheRealRaisesNothing();
     void internalErrorOncePerCalculationAndView();
     void internalErrorFromARealPaint();
     void readoutThroughTheMouse();
@@ -225,6 +226,23 @@ void TestPlaneViews::resetScaleSelectsAuto() {
     QVERIFY(views_->AutoScale);
     QVERIFY(views_->ChosenScale.isZero());
     QVERIFY(views_->ScrollBox2->widgetResizable());
+}
+
+void TestPlaneViews::shaftBeyondTheRealRaisesNothing() {
+    // Two segments of 1E38 mm sum beyond the six-byte real: neither a paint nor the resizes and
+    // scale changes that size the boxes may raise a box (one per resize event while dragging).
+    LoadSampleShaft(1);
+    MeasureShaft();
+    Tcilinders::Add(0, 1.0e38L, 40.0L, 40.0L, 0.0L);
+    Tcilinders::Add(0, 1.0e38L, 40.0L, 40.0L, 0.0L);
+    views_->PaintBox1->repaint();
+    views_->resize(700, 500);
+    views_->ComboBox3->setCurrentIndex(1);  // "1 : 1": sized by the last measured 240 × 50 mm
+    QCOMPARE(views_->PaintBox1->size(), views_->ScrollBox1->size() - QSize(10, 10));
+    views_->resize(720, 520);
+    views_->PaintBox2->repaint();
+    QCoreApplication::processEvents();
+    QCOMPARE(dialogs_->shown.size(), 0);
 }
 
 void TestPlaneViews::internalErrorOncePerCalculationAndView() {
