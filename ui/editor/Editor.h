@@ -41,7 +41,8 @@ public:
     };
     Links links;
 
-    /// Links the editor to the main window and lets the window's editor command show it.
+    /// Links the editor to the main window: the views it repaints, the tool button it releases and
+    /// the key filter. Showing it is the window's showEditor, which the program's start sets.
     void attach(TForm3& window);
 
     // ---- Controls, named as the program names them.

@@ -34,6 +34,8 @@ StringGrid::StringGrid(int columns, QWidget* parent) : QTableWidget(0, columns, 
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
+    // The title row is a row like the others, as high as they are.
+    horizontalHeader()->setFixedHeight(kRowHeight);
     resizeRows(2);
 }
 

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -25,8 +26,29 @@ void showOk(QMessageBox::Icon icon, const QString& caption, const QString& text)
     box->exec();
 }
 
+// The file dialog with the folder check of a save: Qt's own accepts a name in a folder that does
+// not exist; this one says so and stays open, as the open dialog does for a missing file.
+class FileDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        const QStringList chosen = selectedFiles();
+        if (acceptMode() == AcceptSave && !chosen.isEmpty()) {
+            const QFileInfo file(chosen.constFirst());
+            if (!file.isDir() && !QFileInfo(file.absolutePath()).isDir()) {
+                showOk(
+                    QMessageBox::Warning, windowTitle(),
+                    file.absolutePath() + QStringLiteral("\nПапка не существует. Проверьте путь."));
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
 QString runFileDialog(const FileDialogRequest& r, QFileDialog::AcceptMode mode) {
-    QFileDialog dlg(QApplication::activeWindow(), r.title, r.directory);
+    FileDialog dlg(QApplication::activeWindow(), r.title, r.directory);
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     // A filter is shown by its name alone; its name says which files it lists.
     dlg.setOption(QFileDialog::HideNameFilterDetails, true);

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -162,7 +163,12 @@ private slots:
         QFETCH(int, page);
         QFETCH(QStringList, titles);
         showPage(page);
-        QCOMPARE(row(editor->grid(page), 0), titles);
+        StringGrid* grid = editor->grid(page);
+        QCOMPARE(row(grid, 0), titles);
+        // Every row, the title row included, 15 pixels high; every column 80 wide.
+        QCOMPARE(grid->horizontalHeader()->height(), 15);
+        QCOMPARE(grid->rowHeight(0), 15);
+        for (int c = 0; c < grid->ColCount(); ++c) QCOMPARE(grid->columnWidth(c), 80);
     }
 
     void fields_haveTheirDefaults() {

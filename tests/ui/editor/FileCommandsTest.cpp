@@ -13,7 +13,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -289,6 +291,36 @@ private slots:
         QCOMPARE(filterNames, (QStringList{"Файлы валов *.val", "Все файлы *.*"}));
         QVERIFY(QFile::exists(path("typed.val")));
         QVERIFY(!QFile::exists(path("typed")));
+    }
+
+    void realSaveDialog_refusesAFolderThatDoesNotExist() {
+        LoadSampleShaft(1);
+        setDialogs(nullptr);
+        QString warning;
+        bool stayedOpen = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dlg) return;
+            dlg->findChild<QLineEdit*>("fileNameEdit")->setText("missing/typed");
+            // The box comes up inside accept(): answer it from the event loop it runs.
+            QTimer::singleShot(0, this, [&, dlg] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) return;
+                warning = box->text();
+                box->buttons().constFirst()->click();
+                QTimer::singleShot(0, this, [&, dlg] {
+                    stayedOpen = dlg->isVisible();
+                    dlg->reject();
+                });
+            });
+            QMetaObject::invokeMethod(dlg, "accept");
+        });
+        QTest::mouseClick(window->ToolButton9, Qt::LeftButton);
+        setDialogs(&dialogs);
+        QVERIFY2(warning.contains("Папка не существует"), qPrintable(warning));
+        QVERIFY(stayedOpen);
+        QVERIFY(!QDir(path("missing")).exists());
+        QCOMPARE(dialogs.shown.size(), 0);
     }
 };
 
