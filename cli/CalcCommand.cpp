@@ -58,6 +58,13 @@ long double number(const std::string& option, const std::string& text) {
     return v;
 }
 
+// A step or a modulus: a number whose six-byte real is greater than zero.
+long double positive(const std::string& option, const std::string& text) {
+    const Real48 v = number(option, text);
+    if (!(v > 0.0L)) throw UsageError{option + ": '" + text + "' должно быть больше нуля"};
+    return v;
+}
+
 int integer(const std::string& option, const std::string& text) {
     int v = 0;
     const auto res = std::from_chars(text.data(), text.data() + text.size(), v);
@@ -109,11 +116,11 @@ Options parse(const std::vector<std::string>& args) {
             o.sample = integer(arg, value());
         } else if (arg == "--step") {
             once(o.step.has_value());
-            o.step = number(arg, value());
+            o.step = positive(arg, value());
             anyCalcOption = true;
         } else if (arg == "--modulus") {
             once(o.modulus.has_value());
-            o.modulus = number(arg, value());
+            o.modulus = positive(arg, value());
             anyCalcOption = true;
         } else if (arg == "--materials") {
             once(o.materials.has_value());
@@ -361,7 +368,7 @@ std::string CalcUsage() {
 
 Расчет:
   --step H              шаг расчета, мм (по умолчанию 1; любое положительное значение)
-  --modulus E           модуль упругости, Н/мм²
+  --modulus E           модуль упругости, Н/мм² (больше нуля)
   --materials ФАЙЛ.dbf  таблица материалов (по умолчанию material.dbf текущей папки, иначе копия
                         пользователя, как у программы)
   --grade МАРКА         марка стали из таблицы (по умолчанию первая марка таблицы)

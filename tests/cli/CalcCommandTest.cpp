@@ -204,9 +204,13 @@ TEST_F(Calc, ARefusalExitsWith3AndOnlyItsTexts) {
     EXPECT_EQ(r.err, "У вала нет опор\n");
     EXPECT_EQ(r.out, "");
 
-    r = run({"--sample", "1", "--modulus", "0", "--step", "-1"});
+    // Several refusals: one a line, in the window's order.
+    ClearAll();
+    Topor::Add(10);
+    WriteShaftFile(file("supportonly.val").string());
+    r = run({file("supportonly.val").string(), "--modulus", "210000"});
     EXPECT_EQ(r.exitCode, 3);
-    EXPECT_EQ(r.err, "Не задан модуль упругости материала\nНе выбран шаг расчета\n");
+    EXPECT_EQ(r.err, "У вала нет геометрии\nВал не нагружен\n");
 }
 
 TEST_F(Calc, BadShaftFilesExitWith1) {
@@ -245,6 +249,9 @@ TEST_F(Calc, WrongUsageExitsWith2AndShowsTheUsage) {
         {"--sample", "1", "x.val"},
         {"--sample", "one"},
         {"--sample", "1", "--step", "0,5"},
+        {"--sample", "1", "--step", "-1"},
+        {"--sample", "1", "--step", "1e-50"},  // zero as a six-byte real
+        {"--sample", "1", "--modulus", "0"},
         {"--sample", "1", "--modulus"},
         {"--sample", "1", "--format", "xml"},
         {"--sample", "1", "--frobnicate"},
