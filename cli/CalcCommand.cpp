@@ -58,6 +58,13 @@ long double number(const std::string& option, const std::string& text) {
     return v;
 }
 
+// A step or a modulus: a number whose six-byte real is greater than zero.
+long double positive(const std::string& option, const std::string& text) {
+    const Real48 v = number(option, text);
+    if (!(v > 0.0L)) throw UsageError{option + ": '" + text + "' должно быть больше нуля"};
+    return v;
+}
+
 int integer(const std::string& option, const std::string& text) {
     int v = 0;
     const auto res = std::from_chars(text.data(), text.data() + text.size(), v);
@@ -109,11 +116,11 @@ Options parse(const std::vector<std::string>& args) {
             o.sample = integer(arg, value());
         } else if (arg == "--step") {
             once(o.step.has_value());
-            o.step = number(arg, value());
+            o.step = positive(arg, value());
             anyCalcOption = true;
         } else if (arg == "--modulus") {
             once(o.modulus.has_value());
-            o.modulus = number(arg, value());
+            o.modulus = positive(arg, value());
             anyCalcOption = true;
         } else if (arg == "--materials") {
             once(o.materials.has_value());
@@ -361,7 +368,7 @@ std::string CalcUsage() {
 
 Расчет:
   --step H              шаг расчета, мм (по умолчанию 1; любое положительное значение)
-  --modulus E           модуль упругости, Н/мм²
+  --modulus E           модуль упругости, Н/мм² (больше нуля)
   --materials ФАЙЛ.dbf  таблица материалов (по умолчанию material.dbf текущей папки, иначе копия
                         пользователя, как у программы)
   --grade МАРКА         марка стали из таблицы (по умолчанию первая марка таблицы)
@@ -374,10 +381,18 @@ std::string CalcUsage() {
   --points all|Z1;Z2;…  точки схемы для вывода: все или ближайшие к позициям Z, мм
                         (позиции вне схемы пропускаются; по умолчанию ни одной)
   --format text|json|csv
-                        text - для человека, прогибы в мкм; json - шаг, модуль, длина, число
-                        точек, реакции, тексты четырех панелей и точки; csv - строка заголовка и
-                        строка на точку. В json и csv числа - точные хранимые значения (прогибы
-                        в мм, углы в рад), читаемые обратно в то же double.
+                        формат вывода (по умолчанию text):
+                        text - для человека: длина, шаг, модуль, тексты реакций и таблица точек,
+                          прогибы в мкм;
+                        json - {"step", "modulus", "length", "points_count",
+                          "reactions": {"Rax", "Rbx", "Ray", "Rby"}, "status": [тексты панелей
+                          0-3], "points": [{"i", "z", "Mx", "TetaX", "FiX", "My", "TetaY", "FiY",
+                          "Inertia"}]};
+                        csv - строка заголовка i,z,Mx,TetaX,FiX,My,TetaY,FiY,Inertia и строка на
+                          точку.
+                        В json и csv числа - точные хранимые значения с точкой, читаемые обратно
+                        в то же double: мм, Н, Н·мм, Н/мм², рад, мм⁴; прогибы FiX, FiY в мм;
+                        i - номер точки схемы, z = i × шаг.
   --help                эта справка
 
 Коды завершения:
@@ -406,7 +421,7 @@ int RunCalcCommand(const std::vector<std::string>& args, char localeSeparator, s
             LoadSampleShaft(*o.writeSample);
             WriteShaftFile(o.writePath);
         } catch (const KordelError& e) {
-            err << kProgram << ": " << o.writePath << ": " << e.what() << "\n";
+            err << kProgram << ": " << e.what() << "\n";  // the file error names the file
             return kExitFileError;
         }
         return kExitSolved;
@@ -419,8 +434,11 @@ int RunCalcCommand(const std::vector<std::string>& args, char localeSeparator, s
         } else {
             LoadSampleShaft(*o.sample);
         }
-    } catch (const KordelError& e) {
+    } catch (const EReadError& e) {
         err << kProgram << ": " << *o.file << ": " << e.what() << "\n";
+        return kExitFileError;
+    } catch (const KordelError& e) {
+        err << kProgram << ": " << e.what() << "\n";  // the file error names the file
         return kExitFileError;
     }
     Shag = o.step.value_or(1.0L);

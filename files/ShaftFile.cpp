@@ -86,12 +86,28 @@ void WriteShaftFile(const std::string& path) {
     namespace fs = std::filesystem;
     const std::vector<TvalRec> records = EncodeShaft();
 
-    // A temporary name beside the target, so the final rename stays on one file system.
+    // Saving through a link replaces the file it points to, not the link. An existing file keeps
+    // its permissions, and one that nobody may write is refused, as writing it in place would be.
+    std::error_code ec;
+    fs::path target(path);
+    if (fs::is_symlink(fs::symlink_status(target, ec))) {
+        const fs::path resolved = fs::weakly_canonical(target, ec);
+        if (!ec) target = resolved;
+    }
+    const fs::file_status existing = fs::status(target, ec);
+    const bool replaces = !ec && fs::is_regular_file(existing);
+    constexpr fs::perms anyWrite =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if (replaces && (existing.permissions() & anyWrite) == fs::perms::none) {
+        throw EFileError(describe(path, EACCES));
+    }
+
+    // A temporary name beside the target, so the final rename stays on one file system; created
+    // afresh ("x"), never an existing file of that name.
     std::random_device rd;
-    const fs::path target(path);
     const fs::path temp = target.parent_path() /
                           (target.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    std::FILE* f = std::fopen(temp.c_str(), "wbx");
     if (!f) throw EFileError(describe(path, errno));
     bool ok = true;
     for (const TvalRec& r : records) {
@@ -109,6 +125,7 @@ void WriteShaftFile(const std::string& path) {
         ok = false;
         err = errno;
     }
+    if (ok && replaces) fs::permissions(temp, existing.permissions(), ec);  // a nicety only
     if (ok && std::rename(temp.c_str(), target.c_str()) != 0) {
         ok = false;
         err = errno;

@@ -70,11 +70,10 @@ private:
                 diametersOk = diametersOk && c.D1 > 0.0L && c.D2 > 0.0L;
             }
         }
+        // A bore's diameters are not checked: one that narrows to nothing (a centre hole) is a
+        // bore like any other, and whatever a bore leaves of the section is checked at its points.
         if (Otver) {
-            for (const TotverRec& b : *Otver) {
-                lengthsOk = lengthsOk && b.L > 0.0L;
-                diametersOk = diametersOk && b.D1 > 0.0L && b.D2 > 0.0L;
-            }
+            for (const TotverRec& b : *Otver) lengthsOk = lengthsOk && b.L > 0.0L;
         }
         if (!lengthsOk) out_.emplace_back("Длина элемента должна быть больше нуля");
         if (!diametersOk) out_.emplace_back("Диаметр элемента должен быть больше нуля");

@@ -204,9 +204,13 @@ TEST_F(Calc, ARefusalExitsWith3AndOnlyItsTexts) {
     EXPECT_EQ(r.err, "У вала нет опор\n");
     EXPECT_EQ(r.out, "");
 
-    r = run({"--sample", "1", "--modulus", "0", "--step", "-1"});
+    // Several refusals: one a line, in the window's order.
+    ClearAll();
+    Topor::Add(10);
+    WriteShaftFile(file("supportonly.val").string());
+    r = run({file("supportonly.val").string(), "--modulus", "210000"});
     EXPECT_EQ(r.exitCode, 3);
-    EXPECT_EQ(r.err, "Не задан модуль упругости материала\nНе выбран шаг расчета\n");
+    EXPECT_EQ(r.err, "У вала нет геометрии\nВал не нагружен\n");
 }
 
 TEST_F(Calc, BadShaftFilesExitWith1) {
@@ -217,8 +221,13 @@ TEST_F(Calc, BadShaftFilesExitWith1) {
     ProgramRun r = run({file("bad.val").string(), "--modulus", "210000"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("Ошибка чтения"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("bad.val"), std::string::npos) << r.err;
     r = run({file("missing.val").string(), "--modulus", "210000"});
     EXPECT_EQ(r.exitCode, 1);
+    // The file is named once, by the file error itself.
+    const std::size_t named = r.err.find("missing.val");
+    ASSERT_NE(named, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("missing.val", named + 1), std::string::npos) << r.err;
     r = run({"--write-sample", "1", file("no/such/folder/s.val").string()});
     EXPECT_EQ(r.exitCode, 1);
 }
@@ -240,6 +249,9 @@ TEST_F(Calc, WrongUsageExitsWith2AndShowsTheUsage) {
         {"--sample", "1", "x.val"},
         {"--sample", "one"},
         {"--sample", "1", "--step", "0,5"},
+        {"--sample", "1", "--step", "-1"},
+        {"--sample", "1", "--step", "1e-50"},  // zero as a six-byte real
+        {"--sample", "1", "--modulus", "0"},
         {"--sample", "1", "--modulus"},
         {"--sample", "1", "--format", "xml"},
         {"--sample", "1", "--frobnicate"},
@@ -260,7 +272,19 @@ TEST_F(Calc, WrongUsageExitsWith2AndShowsTheUsage) {
     }
     const ProgramRun help = run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_NE(help.out.find("--write-sample"), std::string::npos);
+    // Every option, every key of the JSON output, the CSV header and every exit code.
+    // clang-format off
+    const char* const described[] = {
+        "--sample", "--write-sample", "--step", "--modulus", "--materials", "--grade",
+        "--resultants", "--decimal", "--points", "--format", "--help",
+        "\"points_count\"", "\"reactions\"", "\"status\"", "\"Inertia\"",
+        "i,z,Mx,TetaX,FiX,My,TetaY,FiY,Inertia",
+        "\n  0  ", "\n  1  ", "\n  2  ", "\n  3  ",
+    };
+    // clang-format on
+    for (const char* item : described) {
+        EXPECT_NE(help.out.find(item), std::string::npos) << item;
+    }
 }
 
 TEST_F(Calc, TheModulusComesFromTheMaterialsTable) {

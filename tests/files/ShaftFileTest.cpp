@@ -230,5 +230,26 @@ TEST_F(ShaftFileTest, FailedSaveKeepsTheOldFile) {
     EXPECT_EQ(readBytes(path("keep.val")), old);
 }
 
+TEST_F(ShaftFileTest, SavingKeepsTheFilesModeLinksAndReadOnlyFiles) {
+    LoadSampleShaft(1);
+    WriteShaftFile(path("own.val"));
+    fs::permissions(path("own.val"), fs::perms::owner_read | fs::perms::owner_write,
+                    fs::perm_options::replace);
+    fs::create_symlink("own.val", dir_ / "link.val");
+    LoadSampleShaft(2);
+    WriteShaftFile(path("link.val"));  // through the link: the file it points to is replaced
+    EXPECT_TRUE(fs::is_symlink(dir_ / "link.val"));
+    EXPECT_EQ(readBytes(path("own.val")), modelBytes());
+    EXPECT_EQ(fs::status(path("own.val")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    // A read-only file is refused, as opening it for writing would be, and stays as it was.
+    const Bytes old = readBytes(path("own.val"));
+    fs::permissions(path("own.val"), fs::perms::owner_read, fs::perm_options::replace);
+    LoadSampleShaft(3);
+    EXPECT_THROW(WriteShaftFile(path("own.val")), EFileError);
+    EXPECT_EQ(readBytes(path("own.val")), old);
+}
+
 }  // namespace
 }  // namespace kordel

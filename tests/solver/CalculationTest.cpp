@@ -165,6 +165,7 @@ TEST_F(Calculation, AMomentBeyondTheShaftAndABoreThatFitsAreAccepted) {
     Tmi::Add(kVertical, 100, 1000);
     totver::Add(50, 10, 10, 100);   // inside the 40 mm segment
     totver::Add(0.2L, 30, 30, 10);  // covers no point at the step 1: takes nothing off
+    totver::Add(10, 0, 8, 230);     // a centre hole at the right end, narrowing to nothing
     EXPECT_TRUE(Calculate(false, ',').solved);
 }
 
