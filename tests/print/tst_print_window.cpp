@@ -106,7 +106,11 @@ private slots:
 
     void startState() {
         QCOMPARE(form_->windowTitle(), QString("Печатаемые элементы"));
+        // Shown, so that the layout's minimum size has had its say: the controls fit 227 pixels.
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
         QCOMPARE(form_->size(), QSize(227, 382));
+        QCOMPARE(form_->font().pointSize(), 8);
         QVERIFY(form_->minimumSize() != form_->maximumSize());  // sizeable
         QCOMPARE(child<QGroupBox>(form_.get(), "GroupBox1")->title(), QString("Печатать:"));
         const char* const boxes[] = {"CheckBox1", "CheckBox2", "CheckBox3"};
