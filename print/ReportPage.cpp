@@ -33,10 +33,13 @@ struct PageMapping {
     double dotsPerMmY;
     QPointF originMm;  // where the painter's (0, 0) lies on the page
 
+    // The origin is taken as the paint engines place it: from the paint rectangle in device
+    // pixels, whose margins Qt rounds to whole points first (10 mm would put the page 0.12 mm off).
     PageMapping(const QPaintDevice& device, const QPageLayout& layout)
         : dotsPerMmX(device.logicalDpiX() / kMmPerInch),
           dotsPerMmY(device.logicalDpiY() / kMmPerInch),
-          originMm(layout.paintRect(QPageLayout::Millimeter).topLeft()) {}
+          originMm(layout.paintRectPixels(device.logicalDpiX()).left() / dotsPerMmX,
+                   layout.paintRectPixels(device.logicalDpiX()).top() / dotsPerMmY) {}
 
     QRectF rect(const RectMm& r) const {
         return {(r.left - originMm.x()) * dotsPerMmX, (r.top - originMm.y()) * dotsPerMmY,
@@ -92,8 +95,13 @@ void paintColumn(QPainter& p, const PageMapping& map, const RectMm& place,
 
 QPageLayout ReportPageLayout() {
     const double m = reportPage::kMarginMm;
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(m, m, m, m),
+    QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(m, m, m, m),
                        QPageLayout::Millimeter);
+    // The painter starts at the paper's corner, as the element places are measured; the
+    // pictures and the right column reach past the right margin, which the print preview would
+    // otherwise cut off.
+    layout.setMode(QPageLayout::FullPageMode);
+    return layout;
 }
 
 namespace {

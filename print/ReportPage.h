@@ -46,7 +46,8 @@ inline const QString kVerticalCaption = QStringLiteral("Вертикальная
 inline const QString kHorizontalCaption = QStringLiteral("Горизонтальная плоскость");
 }  // namespace reportPage
 
-/// A4, portrait, margins of 10 mm on all four sides.
+/// A4, portrait, margins of 10 mm on all four sides; full-page mode, so that the painter's origin
+/// is the paper's top-left corner and nothing is clipped at the margins.
 QPageLayout ReportPageLayout();
 
 /// One visual line of a text column as it is printed: its text and its top, mm from the page's

@@ -33,6 +33,7 @@ TQuickReport10::TQuickReport10(QWidget* parent)
     setWindowTitle(ReportTitle());
     if (!QuickReport10) QuickReport10 = this;
     printer_->setPageLayout(ReportPageLayout());
+    printer_->setFullPage(true);
     printer_->setCopyCount(1);
     printer_->setDocName(ReportTitle());
     printer_->setCreator(QStringLiteral("KordelD"));
@@ -45,6 +46,7 @@ TQuickReport10::~TQuickReport10() {
 void TQuickReport10::Preview() {
     // The report's own page every time; what the user changes inside one preview holds there.
     printer_->setPageLayout(ReportPageLayout());
+    printer_->setFullPage(true);
     printer_->setCopyCount(1);
     printer_->setDocName(ReportTitle());
 

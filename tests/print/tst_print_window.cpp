@@ -106,7 +106,11 @@ private slots:
 
     void startState() {
         QCOMPARE(form_->windowTitle(), QString("Печатаемые элементы"));
+        // Shown, so that the layout's minimum size has had its say: the controls fit 227 pixels.
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
         QCOMPARE(form_->size(), QSize(227, 382));
+        QCOMPARE(form_->font().pointSize(), 8);
         QVERIFY(form_->minimumSize() != form_->maximumSize());  // sizeable
         QCOMPARE(child<QGroupBox>(form_.get(), "GroupBox1")->title(), QString("Печатать:"));
         const char* const boxes[] = {"CheckBox1", "CheckBox2", "CheckBox3"};
@@ -226,6 +230,41 @@ private slots:
         QCOMPARE(capture.log, QStringList({"prepare", "restore"}));
         QCOMPARE(dialogs_->texts("failure"), QStringList({"capture failed"}));
         QVERIFY(form_->isHidden());
+    }
+
+    void previewShowsThePictureFrameUpToItsRightEdge() {
+        // The framed picture reaches 1.5 mm into the right margin (to 201.5 mm); the preview must
+        // not cut the page off at the margin.
+        test::FakeCapture capture;
+        form_->setCapture(&capture);
+        QImage shot;
+        QVERIFY(pressPreview([&](QPrintPreviewDialog& preview) {
+            preview.resize(1000, 800);
+            auto* pages = preview.findChild<QPrintPreviewWidget*>();
+            pages->fitToWidth();
+            QApplication::processEvents();
+            shot = pages->grab().toImage();
+        }));
+        const auto white = [&](int x, int y) { return shot.pixel(x, y) == qRgb(255, 255, 255); };
+        const auto dark = [&](int x, int y) { return qGray(shot.pixel(x, y)) < 80; };
+        // The page: from the first to the last white pixel of the middle row (margins are white).
+        const int midRow = shot.height() / 2;
+        int left = 0;
+        while (left < shot.width() && !white(left, midRow)) ++left;
+        int right = shot.width() - 1;
+        while (right > left && !white(right, midRow)) --right;
+        const double pxPerMm = (right - left + 1) / 210.0;
+        QVERIFY2(pxPerMm > 3, qPrintable(QString::number(pxPerMm)));
+        const int marginColumn = left + qRound(5 * pxPerMm);
+        int top = 0;
+        while (top < shot.height() && !white(marginColumn, top)) ++top;
+        // At 50 mm down, the last dark pixel of the row is the frame's right side.
+        const int row = top + qRound(50 * pxPerMm);
+        int lastDark = right;
+        while (lastDark > left && !dark(lastDark, row)) --lastDark;
+        const double frameRightMm = (lastDark + 1 - left) / pxPerMm;
+        QVERIFY2(std::abs(frameRightMm - 201.5) < 0.5, qPrintable(QString::number(frameRightMm)));
+        QVERIFY(dark(left + qRound(200.9 * pxPerMm), row));
     }
 
     void pdfThatCannotBeWrittenIsReported() {

@@ -16,7 +16,9 @@ using namespace kordel;
 namespace {
 
 constexpr double kMmPerPoint = 25.4 / 72.0;
-constexpr double kPlaceToleranceMm = 0.3;  // text boxes: glyph side bearings and rounding
+// A word box starts at the pen position its line was drawn at; this allows for the rounding to
+// device pixels (1200 per inch) and to the PDF's numbers.
+constexpr double kPlaceToleranceMm = 0.02;
 
 struct Word {
     QString text;
@@ -171,7 +173,7 @@ private slots:
             // Left-aligned at the element's left edge, the first line at its top.
             QVERIFY2(near(w->x0, a.place.left),
                      qPrintable(QString("%1 x0 %2").arg(a.word).arg(w->x0)));
-            QVERIFY2(w->y0 >= a.place.top - kPlaceToleranceMm && w->y0 <= a.place.top + 1.5,
+            QVERIFY2(near(w->y0, a.place.top),
                      qPrintable(QString("%1 y0 %2").arg(a.word).arg(w->y0)));
         }
         // The caption fits its 4.9 mm high label.
