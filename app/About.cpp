@@ -4,6 +4,7 @@
 #include "ui/views/Dialogs.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -25,6 +26,13 @@ TAboutBox::TAboutBox(QWidget* parent)
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("О программе"));
     setModal(false);
+    // The box was drawn for an 8-point sans serif, the main window's; at that size the title
+    // breaks into its two lines. A metric-compatible face stands in for it.
+    QFont font(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                           QStringLiteral("DejaVu Sans")},
+               8);
+    font.setStyleHint(QFont::SansSerif);
+    setFont(font);
     setFixedSize(kWidth, kHeight);
 
     Panel1 = new QFrame(this);

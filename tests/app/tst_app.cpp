@@ -6,6 +6,7 @@
 #include "tests/support/FindChild.h"
 #include "tests/support/RecordingDialogs.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -72,6 +73,10 @@ private slots:
                                                "                валов  под нагрузкой"));
         QCOMPARE(title->width(), 233);
         QVERIFY(title->wordWrap());
+        // In the box's font the title breaks into two lines at that width, the run of blanks
+        // falling at the break.
+        const int lineSpacing = QFontMetrics(title->font()).lineSpacing();
+        QCOMPARE(qRound(double(title->heightForWidth(title->width())) / lineSpacing), 2);
         QCOMPARE(title->textFormat(), Qt::PlainText);
         auto* ok = findByName<QPushButton>(&box, "OKButton");
         QVERIFY(ok);

@@ -5,6 +5,7 @@
 #include "print/Viewing.h"
 #include "tests/support/FindChild.h"
 #include "tests/support/RecordingDialogs.h"
+#include "tests/support/WindowTestFolder.h"
 #include "ui/main/Main.h"
 #include "ui/views/PlaneViews.h"
 
@@ -16,8 +17,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
-
-#include <clocale>
 
 using namespace kordel;
 
@@ -120,20 +119,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    QTemporaryDir dataHome;
-    qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    QApplication app(argc, argv);
-    std::setlocale(LC_ALL, "ru_RU.UTF-8");
-    QStandardPaths::setTestModeEnabled(true);
-    // The window opens the materials table of its working folder: a copy of the shipped one.
-    QTemporaryDir folder;
-    if (!folder.isValid()) return 1;
-    QFile::copy(QStringLiteral(KORDEL_SOURCE_DIR "/data/material.dbf"),
-                folder.filePath(QStringLiteral("material.dbf")));
-    QDir::setCurrent(folder.path());
-    PrintInWindowTest t;
-    return QTest::qExec(&t, argc, argv);
+    return kordel::test::execInWindowTestFolder<PrintInWindowTest>(argc, argv);
 }
 
 #include "tst_print_in_window.moc"

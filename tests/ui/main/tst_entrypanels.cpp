@@ -3,14 +3,12 @@
 // "Добавить" commands with their refusals and errors, and the numeric key filter.
 #include "model/Objects.h"
 #include "tests/support/RecordingDialogs.h"
+#include "tests/support/WindowTestFolder.h"
 #include "ui/main/EntryPanels.h"
 #include "ui/main/Main.h"
 #include "ui/views/Settings.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,8 +17,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -824,21 +820,7 @@ private:
 };
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QLocale::setDefault(kRussian);
-    QStandardPaths::setTestModeEnabled(true);
-    // The window opens the materials table in the working folder: one of our own, holding the
-    // shipped table, so no folder of the user's is looked at or written.
-    QTemporaryDir folder;
-    if (!folder.isValid()) return 1;
-    QFile::copy(QStringLiteral(KORDEL_SOURCE_DIR "/data/material.dbf"),
-                folder.filePath(QStringLiteral("material.dbf")));
-    QDir::setCurrent(folder.path());
-    TstEntryPanels standalone;
-    TstEntryPanelsInWindow inWindow;
-    int failed = QTest::qExec(&standalone, argc, argv);
-    failed += QTest::qExec(&inWindow, argc, argv);
-    return failed;
+    return kordel::test::execInWindowTestFolder<TstEntryPanels, TstEntryPanelsInWindow>(argc, argv);
 }
 
 #include "tst_entrypanels.moc"

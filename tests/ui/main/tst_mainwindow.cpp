@@ -3,6 +3,7 @@
 #include "model/Objects.h"
 #include "tests/support/FindChild.h"
 #include "tests/support/RecordingDialogs.h"
+#include "tests/support/WindowTestFolder.h"
 #include "ui/main/Main.h"
 #include "ui/views/Dialogs.h"
 #include "ui/views/PlaneViews.h"
@@ -17,13 +18,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
-#include <clocale>
 #include <memory>
 
 using namespace kordel;
@@ -727,22 +726,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    // The user's own data folder is one of ours too: no copy of a table from elsewhere.
-    QTemporaryDir dataHome;
-    qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    QApplication app(argc, argv);
-    std::setlocale(LC_ALL, "ru_RU.UTF-8");
-    QStandardPaths::setTestModeEnabled(true);
-    // A working folder of our own, holding the shipped materials table, so the window finds it
-    // where it looks first.
-    QTemporaryDir folder;
-    if (!folder.isValid()) return 1;
-    QFile::copy(QStringLiteral(KORDEL_SOURCE_DIR "/data/material.dbf"),
-                folder.filePath(QStringLiteral("material.dbf")));
-    QDir::setCurrent(folder.path());
-    TestMainWindow t;
-    return QTest::qExec(&t, argc, argv);
+    return kordel::test::execInWindowTestFolder<TestMainWindow>(argc, argv);
 }
 
 #include "tst_mainwindow.moc"

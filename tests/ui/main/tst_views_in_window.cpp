@@ -4,22 +4,17 @@
 #include "model/Objects.h"
 #include "tests/support/FindChild.h"
 #include "tests/support/RecordingDialogs.h"
+#include "tests/support/WindowTestFolder.h"
 #include "ui/main/Main.h"
 #include "ui/views/PlaneViews.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QProgressBar>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
-#include <clocale>
 #include <memory>
 
 using namespace kordel;
@@ -148,18 +143,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    QApplication app(argc, argv);
-    std::setlocale(LC_ALL, "ru_RU.UTF-8");
-    QStandardPaths::setTestModeEnabled(true);
-    // A working folder of our own holding the shipped materials table, where the window looks.
-    QTemporaryDir folder;
-    if (!folder.isValid()) return 1;
-    QFile::copy(QStringLiteral(KORDEL_SOURCE_DIR "/data/material.dbf"),
-                folder.filePath(QStringLiteral("material.dbf")));
-    QDir::setCurrent(folder.path());
-    TestViewsInWindow t;
-    return QTest::qExec(&t, argc, argv);
+    return kordel::test::execInWindowTestFolder<TestViewsInWindow>(argc, argv);
 }
 
 #include "tst_views_in_window.moc"
