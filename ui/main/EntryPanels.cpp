@@ -132,12 +132,6 @@ Real48 readNumber(const QLineEdit* edit) {
 
 }  // namespace
 
-char localeDecimalSeparator() {
-    const QString point = QLocale().decimalPoint();
-    if (point.size() == 1 && point.at(0).unicode() < 0x80) return point.at(0).toLatin1();
-    return '.';
-}
-
 void eded(QChar& key, const QString& text) {
     const QChar separator = QChar::fromLatin1(localeDecimalSeparator());
     const bool digit = key >= QLatin1Char('0') && key <= QLatin1Char('9');

@@ -3,6 +3,8 @@
 // Also the numeric key filter `eded` that these panels and the element editor share.
 #pragma once
 
+#include "ui/views/DecimalSeparator.h"
+
 #include <QObject>
 #include <QPixmap>
 #include <QString>
@@ -21,11 +23,6 @@ class QToolButton;
 namespace kordel {
 
 struct Settings;
-
-/// The decimal separator of the user's locale (QLocale()), the one character that the number
-/// format writes, the conversion reads and the key filter admits. A locale whose separator is not
-/// a single ASCII character falls back to the point.
-char localeDecimalSeparator();
 
 /// The key filter of the numeric fields. `key` is the character being typed, `text` the field's
 /// current text; a dropped key is set to the null character. Passes the digits 0 to 9, backspace,

@@ -22,6 +22,7 @@
 #include "model/Errors.h"
 #include "model/Numbers.h"
 #include "model/Objects.h"
+#include "ui/views/DecimalSeparator.h"
 #include "ui/views/Dialogs.h"
 
 namespace kordel {
@@ -30,12 +31,6 @@ namespace {
 
 std::string utf8(const QString& s) { return s.toUtf8().toStdString(); }
 QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
-
-char localeDecimalSeparator() {
-    const QString point = QLocale().decimalPoint();
-    const char c = point.isEmpty() ? '.' : point.at(0).toLatin1();
-    return c == 0 ? '.' : c;
-}
 
 // ---- the navigator's glyphs, drawn here so that they need no theme and no files.
 

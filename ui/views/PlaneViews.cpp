@@ -2,6 +2,7 @@
 #include "ui/views/PlaneViews.h"
 
 #include "model/Objects.h"
+#include "ui/views/DecimalSeparator.h"
 #include "ui/views/Diagrams.h"
 #include "ui/views/Dialogs.h"
 #include "ui/views/Glyphs.h"
@@ -29,13 +30,6 @@ constexpr ScaleItem kScaleItems[] = {
     {"Авто", 0.0L},    {"1 : 1", 1.0L}, {"1 : 2", 0.5L}, {"1 : 4", 0.25L},
     {"1 : 8", 0.125L}, {"2 : 1", 2.0L}, {"4 : 1", 4.0L}, {"8 : 1", 8.0L},
 };
-
-char localeDecimalSeparator() {
-    const QString point = QLocale().decimalPoint();
-    return point.size() == 1 && point.at(0).unicode() < 0x80
-               ? static_cast<char>(point.at(0).unicode())
-               : '.';
-}
 
 // Round(mm × scale) + 20, the fixed-scale extent of a paint box, kept within what a widget can be.
 int fixedExtent(long double mm, long double scale) {
