@@ -3,6 +3,9 @@
 
 #include "ui/views/Dialogs.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+
 #include <clocale>
 #include <exception>
 
@@ -11,6 +14,11 @@ namespace kordel {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     std::setlocale(LC_NUMERIC, "C");
     setApplicationName(QStringLiteral("KordelD"));
+    // Without the translation (package qt6-translations-l10n) Qt's dialogs stay in English.
+    if (qtTranslator_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installTranslator(&qtTranslator_);
+    }
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

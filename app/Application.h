@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 
 namespace kordel {
 
@@ -9,12 +10,16 @@ class Application : public QApplication {
     Q_OBJECT
 public:
     /// Sets the title "KordelD" and forces LC_NUMERIC to "C" (Qt set it from the user's locale),
-    /// so no library of the process reads or writes numbers with the user's separator.
+    /// so no library of the process reads or writes numbers with the user's separator. Loads Qt's
+    /// own translation for the user's language, so the file dialogs speak it too.
     Application(int& argc, char** argv);
 
     /// Delivers the event; a failure that escaped a handler's guard is reported by the general
     /// error reporting and the application goes on.
     bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    QTranslator qtTranslator_;
 };
 
 }  // namespace kordel

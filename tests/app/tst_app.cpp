@@ -45,6 +45,11 @@ private slots:
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("KordelD"));
     }
 
+    void qtsOwnDialogsSpeakTheUsersLanguage() {
+        // The file dialogs' buttons and questions come from Qt's own Russian translation.
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "&Save"), QStringLiteral("&Сохранить"));
+    }
+
     void failureEscapingAHandlerIsReportedAndTheProgramGoesOn() {
         test::RecordingDialogs dialogs;
         Throwing target;
