@@ -2,6 +2,7 @@
 #include "app/About.h"
 
 #include "ui/views/Dialogs.h"
+#include "ui/views/WindowFont.h"
 
 #include <QEvent>
 #include <QFont>
@@ -26,13 +27,8 @@ TAboutBox::TAboutBox(QWidget* parent)
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("О программе"));
     setModal(false);
-    // The box was drawn for an 8-point sans serif, the main window's; at that size the title
-    // breaks into its two lines. A metric-compatible face stands in for it.
-    QFont font(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                           QStringLiteral("DejaVu Sans")},
-               8);
-    font.setStyleHint(QFont::SansSerif);
-    setFont(font);
+    // At the windows' 8-point font the title breaks into its two lines.
+    setFont(windowFont());
     setFixedSize(kWidth, kHeight);
 
     Panel1 = new QFrame(this);

@@ -5,6 +5,7 @@
 #include "print/Viewing.h"
 #include "ui/main/Main.h"
 #include "ui/views/Dialogs.h"
+#include "ui/views/WindowFont.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -55,13 +56,8 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Form9"));
     if (!Form9) Form9 = this;
     setWindowTitle(QStringLiteral("Печатаемые элементы"));
-    // The layout was drawn for an 8-point sans serif; a metric-compatible face stands in for it.
     // With a larger font the controls would widen the window past its 227 pixels.
-    QFont font(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                           QStringLiteral("DejaVu Sans")},
-               8);
-    font.setStyleHint(QFont::SansSerif);
-    setFont(font);
+    setFont(windowFont());
     resize(227, 382);
 
     GroupBox1 = new QGroupBox(QStringLiteral("Печатать:"), this);

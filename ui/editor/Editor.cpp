@@ -5,6 +5,7 @@
 #include "model/Objects.h"
 #include "ui/main/EntryPanels.h"
 #include "ui/views/Dialogs.h"
+#include "ui/views/WindowFont.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -87,12 +88,7 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    // The layout was drawn for an 8-point sans serif; a metric-compatible face stands in for it.
-    QFont font(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                           QStringLiteral("DejaVu Sans")},
-               8);
-    font.setStyleHint(QFont::SansSerif);
-    setFont(font);
+    setFont(windowFont());
     setFixedSize(kClientWidth, kClientHeight);
     build();
     wire();

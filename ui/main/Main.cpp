@@ -5,6 +5,7 @@
 #include "model/Objects.h"
 #include "ui/main/EntryPanels.h"
 #include "ui/views/Dialogs.h"
+#include "ui/views/WindowFont.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -63,12 +64,7 @@ TForm3::TForm3(QWidget* parent) : QMainWindow(parent) {
     Form3 = this;
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Расчет валов"));
-    // The layout was drawn for an 8-point sans serif; a metric-compatible face stands in for it.
-    QFont font(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                           QStringLiteral("DejaVu Sans")},
-               8);
-    font.setStyleHint(QFont::SansSerif);
-    setFont(font);
+    setFont(windowFont());
     // No tool bar context menu: the tool bar is shown and hidden by N37 only.
     setContextMenuPolicy(Qt::NoContextMenu);
     resize(kFormWidth, kFormHeight);
