@@ -5,11 +5,19 @@
 #include "model/Errors.h"
 #include "tests/support/FindChild.h"
 #include "tests/support/RecordingDialogs.h"
+#include "ui/views/Dialogs.h"
 
+#include <QFile>
+#include <QFileDialog>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
 
 #include <clocale>
 #include <cstring>
@@ -104,6 +112,47 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&box));
         QApplication::setActiveWindow(&other);
         QTRY_VERIFY(box.isHidden());
+    }
+
+    void fileDialogShowsTheRussianDetailsUncut() {
+        // Qt's own save dialog in detail view: the Russian size ("220 байты"), type
+        // ("Неизвестно") and date columns are as wide as their texts and all of them fit beside
+        // the name, with no scroll bar hiding the date.
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile shaft(folder.filePath(QStringLiteral("вал.val")));
+        QVERIFY(shaft.open(QIODevice::WriteOnly));
+        shaft.write(QByteArray(220, '\0'));
+        shaft.close();
+        QStringList cut;
+        bool scrolls = true;
+        bool listed = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            if (details) {
+                listed = QTest::qWaitFor(
+                    [&] { return details->model()->rowCount(details->rootIndex()) > 0; });
+                QCoreApplication::processEvents();
+                const QAbstractItemView* view = details;  // the width its texts need
+                for (int column = 1; column <= 3; ++column) {
+                    if (details->header()->sectionSize(column) < view->sizeHintForColumn(column))
+                        cut << details->model()->headerData(column, Qt::Horizontal).toString();
+                }
+                scrolls = details->horizontalScrollBar()->isVisible();
+            }
+            dialog->reject();
+        });
+        FileDialogRequest request;
+        request.title = QStringLiteral("Сохранить");
+        request.filters = QStringList{QStringLiteral("Файлы валов (*.val)")};
+        request.defaultSuffix = QStringLiteral("val");
+        request.directory = folder.path();
+        QCOMPARE(dialogs().saveFileName(request), QString());
+        QVERIFY(listed);
+        QCOMPARE(cut, QStringList());
+        QVERIFY(!scrolls);
     }
 };
 

@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 
 namespace kordel {
 
@@ -47,6 +49,9 @@ public:
     }
 };
 
+// Wide enough for the name column and the Russian size, type and date columns.
+constexpr int kFileDialogWidth = 760;
+
 QString runFileDialog(const FileDialogRequest& r, QFileDialog::AcceptMode mode) {
     FileDialog dlg(QApplication::activeWindow(), r.title, r.directory);
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -58,6 +63,15 @@ QString runFileDialog(const FileDialogRequest& r, QFileDialog::AcceptMode mode) 
     dlg.setNameFilters(r.filters);
     dlg.setDefaultSuffix(r.defaultSuffix);
     if (!r.fileName.isEmpty()) dlg.selectFile(r.fileName);
+    // Qt sizes the size, type and date columns of the detail view for English texts; the
+    // Russian ones ("100 байт", "Неизвестно", a four-digit year) are wider and were cut.
+    if (auto* details = dlg.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        for (int column = 1; column <= 3; ++column) {
+            details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        }
+        // Room for the wider columns beside the name, without a horizontal scroll bar.
+        dlg.resize(dlg.sizeHint().expandedTo(QSize(kFileDialogWidth, 0)));
+    }
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
     return dlg.selectedFiles().constFirst();
 }
