@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -112,6 +113,28 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&box));
         QApplication::setActiveWindow(&other);
         QTRY_VERIFY(box.isHidden());
+    }
+
+    void boxesOfOneCommandAllBelongToTheMainWindow() {
+        // The calculation's refusals come one after the other: once the first box has closed no
+        // window is active, and the next box must still belong to the main window.
+        QMainWindow window;
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QList<QWidget*> owners;
+        auto answerNextBox = [&owners] {
+            QTimer::singleShot(0, [&owners] {
+                QWidget* box = QApplication::activeModalWidget();
+                owners << (box ? box->parentWidget() : nullptr);
+                if (box) box->close();
+            });
+        };
+        answerNextBox();
+        dialogs().error(QStringLiteral("У вала нет опор"));
+        answerNextBox();
+        dialogs().error(QStringLiteral("Вал не нагружен"));
+        QCOMPARE(owners, (QList<QWidget*>{&window, &window}));
     }
 
     void fileDialogShowsTheRussianDetailsUncut() {
