@@ -5,11 +5,20 @@
 #include "model/Errors.h"
 #include "tests/support/FindChild.h"
 #include "tests/support/RecordingDialogs.h"
+#include "ui/views/Dialogs.h"
 
+#include <QFile>
+#include <QFileDialog>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
 
 #include <clocale>
 #include <cstring>
@@ -104,6 +113,69 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&box));
         QApplication::setActiveWindow(&other);
         QTRY_VERIFY(box.isHidden());
+    }
+
+    void boxesOfOneCommandAllBelongToTheMainWindow() {
+        // The calculation's refusals come one after the other: once the first box has closed no
+        // window is active, and the next box must still belong to the main window.
+        QMainWindow window;
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QList<QWidget*> owners;
+        auto answerNextBox = [&owners] {
+            QTimer::singleShot(0, [&owners] {
+                QWidget* box = QApplication::activeModalWidget();
+                owners << (box ? box->parentWidget() : nullptr);
+                if (box) box->close();
+            });
+        };
+        answerNextBox();
+        dialogs().error(QStringLiteral("У вала нет опор"));
+        answerNextBox();
+        dialogs().error(QStringLiteral("Вал не нагружен"));
+        QCOMPARE(owners, (QList<QWidget*>{&window, &window}));
+    }
+
+    void fileDialogShowsTheRussianDetailsUncut() {
+        // Qt's own save dialog in detail view: the Russian size ("220 байты"), type
+        // ("Неизвестно") and date columns are as wide as their texts and all of them fit beside
+        // the name, with no scroll bar hiding the date.
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile shaft(folder.filePath(QStringLiteral("вал.val")));
+        QVERIFY(shaft.open(QIODevice::WriteOnly));
+        shaft.write(QByteArray(220, '\0'));
+        shaft.close();
+        QStringList cut;
+        bool scrolls = true;
+        bool listed = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            if (details) {
+                listed = QTest::qWaitFor(
+                    [&] { return details->model()->rowCount(details->rootIndex()) > 0; });
+                QCoreApplication::processEvents();
+                const QAbstractItemView* view = details;  // the width its texts need
+                for (int column = 1; column <= 3; ++column) {
+                    if (details->header()->sectionSize(column) < view->sizeHintForColumn(column))
+                        cut << details->model()->headerData(column, Qt::Horizontal).toString();
+                }
+                scrolls = details->horizontalScrollBar()->isVisible();
+            }
+            dialog->reject();
+        });
+        FileDialogRequest request;
+        request.title = QStringLiteral("Сохранить");
+        request.filters = QStringList{QStringLiteral("Файлы валов (*.val)")};
+        request.defaultSuffix = QStringLiteral("val");
+        request.directory = folder.path();
+        QCOMPARE(dialogs().saveFileName(request), QString());
+        QVERIFY(listed);
+        QCOMPARE(cut, QStringList());
+        QVERIFY(!scrolls);
     }
 };
 

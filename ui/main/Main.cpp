@@ -150,6 +150,9 @@ void TForm3::buildToolBar() {
     ComboBox2 = box("ComboBox2", QStringLiteral("Шаг расчета"), 72);
     ComboBox2->setEditable(true);
     ComboBox2->setInsertPolicy(QComboBox::NoInsert);
+    // No completion while typing: Qt's would turn a typed "0" into "0.001 мм", and the step
+    // with it, though the user chose no item.
+    ComboBox2->setCompleter(nullptr);
     ComboBox2->setMaxVisibleItems(9);
     for (const char* step :
          {"0.001 мм", "0.002 мм", "0.0025 мм", "0.005 мм", "0.01 мм", "0.02 мм", "0.025 мм",

@@ -4,17 +4,30 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 
 namespace kordel {
 
 namespace {
 
+// The window a box or a file dialog belongs to: the active one. Between two boxes of one command
+// (the first has closed, the focus has not come back yet) no window is active; the box then
+// belongs to the main window, so that it stays above it instead of opening as a window of its own.
+QWidget* ownerWindow() {
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && qobject_cast<QMainWindow*>(w)) return w;
+    }
+    return nullptr;
+}
+
 // The program's boxes always show plain text: user-entered names must never be read as markup.
 QMessageBox* makeBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
-    auto* box = new QMessageBox(icon, caption, text, QMessageBox::NoButton,
-                                QApplication::activeWindow());
+    auto* box = new QMessageBox(icon, caption, text, QMessageBox::NoButton, ownerWindow());
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     return box;
@@ -47,8 +60,11 @@ public:
     }
 };
 
+// Wide enough for the name column and the Russian size, type and date columns.
+constexpr int kFileDialogWidth = 760;
+
 QString runFileDialog(const FileDialogRequest& r, QFileDialog::AcceptMode mode) {
-    FileDialog dlg(QApplication::activeWindow(), r.title, r.directory);
+    FileDialog dlg(ownerWindow(), r.title, r.directory);
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     // A filter is shown by its name alone; its name says which files it lists.
     dlg.setOption(QFileDialog::HideNameFilterDetails, true);
@@ -58,6 +74,15 @@ QString runFileDialog(const FileDialogRequest& r, QFileDialog::AcceptMode mode) 
     dlg.setNameFilters(r.filters);
     dlg.setDefaultSuffix(r.defaultSuffix);
     if (!r.fileName.isEmpty()) dlg.selectFile(r.fileName);
+    // Qt sizes the size, type and date columns of the detail view for English texts; the
+    // Russian ones ("100 байты", "Неизвестно", a four-digit year) are wider and were cut.
+    if (auto* details = dlg.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        for (int column = 1; column <= 3; ++column) {
+            details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        }
+        // Room for the wider columns beside the name, without a horizontal scroll bar.
+        dlg.resize(dlg.sizeHint().expandedTo(QSize(kFileDialogWidth, 0)));
+    }
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
     return dlg.selectedFiles().constFirst();
 }

@@ -95,6 +95,9 @@ PlaneViews::PlaneViews(Settings& settings, QWidget* parent) : QWidget(parent), s
     ComboBox3->setFixedWidth(75);
     ComboBox3->setEditable(true);
     ComboBox3->setInsertPolicy(QComboBox::NoInsert);
+    // No completion while typing: Qt's would turn a typed "2" into "2 : 1" and apply that scale,
+    // though the user chose no item.
+    ComboBox3->setCompleter(nullptr);
     for (const ScaleItem& item : kScaleItems) ComboBox3->addItem(QString::fromUtf8(item.text));
     ComboBox3->setCurrentIndex(0);
     ComboBox3->hide();  // until the window puts it on its tool bar

@@ -350,8 +350,18 @@ private slots:
         auto* box = w<QComboBox>("ComboBox2");
         box->setCurrentIndex(2);
         form_->StatusBar1->setPanelText(5, QString());
+        // Typed with the focus in the box, as the user types: the typed "0" is no item, though
+        // items begin with it.
+        QApplication::setActiveWindow(form_.get());
+        box->lineEdit()->setFocus();
+        QTRY_VERIFY(box->lineEdit()->hasFocus());
         box->lineEdit()->clear();
-        QTest::keyClicks(box->lineEdit(), "0.3");
+        QTest::keyClicks(box->lineEdit(), "0");
+        QCOMPARE(box->lineEdit()->text(), QStringLiteral("0"));  // not completed to "0.001 мм"
+        QVERIFY(sameBits(Shag, Real48(0.0025L)));
+        QCOMPARE(panelText(form_->StatusBar1, 5), QStringLiteral("Шаг: 0,0025 мм"));
+        QTest::keyClicks(box->lineEdit(), ",3");
+        QCOMPARE(box->lineEdit()->text(), QStringLiteral("0,3"));
         QVERIFY(sameBits(Shag, Real48(0.0025L)));
         QCOMPARE(panelText(form_->StatusBar1, 5), QStringLiteral("Шаг: 0,0025 мм"));
         QCOMPARE(box->count(), 13);  // typed text never becomes an item

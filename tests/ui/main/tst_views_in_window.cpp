@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QTest>
 #include <QToolBar>
@@ -99,6 +100,22 @@ private slots:
         click("ToolButton16");
         QCOMPARE(views_->ComboBox3->currentText(), QStringLiteral("Авто"));
         QVERIFY(views_->AutoScale);
+    }
+
+    void typedScaleIsNoChoiceUntilItIsAnItem() {
+        // Typed with the focus in the box: "2" begins the item "2 : 1" but is not that item.
+        auto* scale = views_->ComboBox3;
+        QApplication::setActiveWindow(form_.get());
+        scale->lineEdit()->setFocus();
+        QTRY_VERIFY(scale->lineEdit()->hasFocus());
+        const Real48 before = views_->ChosenScale;
+        scale->lineEdit()->clear();
+        QTest::keyClicks(scale->lineEdit(), "2");
+        QCOMPARE(scale->lineEdit()->text(), QStringLiteral("2"));
+        QVERIFY(sameBits(views_->ChosenScale, before));
+        // The whole text of an item is that item.
+        QTest::keyClicks(scale->lineEdit(), " : 1");
+        QVERIFY(sameBits(views_->ChosenScale, Real48(2)));
     }
 
     void activationClearsBlackAndWhite() {
