@@ -63,37 +63,45 @@ void forceMoments(TshemPoint* p, std::int64_t n, long double h) {
 }
 
 // A load acting on the moments of one plane from point `from` on: a concentrated moment adds
-// `value`; a lumped force subtracts value * (j - from) * h.
+// `value`; a lumped force subtracts value * (j - from) * h. The value is a six-byte real's, which
+// a double holds exactly and x87 loads faster than an extended one.
 struct PlaneLoad {
     std::int64_t from;
-    long double value;
+    double value;
 };
 
 // Steps 3 to 5 for one plane in a single pass: for every point j the same stored sequence of
 // updates as the step-by-step passes (the moments in list order, then the lumped forces from the
-// left), each rounded as it would be stored, but the point's moment stays in a register between
-// the updates and is stored once. Needs a bound on every partial sum within the six-byte range,
-// so that no intermediate store could have overflowed.
+// left), each rounded as it would be stored, and the point's moment stored once. A batch of
+// points takes one update after the other, so that the points' updates overlap in the processor;
+// between the updates each moment waits as a double, which holds a rounded value exactly. Needs
+// a bound on every partial sum within the six-byte range, so that no intermediate store could
+// have overflowed.
 template <Field M>
 void planeMoments(TshemPoint* p, std::int64_t n, long double h,
                   const std::vector<PlaneLoad>& moments, const std::vector<PlaneLoad>& forces) {
-    long double buffer[kBatch];
+    const auto step = static_cast<double>(h);  // a six-byte real's value: exact
+    double buffer[kBatch];
     for (std::int64_t j0 = 0; j0 < n; j0 += kBatch) {
         const std::int64_t count = std::min(kBatch, n - j0);
-        for (std::int64_t t = 0; t < count; ++t) buffer[t] = p[j0 + t].*M;
+        for (std::int64_t t = 0; t < count; ++t) buffer[t] = (p[j0 + t].*M).exactDouble();
         for (const PlaneLoad& m : moments) {
+            const double value = m.value;
             for (std::int64_t t = std::max<std::int64_t>(m.from - j0, 0); t < count; ++t) {
-                buffer[t] = StoredValue(buffer[t] + m.value);
+                const long double before = buffer[t];
+                buffer[t] = static_cast<double>(StoredValue(before + value));
             }
         }
         for (const PlaneLoad& f : forces) {
             if (f.from >= j0 + count) break;  // the forces come from the left
+            const double value = f.value;
             for (std::int64_t t = std::max<std::int64_t>(f.from - j0, 0); t < count; ++t) {
-                buffer[t] = StoredValue(buffer[t] -
-                                        f.value * static_cast<long double>(j0 + t - f.from) * h);
+                const long double before = buffer[t];
+                buffer[t] = static_cast<double>(StoredValue(
+                    before - value * static_cast<long double>(j0 + t - f.from) * step));
             }
         }
-        for (std::int64_t t = 0; t < count; ++t) p[j0 + t].*M = buffer[t];
+        for (std::int64_t t = 0; t < count; ++t) p[j0 + t].*M = Real48::fromExact(buffer[t]);
     }
 }
 
@@ -104,7 +112,7 @@ std::vector<PlaneLoad> lumpedForces(const TshemPoint* p, std::int64_t n, long do
     std::vector<PlaneLoad> loads;
     for (std::int64_t i = 0; i < n; ++i) {
         if ((p[i].*F).isZero()) continue;
-        const long double f = p[i].*F;
+        const double f = (p[i].*F).exactDouble();
         loads.push_back(PlaneLoad{i, f});
         bound += std::fabs(f) * static_cast<long double>(n) * h;
     }
@@ -115,12 +123,12 @@ std::vector<PlaneLoad> lumpedForces(const TshemPoint* p, std::int64_t n, long do
 // correction to zero deflection at both supports. Each step goes on with the value just stored,
 // taken from the registers (StoredValue) rather than back from the stored bytes.
 template <Field M, Field Teta, Field Fi>
-void integratePlane(TshemPoint* p, std::int64_t n, long double h, long double e) {
+void integratePlane(TshemPoint* p, std::int64_t n, long double h, double e) {
     const Real48 a = h * kOneThird;
     const Real48 b = a * 2;
     const Real48 c = a * 4;
-    const long double wb = b;
-    const long double wc = c;
+    const double wb = b.exactDouble();
+    const double wc = c.exactDouble();
 
     const long double kappa0 = (p[0].*M) / (e * p[0].Inertia);
     p[0].*Teta = kappa0 * a;
@@ -128,8 +136,8 @@ void integratePlane(TshemPoint* p, std::int64_t n, long double h, long double e)
     long double teta = p[0].*Teta;
     long double fi = p[0].*Fi;
     bool flag = true;
-    long double tetas[kBatch];
-    long double fis[kBatch];
+    double tetas[kBatch];  // stored values, which doubles hold exactly
+    double fis[kBatch];
     for (std::int64_t i0 = 1; i0 < n; i0 += kBatch) {
         const std::int64_t count = std::min(kBatch, n - i0);
         for (std::int64_t t = 0; t < count; ++t) {
@@ -137,14 +145,14 @@ void integratePlane(TshemPoint* p, std::int64_t n, long double h, long double e)
             const long double w = flag ? wb : wc;
             const long double kappa = (pt.*M) / (e * pt.Inertia);
             teta = StoredValue(teta - kappa * w);
-            tetas[t] = teta;
+            tetas[t] = static_cast<double>(teta);
             fi = StoredValue(fi + teta * w);
-            fis[t] = fi;
+            fis[t] = static_cast<double>(fi);
             flag = !flag;
         }
         for (std::int64_t t = 0; t < count; ++t) {
-            p[i0 + t].*Teta = tetas[t];
-            p[i0 + t].*Fi = fis[t];
+            p[i0 + t].*Teta = Real48::fromExact(tetas[t]);
+            p[i0 + t].*Fi = Real48::fromExact(fis[t]);
         }
     }
 
@@ -198,10 +206,10 @@ void Integrate(Tshem& shem, const treact& react) {
             if (k < 0) throw EListError(k);
             if (k >= n) continue;
             if (isHorizontal(m.Plane)) {
-                momentsY.push_back(PlaneLoad{k, m.Value});
+                momentsY.push_back(PlaneLoad{k, m.Value.exactDouble()});
                 boundY += std::fabs(m.Value);
             } else {
-                momentsX.push_back(PlaneLoad{k, m.Value});
+                momentsX.push_back(PlaneLoad{k, m.Value.exactDouble()});
                 boundX += std::fabs(m.Value);
             }
         }
@@ -272,7 +280,7 @@ void Integrate(Tshem& shem, const treact& react) {
     }
 
     // 8, 9. Vertical plane, then horizontal plane.
-    const long double e = ModulUpr;
+    const double e = ModulUpr.exactDouble();  // as doubles, the loops take them from memory
     integratePlane<&TshemPoint::Mx, &TshemPoint::TetaX, &TshemPoint::FiX>(p, n, h, e);
     integratePlane<&TshemPoint::My, &TshemPoint::TetaY, &TshemPoint::FiY>(p, n, h, e);
 }
