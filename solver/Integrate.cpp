@@ -70,6 +70,34 @@ struct PlaneLoad {
     double value;
 };
 
+// The moments' part of a point's sequence of updates, from a start of zero: the same at every point
+// with the same concentrated moments at or left of it, so worked out once per such stretch.
+// Stretch k begins at starts[k] (the first at 0) and holds values[k].
+struct MomentStretches {
+    std::vector<std::int64_t> starts;
+    std::vector<double> values;
+};
+
+// The moments' updates of one point from `m`, in list order, each rounded as it is stored.
+long double momentUpdates(long double m, std::int64_t j, const std::vector<PlaneLoad>& moments) {
+    for (const PlaneLoad& l : moments) {
+        if (l.from <= j) m = StoredValue(m + l.value);
+    }
+    return m;
+}
+
+MomentStretches momentStretches(const std::vector<PlaneLoad>& moments) {
+    MomentStretches s;
+    s.starts.push_back(0);
+    for (const PlaneLoad& l : moments) s.starts.push_back(std::max<std::int64_t>(l.from, 0));
+    std::sort(s.starts.begin(), s.starts.end());
+    s.starts.erase(std::unique(s.starts.begin(), s.starts.end()), s.starts.end());
+    for (const std::int64_t start : s.starts) {
+        s.values.push_back(static_cast<double>(momentUpdates(0.0L, start, moments)));
+    }
+    return s;
+}
+
 // Steps 3 to 5 for one plane in a single pass: for every point j the same stored sequence of
 // updates as the step-by-step passes (the moments in list order, then the lumped forces from the
 // left), each rounded as it would be stored, and the point's moment stored once. A batch of
@@ -77,28 +105,46 @@ struct PlaneLoad {
 // between the updates each moment waits as a double, which holds a rounded value exactly. Needs
 // a bound on every partial sum within the six-byte range, so that no intermediate store could
 // have overflowed.
+// Below this many points a force's value (40 significant bits) times a point distance (fewer than
+// 24) is exact in the 64-bit mantissa.
+constexpr std::int64_t kExactLevers = std::int64_t{1} << 24;
+
 template <Field M>
 void planeMoments(TshemPoint* p, std::int64_t n, long double h,
                   const std::vector<PlaneLoad>& moments, const std::vector<PlaneLoad>& forces) {
     const auto step = static_cast<double>(h);  // a six-byte real's value: exact
+    const MomentStretches stretches = momentStretches(moments);
+    std::size_t stretch = 0;
     double buffer[kBatch];
     for (std::int64_t j0 = 0; j0 < n; j0 += kBatch) {
         const std::int64_t count = std::min(kBatch, n - j0);
-        for (std::int64_t t = 0; t < count; ++t) buffer[t] = (p[j0 + t].*M).exactDouble();
-        for (const PlaneLoad& m : moments) {
-            const double value = m.value;
-            for (std::int64_t t = std::max<std::int64_t>(m.from - j0, 0); t < count; ++t) {
-                const long double before = buffer[t];
-                buffer[t] = static_cast<double>(StoredValue(before + value));
+        for (std::int64_t t = 0; t < count; ++t) {
+            const std::int64_t j = j0 + t;
+            while (stretch + 1 < stretches.starts.size() && stretches.starts[stretch + 1] <= j) {
+                ++stretch;
             }
+            const Real48 start = p[j].*M;
+            buffer[t] = start.isZero() ? stretches.values[stretch]
+                                       : static_cast<double>(momentUpdates(start, j, moments));
         }
         for (const PlaneLoad& f : forces) {
             if (f.from >= j0 + count) break;  // the forces come from the left
-            const double value = f.value;
-            for (std::int64_t t = std::max<std::int64_t>(f.from - j0, 0); t < count; ++t) {
-                const long double before = buffer[t];
-                buffer[t] = static_cast<double>(StoredValue(
-                    before - value * static_cast<long double>(j0 + t - f.from) * step));
+            const long double value = f.value;
+            const std::int64_t t0 = std::max<std::int64_t>(f.from - j0, 0);
+            if (n < kExactLevers) {
+                // value * (j - from) is exact, so carried on by adding the value once a point.
+                long double lever = value * static_cast<long double>(j0 + t0 - f.from);
+                for (std::int64_t t = t0; t < count; ++t) {
+                    const long double before = buffer[t];
+                    buffer[t] = static_cast<double>(StoredValue(before - lever * step));
+                    lever += value;
+                }
+            } else {
+                for (std::int64_t t = t0; t < count; ++t) {
+                    const long double before = buffer[t];
+                    buffer[t] = static_cast<double>(StoredValue(
+                        before - value * static_cast<long double>(j0 + t - f.from) * step));
+                }
             }
         }
         for (std::int64_t t = 0; t < count; ++t) p[j0 + t].*M = Real48::fromExact(buffer[t]);
