@@ -29,6 +29,11 @@ void lump(TshemPoint* p, std::int64_t n, long double h, const TforceRec& force) 
     slot = slot + force.Value;
 }
 
+// Keeps a double in memory, read from there at each use inside a loop: x87 multiplies or adds a
+// double in memory as cheaply as a register, where the compiler, short of x87 registers, would hold
+// the value converted in an 80-bit spill slot, which is slow to load. Emits no instruction.
+inline void fromMemory(double& v) { asm("" : "+m"(v)); }
+
 // Values are worked out a batch at a time and only then stored: storing reads the extended value
 // back from memory, which is slow while the store that wrote it is still in flight.
 constexpr std::int64_t kBatch = 128;
@@ -112,7 +117,7 @@ constexpr std::int64_t kExactLevers = std::int64_t{1} << 24;
 template <Field M>
 void planeMoments(TshemPoint* p, std::int64_t n, long double h,
                   const std::vector<PlaneLoad>& moments, const std::vector<PlaneLoad>& forces) {
-    const auto step = static_cast<double>(h);  // a six-byte real's value: exact
+    auto step = static_cast<double>(h);  // a six-byte real's value: exact
     const MomentStretches stretches = momentStretches(moments);
     std::size_t stretch = 0;
     double buffer[kBatch];
@@ -129,12 +134,14 @@ void planeMoments(TshemPoint* p, std::int64_t n, long double h,
         }
         for (const PlaneLoad& f : forces) {
             if (f.from >= j0 + count) break;  // the forces come from the left
-            const long double value = f.value;
+            double value = f.value;
             const std::int64_t t0 = std::max<std::int64_t>(f.from - j0, 0);
             if (n < kExactLevers) {
                 // value * (j - from) is exact, so carried on by adding the value once a point.
                 long double lever = value * static_cast<long double>(j0 + t0 - f.from);
                 for (std::int64_t t = t0; t < count; ++t) {
+                    fromMemory(value);
+                    fromMemory(step);
                     const long double before = buffer[t];
                     buffer[t] = static_cast<double>(StoredValue(before - lever * step));
                     lever += value;
