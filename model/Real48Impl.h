@@ -16,6 +16,9 @@ namespace detail {
 // exponent biased by 16383.
 constexpr int kExtendedBias = 16383;
 constexpr int kDroppedBits = 64 - 40;  // mantissa bits below the six-byte real's 40
+// IEEE double: exponent biased by 1023 in bits 52..62, 52 fraction bits below an implicit 1.
+constexpr int kDoubleBias = 1023;
+constexpr int kDoubleSpareBits = 52 - 39;  // fraction bits of a double below the six-byte real's
 [[noreturn]] void throwReal48Overflow();
 }  // namespace detail
 
@@ -54,18 +57,48 @@ inline void Real48::encode(long double v) {
     bytes_[5] = static_cast<std::uint8_t>(((frac >> 32) & 0x7F) | (negative ? 0x80U : 0U));
 }
 
-inline long double Real48::decode() const {
-    if (bytes_[0] == 0) return 0.0L;
-    const std::uint64_t frac = std::uint64_t{bytes_[1]} | (std::uint64_t{bytes_[2]} << 8) |
-                               (std::uint64_t{bytes_[3]} << 16) | (std::uint64_t{bytes_[4]} << 24) |
-                               (std::uint64_t{bytes_[5] & 0x7FU} << 32);
-    const std::uint64_t mant = (std::uint64_t{1} << 63) | (frac << detail::kDroppedBits);
-    const auto signExp = static_cast<std::uint16_t>(
-        (bytes_[0] - kExponentBias + detail::kExtendedBias) | ((bytes_[5] & 0x80U) ? 0x8000U : 0U));
-    long double v = 0.0L;
-    std::memcpy(&v, &mant, 8);
-    std::memcpy(reinterpret_cast<unsigned char*>(&v) + 8, &signExp, 2);
+// The decoded value is built as the bits of a double, which x87 loads with one ordinary 8-byte
+// load; the bits of an extended value would need an 80-bit load after two smaller stores, which
+// the processor cannot forward and which is slow in itself.
+inline double Real48::exactDouble() const {
+    // Two loads of four and two bytes: one 8-byte load of a word put together in memory would
+    // wait for the smaller stores to retire.
+    std::uint32_t low = 0;
+    std::uint16_t high = 0;
+    std::memcpy(&low, bytes_.data(), 4);
+    std::memcpy(&high, bytes_.data() + 4, 2);
+    const std::uint64_t word = low | (std::uint64_t{high} << 32);  // byte 0 in the low byte
+    const std::uint64_t e48 = word & 0xFFU;
+    const std::uint64_t frac = (word >> 8) & ((std::uint64_t{1} << kFractionBits) - 1);
+    std::uint64_t bits = ((word >> 47) << 63) |
+                         ((e48 + detail::kDoubleBias - kExponentBias) << 52) |
+                         (frac << detail::kDoubleSpareBits);
+    if (e48 == 0) bits = 0;
+    double v = 0;
+    std::memcpy(&v, &bits, 8);
     return v;
+}
+
+inline long double Real48::decode() const { return exactDouble(); }
+
+inline Real48 Real48::fromExact(double v) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, 8);
+    const int e48 = static_cast<int>((bits >> 52) & 0x7FFU) - detail::kDoubleBias + kExponentBias;
+    Real48 r;
+    if (static_cast<unsigned>(e48 - 1) > 254U) [[unlikely]] {
+        if (e48 > 255) detail::throwReal48Overflow();  // also infinities and NaNs
+        return r;                                      // zero, -0, below the range
+    }
+    const std::uint64_t frac = (bits >> detail::kDoubleSpareBits) &
+                               ((std::uint64_t{1} << kFractionBits) - 1);
+    const std::uint64_t word =
+        static_cast<std::uint64_t>(e48) | (frac << 8) | ((bits >> 63) << 47);
+    const auto low = static_cast<std::uint32_t>(word);
+    const auto high = static_cast<std::uint16_t>(word >> 32);
+    std::memcpy(r.bytes_.data(), &low, 4);
+    std::memcpy(r.bytes_.data() + 4, &high, 2);
+    return r;
 }
 
 }  // namespace kordel

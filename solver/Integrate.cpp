@@ -29,6 +29,11 @@ void lump(TshemPoint* p, std::int64_t n, long double h, const TforceRec& force) 
     slot = slot + force.Value;
 }
 
+// Keeps a double in memory, read from there at each use inside a loop: x87 multiplies or adds a
+// double in memory as cheaply as a register, where the compiler, short of x87 registers, would hold
+// the value converted in an 80-bit spill slot, which is slow to load. Emits no instruction.
+inline void fromMemory(double& v) { asm("" : "+m"(v)); }
+
 // Values are worked out a batch at a time and only then stored: storing reads the extended value
 // back from memory, which is slow while the store that wrote it is still in flight.
 constexpr std::int64_t kBatch = 128;
@@ -63,37 +68,93 @@ void forceMoments(TshemPoint* p, std::int64_t n, long double h) {
 }
 
 // A load acting on the moments of one plane from point `from` on: a concentrated moment adds
-// `value`; a lumped force subtracts value * (j - from) * h.
+// `value`; a lumped force subtracts value * (j - from) * h. The value is a six-byte real's, which
+// a double holds exactly and x87 loads faster than an extended one.
 struct PlaneLoad {
     std::int64_t from;
-    long double value;
+    double value;
 };
+
+// The moments' part of a point's sequence of updates, from a start of zero: the same at every point
+// with the same concentrated moments at or left of it, so worked out once per such stretch.
+// Stretch k begins at starts[k] (the first at 0) and holds values[k].
+struct MomentStretches {
+    std::vector<std::int64_t> starts;
+    std::vector<double> values;
+};
+
+// The moments' updates of one point from `m`, in list order, each rounded as it is stored.
+long double momentUpdates(long double m, std::int64_t j, const std::vector<PlaneLoad>& moments) {
+    for (const PlaneLoad& l : moments) {
+        if (l.from <= j) m = StoredValue(m + l.value);
+    }
+    return m;
+}
+
+MomentStretches momentStretches(const std::vector<PlaneLoad>& moments) {
+    MomentStretches s;
+    s.starts.push_back(0);
+    for (const PlaneLoad& l : moments) s.starts.push_back(std::max<std::int64_t>(l.from, 0));
+    std::sort(s.starts.begin(), s.starts.end());
+    s.starts.erase(std::unique(s.starts.begin(), s.starts.end()), s.starts.end());
+    for (const std::int64_t start : s.starts) {
+        s.values.push_back(static_cast<double>(momentUpdates(0.0L, start, moments)));
+    }
+    return s;
+}
 
 // Steps 3 to 5 for one plane in a single pass: for every point j the same stored sequence of
 // updates as the step-by-step passes (the moments in list order, then the lumped forces from the
-// left), each rounded as it would be stored, but the point's moment stays in a register between
-// the updates and is stored once. Needs a bound on every partial sum within the six-byte range,
-// so that no intermediate store could have overflowed.
+// left), each rounded as it would be stored, and the point's moment stored once. A batch of
+// points takes one update after the other, so that the points' updates overlap in the processor;
+// between the updates each moment waits as a double, which holds a rounded value exactly. Needs
+// a bound on every partial sum within the six-byte range, so that no intermediate store could
+// have overflowed.
+// Below this many points a force's value (40 significant bits) times a point distance (fewer than
+// 24) is exact in the 64-bit mantissa.
+constexpr std::int64_t kExactLevers = std::int64_t{1} << 24;
+
 template <Field M>
 void planeMoments(TshemPoint* p, std::int64_t n, long double h,
                   const std::vector<PlaneLoad>& moments, const std::vector<PlaneLoad>& forces) {
-    long double buffer[kBatch];
+    auto step = static_cast<double>(h);  // a six-byte real's value: exact
+    const MomentStretches stretches = momentStretches(moments);
+    std::size_t stretch = 0;
+    double buffer[kBatch];
     for (std::int64_t j0 = 0; j0 < n; j0 += kBatch) {
         const std::int64_t count = std::min(kBatch, n - j0);
-        for (std::int64_t t = 0; t < count; ++t) buffer[t] = p[j0 + t].*M;
-        for (const PlaneLoad& m : moments) {
-            for (std::int64_t t = std::max<std::int64_t>(m.from - j0, 0); t < count; ++t) {
-                buffer[t] = StoredValue(buffer[t] + m.value);
+        for (std::int64_t t = 0; t < count; ++t) {
+            const std::int64_t j = j0 + t;
+            while (stretch + 1 < stretches.starts.size() && stretches.starts[stretch + 1] <= j) {
+                ++stretch;
             }
+            const Real48 start = p[j].*M;
+            buffer[t] = start.isZero() ? stretches.values[stretch]
+                                       : static_cast<double>(momentUpdates(start, j, moments));
         }
         for (const PlaneLoad& f : forces) {
             if (f.from >= j0 + count) break;  // the forces come from the left
-            for (std::int64_t t = std::max<std::int64_t>(f.from - j0, 0); t < count; ++t) {
-                buffer[t] = StoredValue(buffer[t] -
-                                        f.value * static_cast<long double>(j0 + t - f.from) * h);
+            double value = f.value;
+            const std::int64_t t0 = std::max<std::int64_t>(f.from - j0, 0);
+            if (n < kExactLevers) {
+                // value * (j - from) is exact, so carried on by adding the value once a point.
+                long double lever = value * static_cast<long double>(j0 + t0 - f.from);
+                for (std::int64_t t = t0; t < count; ++t) {
+                    fromMemory(value);
+                    fromMemory(step);
+                    const long double before = buffer[t];
+                    buffer[t] = static_cast<double>(StoredValue(before - lever * step));
+                    lever += value;
+                }
+            } else {
+                for (std::int64_t t = t0; t < count; ++t) {
+                    const long double before = buffer[t];
+                    buffer[t] = static_cast<double>(StoredValue(
+                        before - value * static_cast<long double>(j0 + t - f.from) * step));
+                }
             }
         }
-        for (std::int64_t t = 0; t < count; ++t) p[j0 + t].*M = buffer[t];
+        for (std::int64_t t = 0; t < count; ++t) p[j0 + t].*M = Real48::fromExact(buffer[t]);
     }
 }
 
@@ -104,7 +165,7 @@ std::vector<PlaneLoad> lumpedForces(const TshemPoint* p, std::int64_t n, long do
     std::vector<PlaneLoad> loads;
     for (std::int64_t i = 0; i < n; ++i) {
         if ((p[i].*F).isZero()) continue;
-        const long double f = p[i].*F;
+        const double f = (p[i].*F).exactDouble();
         loads.push_back(PlaneLoad{i, f});
         bound += std::fabs(f) * static_cast<long double>(n) * h;
     }
@@ -115,12 +176,12 @@ std::vector<PlaneLoad> lumpedForces(const TshemPoint* p, std::int64_t n, long do
 // correction to zero deflection at both supports. Each step goes on with the value just stored,
 // taken from the registers (StoredValue) rather than back from the stored bytes.
 template <Field M, Field Teta, Field Fi>
-void integratePlane(TshemPoint* p, std::int64_t n, long double h, long double e) {
+void integratePlane(TshemPoint* p, std::int64_t n, long double h, double e) {
     const Real48 a = h * kOneThird;
     const Real48 b = a * 2;
     const Real48 c = a * 4;
-    const long double wb = b;
-    const long double wc = c;
+    const double wb = b.exactDouble();
+    const double wc = c.exactDouble();
 
     const long double kappa0 = (p[0].*M) / (e * p[0].Inertia);
     p[0].*Teta = kappa0 * a;
@@ -128,8 +189,8 @@ void integratePlane(TshemPoint* p, std::int64_t n, long double h, long double e)
     long double teta = p[0].*Teta;
     long double fi = p[0].*Fi;
     bool flag = true;
-    long double tetas[kBatch];
-    long double fis[kBatch];
+    double tetas[kBatch];  // stored values, which doubles hold exactly
+    double fis[kBatch];
     for (std::int64_t i0 = 1; i0 < n; i0 += kBatch) {
         const std::int64_t count = std::min(kBatch, n - i0);
         for (std::int64_t t = 0; t < count; ++t) {
@@ -137,14 +198,14 @@ void integratePlane(TshemPoint* p, std::int64_t n, long double h, long double e)
             const long double w = flag ? wb : wc;
             const long double kappa = (pt.*M) / (e * pt.Inertia);
             teta = StoredValue(teta - kappa * w);
-            tetas[t] = teta;
+            tetas[t] = static_cast<double>(teta);
             fi = StoredValue(fi + teta * w);
-            fis[t] = fi;
+            fis[t] = static_cast<double>(fi);
             flag = !flag;
         }
         for (std::int64_t t = 0; t < count; ++t) {
-            p[i0 + t].*Teta = tetas[t];
-            p[i0 + t].*Fi = fis[t];
+            p[i0 + t].*Teta = Real48::fromExact(tetas[t]);
+            p[i0 + t].*Fi = Real48::fromExact(fis[t]);
         }
     }
 
@@ -198,10 +259,10 @@ void Integrate(Tshem& shem, const treact& react) {
             if (k < 0) throw EListError(k);
             if (k >= n) continue;
             if (isHorizontal(m.Plane)) {
-                momentsY.push_back(PlaneLoad{k, m.Value});
+                momentsY.push_back(PlaneLoad{k, m.Value.exactDouble()});
                 boundY += std::fabs(m.Value);
             } else {
-                momentsX.push_back(PlaneLoad{k, m.Value});
+                momentsX.push_back(PlaneLoad{k, m.Value.exactDouble()});
                 boundX += std::fabs(m.Value);
             }
         }
@@ -272,7 +333,7 @@ void Integrate(Tshem& shem, const treact& react) {
     }
 
     // 8, 9. Vertical plane, then horizontal plane.
-    const long double e = ModulUpr;
+    const double e = ModulUpr.exactDouble();  // as doubles, the loops take them from memory
     integratePlane<&TshemPoint::Mx, &TshemPoint::TetaX, &TshemPoint::FiX>(p, n, h, e);
     integratePlane<&TshemPoint::My, &TshemPoint::TetaY, &TshemPoint::FiY>(p, n, h, e);
 }

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace kordel {
 
@@ -14,26 +16,45 @@ inline constexpr long double kSplit40 = 16777217.0L;  // 2^24 + 1
 inline constexpr long double kSplit41 = 8388609.0L;   // 2^23 + 1
 inline constexpr long double kSmallest = 0x1p-128L;   // below this the six-byte real stores zero
 
-// A value of exactly 41 significant bits lies halfway between two six-byte reals: the split
-// rounded it to either; a tie goes away from zero.
-[[gnu::noinline]] inline long double awayOnTie(long double v, long double nearest) {
-    return std::fabs(nearest) < std::fabs(v) ? nearest + 2.0L * (v - nearest) : nearest;
+// The bits of a double that x87 rounded v to (53 significant bits, to nearest even): a v of
+// exactly 41 significant bits (halfway between two six-byte reals) is among those with the 13
+// fraction bits below the six-byte real's reading 1 0000 0000 0000, and a v below 2^-128 has an
+// exponent below that of 2^-128. Both are rare; everything else needs no more than the split.
+inline constexpr std::uint64_t kBelowFraction = (std::uint64_t{1} << 13) - 1;
+inline constexpr std::uint64_t kHalfUnit = std::uint64_t{1} << 12;
+inline constexpr std::uint64_t kSmallestExponent = 1023 - 128;
+inline bool mayBeTieOrTiny(double nearest) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &nearest, 8);
+    return (bits & kBelowFraction) == kHalfUnit || ((bits >> 52) & 0x7FFU) < kSmallestExponent;
+}
+
+// The rare cases, checked exactly: below 2^-128 zero; a value of exactly 41 significant bits
+// lies halfway between two six-byte reals, which the split `nearest` rounded to either; a tie
+// goes away from zero.
+[[gnu::noinline]] inline long double exactStoredValue(long double v, long double nearest) {
+    if (std::fabs(nearest) < kSmallest) return 0.0L;
+    const long double g41 = kSplit41 * v;
+    const long double r41 = g41 - (g41 - v);
+    if (r41 == v && nearest != v) {
+        return std::fabs(nearest) < std::fabs(v) ? nearest + 2.0L * (v - nearest) : nearest;
+    }
+    return nearest;
 }
 }  // namespace detail
 
 /// Real48(v).value() for every v within the six-byte range (round to nearest, ties away from
 /// zero; below 2^-128 zero), without leaving the floating-point registers. Beyond the range the
-/// caller's Real48 store throws as usual. Needs the x87 precision control at 64 bits and the
-/// rounding mode to nearest, the defaults of the platform.
+/// caller's Real48 store throws as usual (Real48::fromExact(double(result)) too). The result has
+/// at most 40 significant bits, so a double holds it exactly when it is within the range. Needs
+/// the x87 precision control at 64 bits and the rounding mode to nearest, the defaults of the
+/// platform.
 inline long double StoredValue(long double v) {
+    const double nearest = static_cast<double>(v);  // an 8-byte store, checked by integer ops
     const long double g = detail::kSplit40 * v;
-    long double r = g - (g - v);
-    const long double g41 = detail::kSplit41 * v;
-    const long double r41 = g41 - (g41 - v);
-    if (r41 == v && r != v) [[unlikely]]
-        r = detail::awayOnTie(v, r);
-    if (std::fabs(r) < detail::kSmallest) [[unlikely]]
-        return 0.0L;
+    const long double r = g - (g - v);
+    if (detail::mayBeTieOrTiny(nearest)) [[unlikely]]
+        return detail::exactStoredValue(v, r);
     return r;
 }
 
