@@ -3,6 +3,7 @@
 #include "model/Objects.h"
 #include "print/PlaneViewsCapture.h"
 #include "solver/Calculation.h"
+#include "tests/print/PixelCounts.h"
 #include "tests/support/RecordingDialogs.h"
 #include "ui/views/PlaneViews.h"
 #include "ui/views/Settings.h"
@@ -13,32 +14,9 @@
 #include <QtTest>
 
 using namespace kordel;
+using test::colouredPixels;
+using test::darkPixels;
 
-namespace {
-
-// Pixels that are not grey: a colour survived.
-int colouredPixels(const QImage& image) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            n += std::max({c.red(), c.green(), c.blue()}) -
-                     std::min({c.red(), c.green(), c.blue()}) >
-                 8;
-        }
-    }
-    return n;
-}
-
-int darkPixels(const QImage& image) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y).value() < 128;
-    }
-    return n;
-}
-
-}  // namespace
 
 class PlaneCaptureTest : public QObject {
     Q_OBJECT

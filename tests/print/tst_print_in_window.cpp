@@ -4,6 +4,7 @@
 #include "print/PPrint.h"
 #include "print/Viewing.h"
 #include "tests/support/FindChild.h"
+#include "tests/print/PixelCounts.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/WindowTestFolder.h"
 #include "ui/main/Main.h"
@@ -19,18 +20,8 @@
 #include <QtTest>
 
 using namespace kordel;
+using test::darkPixels;
 
-namespace {
-
-int darkPixels(const QImage& image) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y).value() < 128;
-    }
-    return n;
-}
-
-}  // namespace
 
 class PrintInWindowTest : public QObject {
     Q_OBJECT
