@@ -1,8 +1,8 @@
 // The about box: fixed size, no system buttons, centred on the screen when it shows.
 #include "app/About.h"
 
-#include "ui/views/Dialogs.h"
-#include "ui/views/WindowFont.h"
+#include "ui/common/Dialogs.h"
+#include "ui/common/WindowFont.h"
 
 #include <QEvent>
 #include <QFont>

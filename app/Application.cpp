@@ -1,7 +1,7 @@
 // The application object: title, numeric C locale, and the catch behind every handler's guard.
 #include "app/Application.h"
 
-#include "ui/views/Dialogs.h"
+#include "ui/common/Dialogs.h"
 
 #include <QLibraryInfo>
 #include <QLocale>

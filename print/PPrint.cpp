@@ -4,8 +4,8 @@
 #include "print/PlaneViewsCapture.h"
 #include "print/Viewing.h"
 #include "ui/main/Main.h"
-#include "ui/views/Dialogs.h"
-#include "ui/views/WindowFont.h"
+#include "ui/common/Dialogs.h"
+#include "ui/common/WindowFont.h"
 
 #include <QCheckBox>
 #include <QFont>

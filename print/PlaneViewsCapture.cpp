@@ -3,7 +3,7 @@
 #include "print/PlaneViewsCapture.h"
 
 #include "ui/views/PlaneViews.h"
-#include "ui/views/Settings.h"
+#include "ui/common/Settings.h"
 
 namespace kordel {
 

@@ -3,7 +3,7 @@
 
 #include "model/Errors.h"
 #include "print/ReportPage.h"
-#include "ui/views/Dialogs.h"
+#include "ui/common/Dialogs.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "model/Errors.h"
 #include "tests/support/FindChild.h"
 #include "tests/support/RecordingDialogs.h"
-#include "ui/views/Dialogs.h"
+#include "ui/common/Dialogs.h"
 
 #include <QFile>
 #include <QFileDialog>

@@ -6,7 +6,7 @@
 #include "tests/print/PixelCounts.h"
 #include "tests/support/RecordingDialogs.h"
 #include "ui/views/PlaneViews.h"
-#include "ui/views/Settings.h"
+#include "ui/common/Settings.h"
 
 #include <QComboBox>
 #include <QLabel>

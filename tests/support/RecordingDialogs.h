@@ -6,7 +6,7 @@
 
 #include <deque>
 
-#include "ui/views/Dialogs.h"
+#include "ui/common/Dialogs.h"
 
 namespace kordel::test {
 

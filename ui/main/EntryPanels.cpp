@@ -4,8 +4,8 @@
 
 #include "model/Numbers.h"
 #include "model/Objects.h"
-#include "ui/views/Dialogs.h"
-#include "ui/views/Settings.h"
+#include "ui/common/Dialogs.h"
+#include "ui/common/Settings.h"
 
 #include <QAction>
 #include <QGroupBox>

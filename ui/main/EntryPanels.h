@@ -3,7 +3,7 @@
 // Also the numeric key filter `eded` that these panels and the element editor share.
 #pragma once
 
-#include "ui/views/DecimalSeparator.h"
+#include "ui/common/DecimalSeparator.h"
 
 #include <QObject>
 #include <QPixmap>

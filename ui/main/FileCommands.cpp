@@ -4,7 +4,7 @@
 #include "model/Errors.h"
 #include "model/Objects.h"
 #include "ui/main/Main.h"
-#include "ui/views/Dialogs.h"
+#include "ui/common/Dialogs.h"
 
 #include <QDir>
 #include <QFile>

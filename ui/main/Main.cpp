@@ -4,8 +4,8 @@
 #include "model/Numbers.h"
 #include "model/Objects.h"
 #include "ui/main/EntryPanels.h"
-#include "ui/views/Dialogs.h"
-#include "ui/views/WindowFont.h"
+#include "ui/common/Dialogs.h"
+#include "ui/common/WindowFont.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -7,7 +7,7 @@
 #include "ui/main/MaterialsPanel.h"
 #include "ui/main/StatusBar.h"
 #include "ui/views/PlaneViews.h"
-#include "ui/views/Settings.h"
+#include "ui/common/Settings.h"
 
 #include <QMainWindow>
 #include <QUrl>

@@ -22,8 +22,8 @@
 #include "model/Errors.h"
 #include "model/Numbers.h"
 #include "model/Objects.h"
-#include "ui/views/DecimalSeparator.h"
-#include "ui/views/Dialogs.h"
+#include "ui/common/DecimalSeparator.h"
+#include "ui/common/Dialogs.h"
 
 namespace kordel {
 

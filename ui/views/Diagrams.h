@@ -4,7 +4,7 @@
 
 #include "ui/views/Canvas.h"
 #include "ui/views/Glyphs.h"
-#include "ui/views/Settings.h"
+#include "ui/common/Settings.h"
 #include "ui/views/ViewState.h"
 
 namespace kordel {

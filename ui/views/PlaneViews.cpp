@@ -2,9 +2,9 @@
 #include "ui/views/PlaneViews.h"
 
 #include "model/Objects.h"
-#include "ui/views/DecimalSeparator.h"
+#include "ui/common/DecimalSeparator.h"
 #include "ui/views/Diagrams.h"
-#include "ui/views/Dialogs.h"
+#include "ui/common/Dialogs.h"
 #include "ui/views/Glyphs.h"
 #include "ui/views/ImageCanvas.h"
 #include "ui/views/Readout.h"

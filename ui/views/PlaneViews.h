@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ui/views/Canvas.h"
-#include "ui/views/Settings.h"
+#include "ui/common/Settings.h"
 #include "ui/views/ViewState.h"
 
 #include <QComboBox>

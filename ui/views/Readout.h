@@ -3,7 +3,7 @@
 #pragma once
 
 #include "model/Real48.h"
-#include "ui/views/Settings.h"
+#include "ui/common/Settings.h"
 
 #include <array>
 #include <string>

@@ -4,7 +4,7 @@
 #include "model/Objects.h"
 #include "tests/support/FindChild.h"
 #include "tests/support/RecordingDialogs.h"
-#include "tests/ui/editor/ModelSnapshot.h"
+#include "tests/support/ModelSnapshot.h"
 #include "ui/editor/Editor.h"
 #include "ui/main/Main.h"
 

@@ -6,7 +6,7 @@
 #include "tests/support/WindowTestFolder.h"
 #include "ui/main/EntryPanels.h"
 #include "ui/main/Main.h"
-#include "ui/views/Settings.h"
+#include "ui/common/Settings.h"
 
 #include <QAction>
 #include <QGroupBox>

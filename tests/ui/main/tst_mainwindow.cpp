@@ -5,7 +5,7 @@
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/WindowTestFolder.h"
 #include "ui/main/Main.h"
-#include "ui/views/Dialogs.h"
+#include "ui/common/Dialogs.h"
 #include "ui/views/PlaneViews.h"
 
 #include <QAction>

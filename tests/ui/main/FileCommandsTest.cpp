@@ -3,7 +3,7 @@
 #include "files/ShaftFile.h"
 #include "model/Objects.h"
 #include "tests/support/RecordingDialogs.h"
-#include "tests/ui/editor/ModelSnapshot.h"
+#include "tests/support/ModelSnapshot.h"
 #include "ui/main/Main.h"
 
 #include <QAction>

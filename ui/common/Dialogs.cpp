@@ -1,5 +1,5 @@
 // Qt's message boxes and file dialogs behind the Dialogs seam.
-#include "ui/views/Dialogs.h"
+#include "ui/common/Dialogs.h"
 
 #include <QApplication>
 #include <QFileDialog>

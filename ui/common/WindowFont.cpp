@@ -1,5 +1,5 @@
 // The windows' 8-point sans serif and its stand-ins.
-#include "ui/views/WindowFont.h"
+#include "ui/common/WindowFont.h"
 
 #include <QStringList>
 

@@ -4,7 +4,7 @@
 #include "solver/Calculation.h"
 #include "ui/main/EntryPanels.h"
 #include "ui/main/Main.h"
-#include "ui/views/Dialogs.h"
+#include "ui/common/Dialogs.h"
 
 #include <QProgressBar>
 #include <QToolButton>

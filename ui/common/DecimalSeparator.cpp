@@ -1,5 +1,5 @@
 // The locale's decimal separator for the core's number functions.
-#include "ui/views/DecimalSeparator.h"
+#include "ui/common/DecimalSeparator.h"
 
 #include <QLocale>
 #include <QString>
