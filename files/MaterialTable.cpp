@@ -2,6 +2,10 @@
 // in the C locale, deleted records skipped, every change flushed to the file at once.
 #include "files/MaterialTable.h"
 
+#include "model/Errors.h"
+#include "model/Numbers.h"
+
+#include <locale.h>  // newlocale, uselocale: the per-thread C locale around shapelib's calls
 #include <shapefil.h>
 
 #include <array>
@@ -11,10 +15,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <locale.h>  // newlocale, uselocale: the per-thread C locale around shapelib's calls
-
-#include "model/Errors.h"
-#include "model/Numbers.h"
 
 namespace kordel {
 
@@ -213,9 +213,12 @@ std::string fieldNameOf(DBFHandle h, int field) {
 
 std::string CodePageName(CodePage page) {
     switch (page) {
-        case CodePage::Cp866: return "cp866";
-        case CodePage::Cp1251: return "cp1251";
-        case CodePage::Utf8: return "UTF-8";
+        case CodePage::Cp866:
+            return "cp866";
+        case CodePage::Cp1251:
+            return "cp1251";
+        case CodePage::Utf8:
+            return "UTF-8";
     }
     return "cp1251";
 }
@@ -223,10 +226,13 @@ std::string CodePageName(CodePage page) {
 CodePage CodePageOfLanguageDriver(int languageDriver) {
     switch (languageDriver) {
         case kDriverCp866:
-        case kDriverCp866Dbase: return CodePage::Cp866;
+        case kDriverCp866Dbase:
+            return CodePage::Cp866;
         case kDriverAnsi:
-        case kDriverCp1251: return CodePage::Cp1251;
-        default: return CodePage::Cp1251;
+        case kDriverCp1251:
+            return CodePage::Cp1251;
+        default:
+            return CodePage::Cp1251;
     }
 }
 
@@ -274,7 +280,8 @@ std::string EncodeText(const std::string& utf8, CodePage page) {
         if (found < 0) {
             std::string ch;
             appendUtf8(ch, c);
-            throw ETableError("Знак «" + ch + "» нельзя записать в таблицу материалов: её кодовая страница " +
+            throw ETableError("Знак «" + ch +
+                              "» нельзя записать в таблицу материалов: её кодовая страница " +
                               CodePageName(page) + " его не содержит");
         }
         out += static_cast<char>(0x80 + found);
@@ -580,26 +587,26 @@ void MaterialTable::Delete(int row) {
 
 // ---- creating and finding the table -----------------------------------------------------------
 
-void CreateMaterialTable(const std::string& path, CodePage page, const MaterialTableLayout& layout) {
+void CreateMaterialTable(const std::string& path, CodePage page,
+                         const MaterialTableLayout& layout) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::path cpg = path;
     cpg.replace_extension(".cpg");
     fs::remove(cpg, ec);
     fs::remove(path, ec);
-    const char* codePage = page == CodePage::Cp866    ? "LDID/38"    // 0x26
-                           : page == CodePage::Cp1251 ? "LDID/201"   // 0xC9
-                                                      : "UTF-8";     // a .cpg file
+    const char* codePage = page == CodePage::Cp866    ? "LDID/38"   // 0x26
+                           : page == CodePage::Cp1251 ? "LDID/201"  // 0xC9
+                                                      : "UTF-8";    // a .cpg file
     SAHooks hooks = tableHooks();
     CLocaleScope cLocaleScope;
     writeFailed = false;
     DBFHandle h = DBFCreateLL(path.c_str(), codePage, &hooks);
     if (h == nullptr) throw ETableError("Не удается создать таблицу материалов " + path);
     stampToday(h);
-    const bool fieldsOk =
-        DBFAddField(h, "Marka", FTString, layout.gradeWidth, 0) >= 0 &&
-        DBFAddField(h, layout.modulusName.c_str(), FTDouble, layout.modulusWidth,
-                    layout.modulusDecimals) >= 0;
+    const bool fieldsOk = DBFAddField(h, "Marka", FTString, layout.gradeWidth, 0) >= 0 &&
+                          DBFAddField(h, layout.modulusName.c_str(), FTDouble, layout.modulusWidth,
+                                      layout.modulusDecimals) >= 0;
     DBFClose(h);
     if (!fieldsOk || writeFailed) {
         writeFailed = false;

@@ -1,14 +1,14 @@
 // Writing and reading shaft files.
 #include "files/ShaftFile.h"
 
+#include "model/Objects.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
-
-#include "model/Objects.h"
 
 namespace kordel {
 

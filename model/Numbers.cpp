@@ -1,12 +1,12 @@
 // Round/Trunc, the general number format and the reading of typed numbers.
 #include "model/Numbers.h"
 
+#include "model/Errors.h"
+#include "model/Real48.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-
-#include "model/Errors.h"
-#include "model/Real48.h"
 
 namespace kordel {
 
@@ -115,7 +115,8 @@ bool TryStrToFloat(std::string_view text, char decimalSeparator, long double& ou
         ++i;
     }
     int mantissaDigits = 0;
-    for (; i < e && text[i] >= '0' && text[i] <= '9'; ++i, ++mantissaDigits) plain.push_back(text[i]);
+    for (; i < e && text[i] >= '0' && text[i] <= '9'; ++i, ++mantissaDigits)
+        plain.push_back(text[i]);
     if (i < e && text[i] == decimalSeparator) {
         plain.push_back('.');
         for (++i; i < e && text[i] >= '0' && text[i] <= '9'; ++i, ++mantissaDigits) {
@@ -128,7 +129,8 @@ bool TryStrToFloat(std::string_view text, char decimalSeparator, long double& ou
         ++i;
         if (i < e && (text[i] == '+' || text[i] == '-')) plain.push_back(text[i++]);
         int expDigits = 0;
-        for (; i < e && text[i] >= '0' && text[i] <= '9'; ++i, ++expDigits) plain.push_back(text[i]);
+        for (; i < e && text[i] >= '0' && text[i] <= '9'; ++i, ++expDigits)
+            plain.push_back(text[i]);
         if (expDigits == 0) return false;
     }
     if (i != e) return false;

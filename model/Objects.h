@@ -2,14 +2,14 @@
 // working values, and the operations that change them. There is exactly one shaft per process.
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <memory>
-
 #include "model/Errors.h"
 #include "model/Numbers.h"
 #include "model/Real48.h"
 #include "model/RecordList.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
 
 namespace kordel {
 
@@ -130,13 +130,14 @@ struct treact {
 };
 
 // ---- The model variables. Absent lists are null; a list exists only while it holds elements.
-inline std::unique_ptr<Tcilinders> Cilinders;  // segments, owned here, from first Add to last Delete
-inline std::unique_ptr<totver> Otver;          // bores
-inline std::unique_ptr<Tforces> Forces;        // concentrated forces
-inline std::unique_ptr<Tmi> Mi;                // concentrated moments
-inline std::unique_ptr<Topor> Opor;            // supports (the solver uses the first two)
-inline std::unique_ptr<Tshem> Shem;    // scheme of the last successful calculation, else null
-inline std::unique_ptr<treact> React;  // reactions of the last successful calculation, else null
+inline std::unique_ptr<Tcilinders>
+    Cilinders;                           // segments, owned here, from first Add to last Delete
+inline std::unique_ptr<totver> Otver;    // bores
+inline std::unique_ptr<Tforces> Forces;  // concentrated forces
+inline std::unique_ptr<Tmi> Mi;          // concentrated moments
+inline std::unique_ptr<Topor> Opor;      // supports (the solver uses the first two)
+inline std::unique_ptr<Tshem> Shem;      // scheme of the last successful calculation, else null
+inline std::unique_ptr<treact> React;    // reactions of the last successful calculation, else null
 
 // ---- Working values of the reaction solver, mm / N / N·mm; overwritten at each calculation.
 inline Real48 Za;      // support A, the smaller of the first two support positions, mm

@@ -24,7 +24,9 @@ public:
     static constexpr int kFractionBits = 39;
 
     constexpr Real48() = default;
-    Real48(long double v) { encode(v); }  // NOLINT(google-explicit-constructor): stored like a number
+    Real48(long double v) {
+        encode(v);
+    }  // NOLINT(google-explicit-constructor): stored like a number
     Real48(double v) : Real48(static_cast<long double>(v)) {}
     Real48(int v) : Real48(static_cast<long double>(v)) {}
 

@@ -2,9 +2,9 @@
 // the scheme goes through it (a quarter of a million points at the finest step).
 #pragma once
 
-#include <limits>
-
 #include "model/Errors.h"
+
+#include <limits>
 
 namespace kordel {
 
@@ -34,9 +34,9 @@ inline void Real48::encode(long double v) {
         bytes_ = {};
         return;
     }
-    std::uint64_t q = mant >> detail::kDroppedBits;  // 40 bits, the leading 1 included
+    std::uint64_t q = mant >> detail::kDroppedBits;   // 40 bits, the leading 1 included
     if ((mant >> (detail::kDroppedBits - 1)) & 1U) {  // first dropped bit set: at least half a unit
-        ++q;                                           // ties go away from zero
+        ++q;                                          // ties go away from zero
         if (q >> 40) {
             q >>= 1;
             ++exp;
@@ -90,10 +90,9 @@ inline Real48 Real48::fromExact(double v) {
         if (e48 > 255) detail::throwReal48Overflow();  // also infinities and NaNs
         return r;                                      // zero, -0, below the range
     }
-    const std::uint64_t frac = (bits >> detail::kDoubleSpareBits) &
-                               ((std::uint64_t{1} << kFractionBits) - 1);
-    const std::uint64_t word =
-        static_cast<std::uint64_t>(e48) | (frac << 8) | ((bits >> 63) << 47);
+    const std::uint64_t frac =
+        (bits >> detail::kDoubleSpareBits) & ((std::uint64_t{1} << kFractionBits) - 1);
+    const std::uint64_t word = static_cast<std::uint64_t>(e48) | (frac << 8) | ((bits >> 63) << 47);
     const auto low = static_cast<std::uint32_t>(word);
     const auto high = static_cast<std::uint16_t>(word >> 32);
     std::memcpy(r.bytes_.data(), &low, 4);

@@ -1,10 +1,10 @@
 // The ordered list of records that every element list and the scheme specialise.
 #pragma once
 
+#include "model/Errors.h"
+
 #include <cstddef>
 #include <vector>
-
-#include "model/Errors.h"
 
 namespace kordel {
 

@@ -1,7 +1,7 @@
 // The three sample shafts built into the program; sample 1 is the one shown at start.
-#include <initializer_list>
-
 #include "model/Objects.h"
+
+#include <initializer_list>
 
 namespace kordel {
 
@@ -37,9 +37,17 @@ void LoadSampleShaft(int n) {
         build({{200, 40, 40}}, {20, 180}, {{V, -500, 100}}, {{H, 5000, 100}});
     } else {
         build({{50, 20, 40}, {50, 40, 40}, {50, 70, 70}, {50, 40, 40}, {50, 40, 20}}, {75, 175},
-              {{V, -500, 30}, {V, 700, 180}, {V, -200, 75}, {H, 400, 125}, {H, -300, 30},
+              {{V, -500, 30},
+               {V, 700, 180},
+               {V, -200, 75},
+               {H, 400, 125},
+               {H, -300, 30},
                {H, 200, 210}},
-              {{H, 5000, 60}, {H, 4000, 140}, {H, -6000, 225}, {V, 3000, 60}, {V, -6000, 120},
+              {{H, 5000, 60},
+               {H, 4000, 140},
+               {H, -6000, 225},
+               {V, 3000, 60},
+               {V, -6000, 120},
                {V, 4000, 210}});
     }
 }

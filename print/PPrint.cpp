@@ -3,9 +3,9 @@
 
 #include "print/PlaneViewsCapture.h"
 #include "print/Viewing.h"
-#include "ui/main/Main.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/WindowFont.h"
+#include "ui/main/Main.h"
 
 #include <QCheckBox>
 #include <QFont>

@@ -2,8 +2,8 @@
 // the view state and the layout stay as consistent as when the user changes them.
 #include "print/PlaneViewsCapture.h"
 
-#include "ui/views/PlaneViews.h"
 #include "ui/common/Settings.h"
+#include "ui/views/PlaneViews.h"
 
 namespace kordel {
 

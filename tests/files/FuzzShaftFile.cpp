@@ -1,11 +1,11 @@
 // libFuzzer target over the shaft file reader: any bytes either load whole or leave the model as
 // it was, and never crash.
+#include "files/ShaftFile.h"
+#include "model/Objects.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
-
-#include "files/ShaftFile.h"
-#include "model/Objects.h"
 
 namespace {
 std::size_t elementCount() {

@@ -1,8 +1,10 @@
 // The materials table: code pages, deleted records, changes reaching the file, numbers under a
 // Russian locale (main() pins ru_RU.UTF-8), and the tables and values it refuses.
+#include "files/MaterialTable.h"
+#include "model/Errors.h"
+
 #include <gtest/gtest.h>
 #include <shapefil.h>
-
 #include <unistd.h>
 
 #include <clocale>
@@ -12,9 +14,6 @@
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include "files/MaterialTable.h"
-#include "model/Errors.h"
 
 namespace fs = std::filesystem;
 using kordel::CodePage;
@@ -68,7 +67,7 @@ protected:
 // What an independent reader of the file sees: shapelib opened anew, deleted records included.
 struct RawRecord {
     bool deleted;
-    std::string grade;  // bytes of field 0, trailing blanks cut
+    std::string grade;    // bytes of field 0, trailing blanks cut
     std::string modulus;  // bytes of field 1, blanks cut
 };
 
@@ -79,7 +78,8 @@ std::vector<RawRecord> rawRecords(const fs::path& p) {
     for (int i = 0; i < DBFGetRecordCount(h); ++i) {
         const char* rec = DBFReadTuple(h, i);
         std::string grade(rec + h->panFieldOffset[0], static_cast<std::size_t>(h->panFieldSize[0]));
-        std::string modulus(rec + h->panFieldOffset[1], static_cast<std::size_t>(h->panFieldSize[1]));
+        std::string modulus(rec + h->panFieldOffset[1],
+                            static_cast<std::size_t>(h->panFieldSize[1]));
         while (!grade.empty() && grade.back() == ' ') grade.pop_back();
         modulus.erase(0, modulus.find_first_not_of(' '));
         while (!modulus.empty() && modulus.back() == ' ') modulus.pop_back();
@@ -210,7 +210,8 @@ TEST(CodePageNames, EveryDefinedByteRoundTrips) {
             if (page == CodePage::Cp1251 && b == 0x98) continue;  // undefined in cp1251
             const std::string byte(1, static_cast<char>(b));
             const std::string utf8 = kordel::DecodeText(byte, page);
-            EXPECT_EQ(kordel::EncodeText(utf8, page), byte) << kordel::CodePageName(page) << " " << b;
+            EXPECT_EQ(kordel::EncodeText(utf8, page), byte)
+                << kordel::CodePageName(page) << " " << b;
         }
     }
     EXPECT_EQ(kordel::DecodeText("\x98", CodePage::Cp1251), "\xEF\xBF\xBD");
@@ -273,7 +274,8 @@ TEST_F(TableFolder, AppendAndEditReachTheFileBeforeTheTableCloses) {
 }
 
 TEST_F(TableFolder, LocateFindsTheFirstExactMatch) {
-    const fs::path p = makeTable(CodePage::Cp1251, {{"Ст 45", 1}, {" Ст 45", 2}, {"Ст 45", 3}, {"ст 45", 4}});
+    const fs::path p =
+        makeTable(CodePage::Cp1251, {{"Ст 45", 1}, {" Ст 45", 2}, {"Ст 45", 3}, {"ст 45", 4}});
     MaterialTable t;
     t.Open(p.string());
     EXPECT_EQ(t.Locate("Ст 45"), 0);
@@ -340,7 +342,8 @@ TEST_F(TableFolder, TablesThatCannotServeAreRefusedAtOpen) {
     DBFHandle one = DBFCreate(path("one.dbf").string().c_str());
     DBFAddField(one, "Marka", FTString, 20, 0);
     DBFClose(one);
-    expectRefused(path("one.dbf"), "Таблица материалов должна содержать поля марки и модуля упругости");
+    expectRefused(path("one.dbf"),
+                  "Таблица материалов должна содержать поля марки и модуля упругости");
 
     DBFHandle text = DBFCreate(path("text.dbf").string().c_str());
     DBFAddField(text, "Marka", FTString, 20, 0);
@@ -398,7 +401,8 @@ TEST_F(TableFolder, ValuesTheFieldCannotHoldAreRefusedAndNothingIsWritten) {
 TEST_F(TableFolder, ReadOnlyFileIsReadButNotChanged) {
     const fs::path p = makeTable(CodePage::Cp866, {{"Ст 45", 200000}});
     fs::permissions(p, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    if (std::FILE* f = std::fopen(p.string().c_str(), "rb+")) {  // running as a user who may write anyway
+    if (std::FILE* f =
+            std::fopen(p.string().c_str(), "rb+")) {  // running as a user who may write anyway
         std::fclose(f);
         GTEST_SKIP() << "read-only files are writable for this user";
     }

@@ -1,4 +1,7 @@
 // Shaft files: record bytes, round trips, the reader's tolerance and its refusals, safe saving.
+#include "files/ShaftFile.h"
+#include "model/Objects.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,9 +12,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include "files/ShaftFile.h"
-#include "model/Objects.h"
 
 namespace kordel {
 namespace {
@@ -38,8 +38,8 @@ protected:
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
     static void writeBytes(const std::string& p, const Bytes& b) {
-        std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(b.data()),
-                                                 static_cast<std::streamsize>(b.size()));
+        std::ofstream(p, std::ios::binary)
+            .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
     }
     static Bytes readBytes(const std::string& p) {
         std::ifstream in(p, std::ios::binary);
@@ -97,7 +97,7 @@ TEST_F(ShaftFileTest, SaveThenOpenGivesTheSameListsBitForBit) {
     LoadSampleShaft(3);
     totver::Add(12.5L, 8, 6, 3.3L);
     Tforces::Add(7, 1.0L / 3.0L, 0.001L);  // a plane byte other than 0/1 is stored as read
-    Tcilinders::Add(9, 0.1L, 3, 3, 17);      // Kind 9 written; read back as 0
+    Tcilinders::Add(9, 0.1L, 3, 3, 17);    // Kind 9 written; read back as 0
     const Bytes before = modelBytes();
     WriteShaftFile(path("a.val"));
     const Bytes file = readBytes(path("a.val"));
@@ -105,7 +105,12 @@ TEST_F(ShaftFileTest, SaveThenOpenGivesTheSameListsBitForBit) {
     // Order of kinds: segments, supports, forces, moments, bores.
     std::string tags;
     for (std::size_t i = 0; i < file.size(); i += 44) tags += static_cast<char>(file[i]);
-    EXPECT_EQ(tags, "cccccc" "oo" "fffffff" "mmmmmm" "t");
+    EXPECT_EQ(tags,
+              "cccccc"
+              "oo"
+              "fffffff"
+              "mmmmmm"
+              "t");
     EXPECT_EQ(file[5 * 44 + 1], 9);
 
     ClearAll();
@@ -210,8 +215,8 @@ TEST_F(ShaftFileTest, FailedSaveKeepsTheOldFile) {
     LoadSampleShaft(3);
     if (::geteuid() != 0) {
         // A folder that cannot be written: the replacement cannot even be created.
-        fs::permissions(dir_, fs::perms::owner_write | fs::perms::group_write |
-                                  fs::perms::others_write,
+        fs::permissions(dir_,
+                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                         fs::perm_options::remove);
         EXPECT_THROW(WriteShaftFile(path("keep.val")), EFileError);
         fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);

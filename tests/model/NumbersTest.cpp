@@ -1,11 +1,11 @@
 // Round and Trunc, the general number format and the reading of typed numbers.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "model/Errors.h"
 #include "model/Numbers.h"
 #include "model/Real48.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace kordel {
 namespace {

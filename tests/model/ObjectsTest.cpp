@@ -1,10 +1,10 @@
 // The element lists, ClearAll with its hooks, MeasureShaft and the sample shafts.
+#include "model/Objects.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "model/Objects.h"
 
 namespace kordel {
 namespace {
@@ -31,9 +31,9 @@ std::vector<long double> forceZ() {
 
 TEST_F(ModelTest, InsertPlacesAtTheFrontInTheMiddleAndPastTheEnd) {
     for (long double z : {10.0L, 20.0L, 30.0L}) Tforces::Add(kVertical, 1, z);
-    Tforces::Insert(kVertical, 0, 1, 1);    // front
-    Tforces::Insert(kVertical, 2, 1, 15);   // before the element now at 2
-    Tforces::Insert(kVertical, 5, 1, 99);   // index 5 == count: appended
+    Tforces::Insert(kVertical, 0, 1, 1);       // front
+    Tforces::Insert(kVertical, 2, 1, 15);      // before the element now at 2
+    Tforces::Insert(kVertical, 5, 1, 99);      // index 5 == count: appended
     Tforces::Insert(kHorizontal, 50, 1, 100);  // far past the end: appended
     EXPECT_EQ(forceZ(), (std::vector<long double>{1, 10, 15, 20, 30, 99, 100}));
     EXPECT_EQ(Forces->Items(6).Plane, kHorizontal);

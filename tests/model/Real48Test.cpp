@@ -1,10 +1,10 @@
 // The six-byte real: the stored bytes of given values, rounding of ties, underflow and overflow.
+#include "model/Real48.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
-
-#include "model/Real48.h"
 
 namespace kordel {
 namespace {

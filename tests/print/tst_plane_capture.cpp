@@ -5,8 +5,8 @@
 #include "solver/Calculation.h"
 #include "tests/print/PixelCounts.h"
 #include "tests/support/RecordingDialogs.h"
-#include "ui/views/PlaneViews.h"
 #include "ui/common/Settings.h"
+#include "ui/views/PlaneViews.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -16,7 +16,6 @@
 using namespace kordel;
 using test::colouredPixels;
 using test::darkPixels;
-
 
 class PlaneCaptureTest : public QObject {
     Q_OBJECT

@@ -3,8 +3,8 @@
 #include "model/Objects.h"
 #include "print/PPrint.h"
 #include "print/Viewing.h"
-#include "tests/support/FindChild.h"
 #include "tests/print/PixelCounts.h"
+#include "tests/support/FindChild.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/WindowTestFolder.h"
 #include "ui/main/Main.h"
@@ -21,7 +21,6 @@
 
 using namespace kordel;
 using test::darkPixels;
-
 
 class PrintInWindowTest : public QObject {
     Q_OBJECT

@@ -97,7 +97,8 @@ protected:
         const std::vector<TshemPoint>& solved = Shem->records();
         ASSERT_EQ(expected.size(), solved.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
-            ASSERT_EQ(std::memcmp(&expected[i], &solved[i], sizeof(TshemPoint)), 0) << "point " << i;
+            ASSERT_EQ(std::memcmp(&expected[i], &solved[i], sizeof(TshemPoint)), 0)
+                << "point " << i;
         }
     }
 };

@@ -1,18 +1,18 @@
 // Test double of the Dialogs seam: records every box and dialog, answers as scripted.
 #pragma once
 
+#include "ui/common/Dialogs.h"
+
 #include <QList>
 #include <QString>
 
 #include <deque>
 
-#include "ui/common/Dialogs.h"
-
 namespace kordel::test {
 
 struct Shown {
-    QString kind;  // "message", "error", "confirm", "failure", "open", "save"
-    QString text;  // the box's text, or the dialog's title
+    QString kind;               // "message", "error", "confirm", "failure", "open", "save"
+    QString text;               // the box's text, or the dialog's title
     FileDialogRequest request;  // for file dialogs
 };
 

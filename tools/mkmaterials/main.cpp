@@ -2,16 +2,16 @@
 // The source is UTF-8 text: '#' lines are comments, the first other line names the two fields
 // ("Marka;ModulUpr"), each further line is "grade;modulus" with the modulus in N/mm² (point as
 // decimal separator). The table gets the names in cp866, marked by its language driver byte.
+#include "files/MaterialTable.h"
+#include "model/Errors.h"
+#include "model/Numbers.h"
+
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include "files/MaterialTable.h"
-#include "model/Errors.h"
-#include "model/Numbers.h"
 
 namespace {
 
@@ -78,16 +78,16 @@ int main(int argc, char** argv) {
             gradeField = a;
             modulusField = b;
             if (gradeField != "Marka") {
-                std::fprintf(stderr, "%s:%d: the first field must be named Marka\n",
-                             source.c_str(), lineNo);
+                std::fprintf(stderr, "%s:%d: the first field must be named Marka\n", source.c_str(),
+                             lineNo);
                 return 1;
             }
             continue;
         }
         long double value = 0;
         if (!kordel::TryStrToFloat(b, '.', value) || value <= 0) {
-            std::fprintf(stderr, "%s:%d: modulus \"%s\" is not a positive number\n",
-                         source.c_str(), lineNo, b.c_str());
+            std::fprintf(stderr, "%s:%d: modulus \"%s\" is not a positive number\n", source.c_str(),
+                         lineNo, b.c_str());
             return 1;
         }
         grades.push_back({a, b});

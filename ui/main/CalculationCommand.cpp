@@ -2,9 +2,9 @@
 // refusals, the reaction texts and the repaint around the solver's calculation sequence.
 #include "model/Objects.h"
 #include "solver/Calculation.h"
+#include "ui/common/Dialogs.h"
 #include "ui/main/EntryPanels.h"
 #include "ui/main/Main.h"
-#include "ui/common/Dialogs.h"
 
 #include <QProgressBar>
 #include <QToolButton>

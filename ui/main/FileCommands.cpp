@@ -3,8 +3,8 @@
 #include "files/ShaftFile.h"
 #include "model/Errors.h"
 #include "model/Objects.h"
-#include "ui/main/Main.h"
 #include "ui/common/Dialogs.h"
+#include "ui/main/Main.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 
 #include "model/Numbers.h"
 #include "model/Objects.h"
-#include "ui/main/EntryPanels.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/WindowFont.h"
+#include "ui/main/EntryPanels.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -4,10 +4,10 @@
 // that join the window and the tests reach them by name.
 #pragma once
 
+#include "ui/common/Settings.h"
 #include "ui/main/MaterialsPanel.h"
 #include "ui/main/StatusBar.h"
 #include "ui/views/PlaneViews.h"
-#include "ui/common/Settings.h"
 
 #include <QMainWindow>
 #include <QUrl>

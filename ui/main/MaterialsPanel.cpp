@@ -2,6 +2,12 @@
 // operations on the material box.
 #include "ui/main/MaterialsPanel.h"
 
+#include "model/Errors.h"
+#include "model/Numbers.h"
+#include "model/Objects.h"
+#include "ui/common/DecimalSeparator.h"
+#include "ui/common/Dialogs.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -18,12 +24,6 @@
 #include <QToolButton>
 
 #include <algorithm>
-
-#include "model/Errors.h"
-#include "model/Numbers.h"
-#include "model/Objects.h"
-#include "ui/common/DecimalSeparator.h"
-#include "ui/common/Dialogs.h"
 
 namespace kordel {
 
@@ -59,15 +59,27 @@ QIcon glyphIcon(Glyph g) {
         p.drawPath(path);
     };
     switch (g) {
-        case Glyph::First: p.drawRect(QRectF(4, 3, 2, 10)); triangle(6.5, true); break;
-        case Glyph::Prior: triangle(5.5, true); break;
-        case Glyph::Next: triangle(5.5, false); break;
-        case Glyph::Last: triangle(4.5, false); p.drawRect(QRectF(10, 3, 2, 10)); break;
+        case Glyph::First:
+            p.drawRect(QRectF(4, 3, 2, 10));
+            triangle(6.5, true);
+            break;
+        case Glyph::Prior:
+            triangle(5.5, true);
+            break;
+        case Glyph::Next:
+            triangle(5.5, false);
+            break;
+        case Glyph::Last:
+            triangle(4.5, false);
+            p.drawRect(QRectF(10, 3, 2, 10));
+            break;
         case Glyph::Insert:
             p.drawRect(QRectF(7, 3, 2, 10));
             p.drawRect(QRectF(3, 7, 10, 2));
             break;
-        case Glyph::Delete: p.drawRect(QRectF(3, 7, 10, 2)); break;
+        case Glyph::Delete:
+            p.drawRect(QRectF(3, 7, 10, 2));
+            break;
         case Glyph::Edit: {
             p.setPen(QPen(ink, 1.6));
             p.drawLine(QPointF(4, 12), QPointF(11, 4));
@@ -115,17 +127,16 @@ void ensureUserMaterialTable(const std::string& userPath) {
         throw ETableError("Не удается создать таблицу материалов " + userPath);
     }
     // A copy out of the resources is read-only; the user's copy is there to be edited.
-    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                      QFile::ReadOther);
+    QFile::setPermissions(
+        target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
 std::string findMaterialTable() { return LocateMaterialTable(ensureUserMaterialTable); }
 
-QString modulusText() {
-    return qs(FormatGeneral(ModulUpr, 4, localeDecimalSeparator()));
-}
+QString modulusText() { return qs(FormatGeneral(ModulUpr, 4, localeDecimalSeparator())); }
 
-// ---- the grid's model -----------------------------------------------------------------------------
+// ---- the grid's model
+// -----------------------------------------------------------------------------
 
 MaterialTableModel::MaterialTableModel(MaterialTable& table, QObject* parent)
     : QAbstractTableModel(parent), table_(table) {}
@@ -277,7 +288,8 @@ void MaterialTableModel::deleteRecord(int row) {
     emit pendingChanged();
 }
 
-// ---- the grid ---------------------------------------------------------------------------------------
+// ---- the grid
+// ---------------------------------------------------------------------------------------
 
 class MaterialsGrid::Delegate : public QStyledItemDelegate {
 public:
@@ -315,10 +327,12 @@ void MaterialsGrid::commitOpenEditor() {
 }
 
 void MaterialsGrid::discardOpenEditor() {
-    if (QWidget* editor = openEditor()) closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    if (QWidget* editor = openEditor())
+        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
 }
 
-// ---- the panel ------------------------------------------------------------------------------------
+// ---- the panel
+// ------------------------------------------------------------------------------------
 
 MaterialsPanel::MaterialsPanel(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("Panel7"));
@@ -419,16 +433,24 @@ MaterialsPanel::~MaterialsPanel() {
 }
 
 void MaterialsPanel::wire() {
-    connect(firstButton, &QToolButton::clicked, this, [this] { guarded([this] { navigateFirst(); }); });
-    connect(priorButton, &QToolButton::clicked, this, [this] { guarded([this] { navigatePrior(); }); });
-    connect(nextButton, &QToolButton::clicked, this, [this] { guarded([this] { navigateNext(); }); });
-    connect(lastButton, &QToolButton::clicked, this, [this] { guarded([this] { navigateLast(); }); });
-    connect(insertButton, &QToolButton::clicked, this, [this] { guarded([this] { insertRecord(); }); });
-    connect(deleteButton, &QToolButton::clicked, this, [this] { guarded([this] { deleteRecord(); }); });
+    connect(firstButton, &QToolButton::clicked, this,
+            [this] { guarded([this] { navigateFirst(); }); });
+    connect(priorButton, &QToolButton::clicked, this,
+            [this] { guarded([this] { navigatePrior(); }); });
+    connect(nextButton, &QToolButton::clicked, this,
+            [this] { guarded([this] { navigateNext(); }); });
+    connect(lastButton, &QToolButton::clicked, this,
+            [this] { guarded([this] { navigateLast(); }); });
+    connect(insertButton, &QToolButton::clicked, this,
+            [this] { guarded([this] { insertRecord(); }); });
+    connect(deleteButton, &QToolButton::clicked, this,
+            [this] { guarded([this] { deleteRecord(); }); });
     connect(editButton, &QToolButton::clicked, this, [this] { guarded([this] { editRecord(); }); });
     connect(postButton, &QToolButton::clicked, this, [this] { guarded([this] { postRecord(); }); });
-    connect(cancelButton, &QToolButton::clicked, this, [this] { guarded([this] { cancelRecord(); }); });
-    connect(refreshButton, &QToolButton::clicked, this, [this] { guarded([this] { refreshTable(); }); });
+    connect(cancelButton, &QToolButton::clicked, this,
+            [this] { guarded([this] { cancelRecord(); }); });
+    connect(refreshButton, &QToolButton::clicked, this,
+            [this] { guarded([this] { refreshTable(); }); });
     connect(model_, &MaterialTableModel::pendingChanged, this, &MaterialsPanel::updateNavigator);
     connect(model_, &QAbstractItemModel::modelReset, this, &MaterialsPanel::updateNavigator);
     connect(model_, &QAbstractItemModel::rowsInserted, this, &MaterialsPanel::updateNavigator);
@@ -456,8 +478,8 @@ void MaterialsPanel::updateNavigator() {
     const bool writable = open && !Table1.IsReadOnly();
     const int row = currentRow();
     const int count = model_->rowCount();
-    const bool editing = model_->hasPendingEdit() || model_->hasOpenInsert() ||
-                         DBGrid1->openEditor() != nullptr;
+    const bool editing =
+        model_->hasPendingEdit() || model_->hasOpenInsert() || DBGrid1->openEditor() != nullptr;
     firstButton->setEnabled(row > 0);
     priorButton->setEnabled(row > 0);
     nextButton->setEnabled(row >= 0 && row < count - 1);

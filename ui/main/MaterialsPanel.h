@@ -19,6 +19,8 @@
 // table (findMaterialTable()); setTablePath() names another one (tests, or a later choice).
 #pragma once
 
+#include "files/MaterialTable.h"
+
 #include <QAbstractTableModel>
 #include <QFrame>
 #include <QPointer>
@@ -27,8 +29,6 @@
 
 #include <map>
 #include <string>
-
-#include "files/MaterialTable.h"
 
 class QComboBox;
 class QLabel;
@@ -127,11 +127,11 @@ public:
 
     MaterialTable Table1;  // open from FillMaterials at start-up until closeTable()
 
-    QLabel* Label12;             // "Материалы"
-    MaterialsGrid* DBGrid1;      // the records
-    QLabel* Panel3;              // caption plate "Марка" over the first column's title
-    QLabel* Panel4;              // caption plate "Модуль упругости" over the second one
-    QWidget* DBNavigator1;       // the ten buttons below
+    QLabel* Label12;         // "Материалы"
+    MaterialsGrid* DBGrid1;  // the records
+    QLabel* Panel3;          // caption plate "Марка" over the first column's title
+    QLabel* Panel4;          // caption plate "Модуль упругости" over the second one
+    QWidget* DBNavigator1;   // the ten buttons below
     QToolButton* firstButton;    // "В начало"
     QToolButton* priorButton;    // "Предыдущая"
     QToolButton* nextButton;     // "Следующая"

@@ -2,9 +2,9 @@
 // aqua, one pixel per scheme point, each scaled by itself to a third of the view's height.
 #pragma once
 
+#include "ui/common/Settings.h"
 #include "ui/views/Canvas.h"
 #include "ui/views/Glyphs.h"
-#include "ui/common/Settings.h"
 #include "ui/views/ViewState.h"
 
 namespace kordel {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "model/Objects.h"
-#include "ui/views/Canvas.h"
 #include "ui/common/Settings.h"
+#include "ui/views/Canvas.h"
 #include "ui/views/ViewState.h"
 
 namespace kordel {

@@ -3,8 +3,8 @@
 
 #include "model/Objects.h"
 #include "ui/common/DecimalSeparator.h"
-#include "ui/views/Diagrams.h"
 #include "ui/common/Dialogs.h"
+#include "ui/views/Diagrams.h"
 #include "ui/views/Glyphs.h"
 #include "ui/views/ImageCanvas.h"
 #include "ui/views/Readout.h"

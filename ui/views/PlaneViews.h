@@ -2,8 +2,8 @@
 // one, each a paint box in a scroll box with its caption, the scale box, and the readout.
 #pragma once
 
-#include "ui/views/Canvas.h"
 #include "ui/common/Settings.h"
+#include "ui/views/Canvas.h"
 #include "ui/views/ViewState.h"
 
 #include <QComboBox>

@@ -3,8 +3,8 @@
 // window of the program becomes active.
 #include "model/Objects.h"
 #include "tests/support/FindChild.h"
-#include "tests/support/RecordingDialogs.h"
 #include "tests/support/ModelSnapshot.h"
+#include "tests/support/RecordingDialogs.h"
 #include "ui/editor/Editor.h"
 #include "ui/main/Main.h"
 

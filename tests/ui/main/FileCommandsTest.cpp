@@ -2,8 +2,8 @@
 // file dialogs answered by the recorder (and once by Qt's own dialog), in a temporary folder.
 #include "files/ShaftFile.h"
 #include "model/Objects.h"
-#include "tests/support/RecordingDialogs.h"
 #include "tests/support/ModelSnapshot.h"
+#include "tests/support/RecordingDialogs.h"
 #include "ui/main/Main.h"
 
 #include <QAction>

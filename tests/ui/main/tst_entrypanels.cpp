@@ -4,9 +4,9 @@
 #include "model/Objects.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/WindowTestFolder.h"
+#include "ui/common/Settings.h"
 #include "ui/main/EntryPanels.h"
 #include "ui/main/Main.h"
-#include "ui/common/Settings.h"
 
 #include <QAction>
 #include <QGroupBox>

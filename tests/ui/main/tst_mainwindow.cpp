@@ -4,8 +4,8 @@
 #include "tests/support/FindChild.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/WindowTestFolder.h"
-#include "ui/main/Main.h"
 #include "ui/common/Dialogs.h"
+#include "ui/main/Main.h"
 #include "ui/views/PlaneViews.h"
 
 #include <QAction>

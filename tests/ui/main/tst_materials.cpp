@@ -1,5 +1,10 @@
 // The materials panel and the material box operations, driven through the real widgets under a
 // Russian locale, each case with a cp866 and a cp1251 table and checked in the file itself.
+#include "files/MaterialTable.h"
+#include "model/Objects.h"
+#include "tests/support/RecordingDialogs.h"
+#include "ui/main/MaterialsPanel.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -16,11 +21,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "files/MaterialTable.h"
-#include "model/Objects.h"
-#include "tests/support/RecordingDialogs.h"
-#include "ui/main/MaterialsPanel.h"
 
 using namespace kordel;
 
@@ -143,9 +143,8 @@ private:
         box_->addItems({"Ст 25", "Ст 30", "Ст 35", "Ст 40", "Ст 45", "35Г2", "45Г2", "30ХГС"});
         panel_ = new MaterialsPanel(window_.get());
         panel_->setTablePath(path.toStdString());
-        QObject::connect(panel_->Button9, &QPushButton::clicked, panel_, [this] {
-            guarded([this] { status_ = panel_->closePanel(box_); });
-        });
+        QObject::connect(panel_->Button9, &QPushButton::clicked, panel_,
+                         [this] { guarded([this] { status_ = panel_->closePanel(box_); }); });
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
         panel_->FillMaterials(box_);
@@ -219,7 +218,8 @@ void TstMaterials::panelLayout() {
 
 void TstMaterials::gradeChosen() {
     QFETCH(CodePage, page);
-    const QString path = makeTable(page, {{"Ст 45", 200000}, {"30ХГС", 215000.5}, {"Ст 25", 198000}});
+    const QString path =
+        makeTable(page, {{"Ст 45", 200000}, {"30ХГС", 215000.5}, {"Ст 25", 198000}});
     const QByteArray before = fileBytes(path);
     start(path);
 
@@ -411,7 +411,8 @@ void TstMaterials::missingTable() {
         status_ = panel_->chooseFirstGrade(box_);
     });
     QCOMPARE(dialogs_->texts("failure").size(), 1);
-    QVERIFY(dialogs_->texts("failure")[0].startsWith(QStringLiteral("Не найдена таблица материалов")));
+    QVERIFY(
+        dialogs_->texts("failure")[0].startsWith(QStringLiteral("Не найдена таблица материалов")));
     QCOMPARE(boxItems(), QStringList({"Ст 25", "Ст 30"}));
     QCOMPARE(static_cast<double>(ModulUpr), 0.0);
     // Choosing a built-in name fails the same way.
@@ -440,7 +441,8 @@ void TstMaterials::shippedTableIsCopiedForTheUser() {
     panel.FillMaterials(&box);
     QStringList items;
     for (int i = 0; i < box.count(); ++i) items << box.itemText(i);
-    QCOMPARE(items, QStringList({"Ст 25", "Ст 30", "Ст 35", "Ст 40", "Ст 45", "35Г2", "45Г2", "30ХГС"}));
+    QCOMPARE(items,
+             QStringList({"Ст 25", "Ст 30", "Ст 35", "Ст 40", "Ст 45", "35Г2", "45Г2", "30ХГС"}));
     QCOMPARE(panel.Table1.Encoding(), CodePage::Cp866);
     QCOMPARE(panel.chooseFirstGrade(&box), QStringLiteral("2E5"));
     panel.closeTable();
