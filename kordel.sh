@@ -12,7 +12,7 @@ PACKAGES=(
 )
 BUILD=build
 SAN_BUILD=build-san
-JOBS=$(nproc)
+JOBS=${JOBS:-$(nproc)}
 
 install_missing() {
     local missing=()
