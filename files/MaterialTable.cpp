@@ -1,125 +1,53 @@
-// The materials table over shapelib's DBF functions: code page conversion of the names, numbers
-// in the C locale, deleted records skipped, every change flushed to the file at once.
+// The materials table over shapelib's DBF functions: names in the table's code page, numbers by
+// the table's own rule whatever the locale, deleted records skipped. shapelib works on the file's
+// bytes in memory; every change is made to the file as it is on the disk now, under a lock, and
+// put in its place whole (a copy beside it, synced, renamed over it), so the table is never
+// damaged and two programs never lose each other's records.
 #include "files/MaterialTable.h"
 
+#include "files/ReplaceFile.h"
 #include "model/Errors.h"
 #include "model/Numbers.h"
 
+#include <fcntl.h>
 #include <locale.h>  // newlocale, uselocale: the per-thread C locale around shapelib's calls
 #include <shapefil.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <array>
 #include <cctype>
+#include <cerrno>
+#include <chrono>
 #include <clocale>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <map>
+#include <new>
+#include <thread>
 
 namespace kordel {
 
+// The files shapelib sees: the table's bytes (and its .cpg, when it has one) under fixed names.
+struct TableImage {
+    std::map<std::string, std::string> files;
+};
+
 namespace {
 
-// Unicode of the bytes 0x80..0xFF; 0 marks a byte the code page leaves undefined.
-constexpr std::array<char16_t, 128> kCp866 = {
-    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,  // 80
-    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F,  // 88
-    0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427,  // 90
-    0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,  // 98
-    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437,  // A0
-    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,  // A8
-    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556,  // B0
-    0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510,  // B8
-    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,  // C0
-    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567,  // C8
-    0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,  // D0
-    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,  // D8
-    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,  // E0
-    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,  // E8
-    0x0401, 0x0451, 0x0404, 0x0454, 0x0407, 0x0457, 0x040E, 0x045E,  // F0
-    0x00B0, 0x2219, 0x00B7, 0x221A, 0x2116, 0x00A4, 0x25A0, 0x00A0,  // F8
-};
+// The names shapelib opens inside a TableImage: it adds ".dbf" and ".cpg" to the base name.
+constexpr const char* kImageBase = "table";
+constexpr const char* kImageTable = "table.dbf";
+constexpr const char* kImageCpg = "table.cpg";
 
-constexpr std::array<char16_t, 128> kCp1251 = {
-    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
-    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,  // 88
-    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
-    0x0000, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,  // 98 (0x98 undefined)
-    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,  // A0
-    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,  // A8
-    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,  // B0
-    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // B8
-    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,  // C0
-    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F,  // C8
-    0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427,  // D0
-    0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,  // D8
-    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437,  // E0
-    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,  // E8
-    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,  // F0
-    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,  // F8
-};
-
-// Language drivers of the dBASE header that mean DOS Cyrillic (Russian MS-DOS, both the
-// FoxPro/Visual FoxPro and the dBASE numbering) and Windows Cyrillic (0xC9; 0x57 is the "system
-// ANSI" driver, which on the Russian Windows such tables are written on is cp1251).
-constexpr int kDriverCp866 = 0x26;
-constexpr int kDriverCp866Dbase = 0x65;
-constexpr int kDriverAnsi = 0x57;
-constexpr int kDriverCp1251 = 0xC9;
-
-const std::array<char16_t, 128>& tableOf(CodePage page) {
-    return page == CodePage::Cp866 ? kCp866 : kCp1251;
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// Splits UTF-8 into code points; false for a malformed sequence.
-bool decodeUtf8(const std::string& s, std::vector<char32_t>& out) {
-    for (std::size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        int extra = 0;
-        char32_t c = 0;
-        if (b < 0x80) {
-            c = b;
-        } else if ((b & 0xE0) == 0xC0) {
-            c = b & 0x1F;
-            extra = 1;
-        } else if ((b & 0xF0) == 0xE0) {
-            c = b & 0x0F;
-            extra = 2;
-        } else if ((b & 0xF8) == 0xF0) {
-            c = b & 0x07;
-            extra = 3;
-        } else {
-            return false;
-        }
-        if (i + static_cast<std::size_t>(extra) >= s.size() && extra > 0) return false;
-        for (int k = 1; k <= extra; ++k) {
-            const auto n = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            if ((n & 0xC0) != 0x80) return false;
-            c = (c << 6) | (n & 0x3F);
-        }
-        out.push_back(c);
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return true;
-}
+// How long a change waits for another program's change of the same table to finish. Each takes
+// milliseconds; a lock held longer belongs to a program that hangs, and waiting for it would
+// hang this one too.
+constexpr std::chrono::seconds kLockWait{10};
 
 std::string trimmed(const std::string& s, bool leading) {
     std::size_t end = s.size();
@@ -131,8 +59,8 @@ std::string trimmed(const std::string& s, bool leading) {
     return s.substr(begin, end - begin);
 }
 
-// ---- the C locale around shapelib: it formats and parses numbers with the C library, which
-// follows LC_NUMERIC (a Russian locale would write "206000,00" and read "2.06E5" as 2).
+// ---- the C locale around shapelib: it formats numbers with the C library, which follows
+// LC_NUMERIC (a Russian locale would write "206000,00").
 
 locale_t cLocale() {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
@@ -150,50 +78,114 @@ private:
     locale_t previous_;
 };
 
-// ---- shapelib's file hooks: numbers parsed in the C locale, its messages kept off stderr, and
-// a failed write remembered so that a change that did not reach the disk is reported.
+// ---- shapelib's file hooks over a TableImage: names resolve in the image that is current on this
+// thread while a table is opened or created; an open file is a position in one of its strings.
 
-thread_local bool writeFailed = false;
+thread_local TableImage* currentImage = nullptr;
+thread_local bool memoryFailed = false;  // a write that found no memory: the change is refused
 
-const SAHooks& defaultHooks() {
-    static const SAHooks hooks = [] {
-        SAHooks h;
-        SASetupDefaultHooks(&h);
-        return h;
-    }();
-    return hooks;
+struct MemoryFile {
+    std::string* bytes;
+    std::size_t pos = 0;
+};
+
+MemoryFile* fileOf(SAFile f) { return reinterpret_cast<MemoryFile*>(f); }
+
+SAFile memoryOpen(const char* name, const char* access) {
+    if (currentImage == nullptr) return nullptr;
+    const bool writes = std::strchr(access, 'w') != nullptr;
+    auto it = currentImage->files.find(name);
+    try {
+        if (it == currentImage->files.end()) {
+            if (!writes) return nullptr;  // the names shapelib merely tries (".DBF", ".cpg")
+            it = currentImage->files.emplace(name, std::string()).first;
+        } else if (writes) {
+            it->second.clear();
+        }
+        return reinterpret_cast<SAFile>(new MemoryFile{&it->second});
+    } catch (const std::bad_alloc&) {
+        memoryFailed = true;
+        return nullptr;
+    }
+}
+
+SAOffset memoryRead(void* p, SAOffset size, SAOffset count, SAFile f) {
+    // As fread: what there is is copied, a last partial item too; the count is of whole ones.
+    MemoryFile& m = *fileOf(f);
+    if (size == 0 || m.pos >= m.bytes->size()) return 0;
+    const std::size_t n = std::min<std::size_t>(size * count, m.bytes->size() - m.pos);
+    std::memcpy(p, m.bytes->data() + m.pos, n);
+    m.pos += n;
+    return n / size;
+}
+
+SAOffset memoryWrite(void* p, SAOffset size, SAOffset count, SAFile f) {
+    MemoryFile& m = *fileOf(f);
+    const std::size_t n = size * count;
+    try {
+        if (m.bytes->size() < m.pos + n) m.bytes->resize(m.pos + n);
+    } catch (const std::bad_alloc&) {
+        memoryFailed = true;
+        return 0;
+    }
+    std::memcpy(m.bytes->data() + m.pos, p, n);
+    m.pos += n;
+    return count;
+}
+
+SAOffset memorySeek(SAFile f, SAOffset offset, int whence) {
+    MemoryFile& m = *fileOf(f);
+    const SAOffset base = whence == SEEK_END ? m.bytes->size() : whence == SEEK_CUR ? m.pos : 0;
+    m.pos = base + offset;
+    return 0;
+}
+
+SAOffset memoryTell(SAFile f) { return fileOf(f)->pos; }
+
+int memoryFlush(SAFile) { return 0; }
+
+int memoryClose(SAFile f) {
+    delete fileOf(f);
+    return 0;
+}
+
+int memoryRemove(const char* name) {
+    if (currentImage != nullptr) currentImage->files.erase(name);
+    return 0;
 }
 
 double cAtof(const char* text) { return strtod_l(text, nullptr, cLocale()); }
 
 void quietError(const char*) {}
 
-SAOffset checkedWrite(void* p, SAOffset size, SAOffset count, SAFile file) {
-    const SAOffset written = defaultHooks().FWrite(p, size, count, file);
-    if (written != count) writeFailed = true;
-    return written;
-}
-
-int checkedFlush(SAFile file) {
-    const int result = defaultHooks().FFlush(file);
-    if (result != 0) writeFailed = true;
-    return result;
-}
-
-SAHooks tableHooks() {
-    SAHooks h = defaultHooks();
-    h.Atof = cAtof;
+SAHooks imageHooks() {
+    SAHooks h{};
+    h.FOpen = memoryOpen;
+    h.FRead = memoryRead;
+    h.FWrite = memoryWrite;
+    h.FSeek = memorySeek;
+    h.FTell = memoryTell;
+    h.FFlush = memoryFlush;
+    h.FClose = memoryClose;
+    h.Remove = memoryRemove;
     h.Error = quietError;
-    h.FWrite = checkedWrite;
-    h.FFlush = checkedFlush;
+    h.Atof = cAtof;
     return h;
 }
 
-void stampToday(DBFHandle h) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    DBFSetLastModifiedDate(h, local.tm_year, local.tm_mon + 1, local.tm_mday);
+// shapelib's handle over the table of `image` ("rb" or "rb+"); null when it is no dBASE table.
+DBFHandle openImage(TableImage& image, const char* access) {
+    SAHooks hooks = imageHooks();
+    CLocaleScope cLocaleScope;
+    currentImage = &image;
+    DBFHandle h = DBFOpenLL(kImageTable, access, &hooks);
+    currentImage = nullptr;
+    return h;
+}
+
+void closeHandle(DBFHandle h) {
+    CLocaleScope cLocaleScope;
+    DBFClose(h);
 }
 
 DBFHandle db(void* handle) { return static_cast<DBFHandle>(handle); }
@@ -207,104 +199,214 @@ std::string fieldNameOf(DBFHandle h, int field) {
     return name;
 }
 
-}  // namespace
+// ---- the file on the disk ----------------------------------------------------------------------
 
-// ---- code pages -------------------------------------------------------------------------------
-
-std::string CodePageName(CodePage page) {
-    switch (page) {
-        case CodePage::Cp866:
-            return "cp866";
-        case CodePage::Cp1251:
-            return "cp1251";
-        case CodePage::Utf8:
-            return "UTF-8";
-    }
-    return "cp1251";
+std::string notOpened(const std::string& path, int err) {
+    return "Не удается открыть таблицу материалов " + path + " (" + std::strerror(err) + ")";
 }
 
-CodePage CodePageOfLanguageDriver(int languageDriver) {
-    switch (languageDriver) {
-        case kDriverCp866:
-        case kDriverCp866Dbase:
-            return CodePage::Cp866;
-        case kDriverAnsi:
-        case kDriverCp1251:
-            return CodePage::Cp1251;
-        default:
-            return CodePage::Cp1251;
+// The whole content of the open file `fd`.
+std::string readAll(int fd, const std::string& path) {
+    std::string bytes;
+    try {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+            bytes.reserve(static_cast<std::size_t>(st.st_size));
+        }
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) throw ETableError(notOpened(path, errno));
+            if (n == 0) break;
+            bytes.append(buffer, static_cast<std::size_t>(n));
+        }
+    } catch (const std::bad_alloc&) {
+        throw ETableError(notOpened(path, ENOMEM));
     }
+    return bytes;
 }
 
-CodePage CodePageOfCpg(const std::string& text) {
-    std::string t;
-    for (char c : text) {
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
-            t += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+// The .cpg file beside the table, if it has one (the same base name, either case of extension).
+std::string cpgBeside(const std::string& file, bool& found) {
+    found = false;
+    for (const char* extension : {".cpg", ".CPG"}) {
+        std::filesystem::path cpg = file;
+        cpg.replace_extension(extension);
+        const int fd = ::open(cpg.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size < 4096;
+        std::string text = regular ? readAll(fd, cpg.string()) : std::string();
+        ::close(fd);
+        if (regular) {
+            found = true;
+            return text;
         }
     }
-    for (const char* prefix : {"WINDOWS-", "WINDOWS", "ANSI", "IBM", "OEM", "CP"}) {
-        const std::string p = prefix;
-        if (t.rfind(p, 0) == 0) {
-            t = t.substr(p.size());
+    return {};
+}
+
+std::uint32_t littleEndian(const std::string& b, std::size_t at, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) {
+        v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<std::size_t>(i)]);
+    }
+    return v;
+}
+
+std::string damaged(const std::string& path, const std::string& why) {
+    return "Таблица материалов повреждена: " + path + " (" + why + ")";
+}
+
+std::string notATable(const std::string& path) {
+    return "Не удается открыть таблицу материалов " + path +
+           ": файл не читается или не является таблицей dBASE";
+}
+
+// The header's promises checked against the file's size before anything reads a record: the
+// count of records, the header's and the record's lengths (a count of 2^31 - 1 in a file of a
+// few hundred bytes would otherwise be read record by record for minutes).
+void checkHeader(const std::string& bytes, const std::string& path) {
+    constexpr std::uint64_t kFileHeader = 32;
+    if (bytes.size() < kFileHeader) throw ETableError(notATable(path));
+    const std::uint64_t size = bytes.size();
+    const std::uint64_t records = littleEndian(bytes, 4, 4);
+    const std::uint64_t headerLength = littleEndian(bytes, 8, 2);
+    const std::uint64_t recordLength = littleEndian(bytes, 10, 2);
+    if (headerLength < kFileHeader + 1 || headerLength > size) {
+        throw ETableError(damaged(path, "длина заголовка " + std::to_string(headerLength) +
+                                            " байт, а длина файла " + std::to_string(size)));
+    }
+    if (recordLength == 0 && records > 0) throw ETableError(damaged(path, "длина записи 0 байт"));
+    if (records * recordLength > size - headerLength) {
+        throw ETableError(damaged(path, "в заголовке " + std::to_string(records) + " записей по " +
+                                            std::to_string(recordLength) + " байт, а в файле " +
+                                            std::to_string(size) + " байт"));
+    }
+}
+
+// The fields as shapelib reads them must lie inside the record.
+void checkFields(DBFHandle h, const std::string& path) {
+    for (int i = 0; i < h->nFields; ++i) {
+        if (h->panFieldSize[i] < 0 || h->panFieldOffset[i] < 1 ||
+            h->panFieldOffset[i] + h->panFieldSize[i] > h->nRecordLength) {
+            throw ETableError(damaged(path, "поле " + std::to_string(i + 1) +
+                                                " не помещается в запись длиной " +
+                                                std::to_string(h->nRecordLength) + " байт"));
+        }
+    }
+}
+
+// A number by the table's own rule: blanks around it, an optional sign, digits with at most one
+// point, and an exponent (F fields write one); nothing else, so "1,5e5" or "*****" (dBASE's mark
+// of a number that did not fit) is no number rather than the 1 or 0 the C library would read.
+bool readTableNumber(const std::string& text, double& value) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    auto digits = [&] {
+        const std::size_t start = i;
+        while (i < n && std::isdigit(static_cast<unsigned char>(text[i])) != 0) ++i;
+        return i - start;
+    };
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t mantissa = digits();
+    if (i < n && text[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return false;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+        if (digits() == 0) return false;
+    }
+    if (i != n) return false;
+    value = strtod_l(text.c_str(), nullptr, cLocale());
+    return true;
+}
+
+void stampDate(DBFHandle h, int year, int month, int day) {
+    if (year != 0) {
+        DBFSetLastModifiedDate(h, year - 1900, month, day);
+        return;
+    }
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    DBFSetLastModifiedDate(h, local.tm_year, local.tm_mon + 1, local.tm_mday);
+}
+
+std::string writeError(const std::string& path, const ReplaceResult& r) {
+    const char* what = "";
+    switch (r.step) {
+        case ReplaceStep::Create:
+            what = "не создается новый файл рядом с таблицей";
             break;
-        }
+        case ReplaceStep::Write:
+            what = "новый файл не записывается";
+            break;
+        case ReplaceStep::Sync:
+            what = "новый файл не сбрасывается на диск";
+            break;
+        case ReplaceStep::Rename:
+            what = "новый файл не встает на место таблицы";
+            break;
+        case ReplaceStep::SyncFolder:
+            return "Ошибка записи в таблицу материалов " + path +
+                   ": изменение записано, но папка не сбрасывается на диск (" +
+                   std::strerror(r.error) + ")";
     }
-    if (t == "866" || t == "-866") return CodePage::Cp866;
-    if (t == "UTF-8" || t == "UTF8" || t == "65001") return CodePage::Utf8;
-    return CodePage::Cp1251;
+    return "Ошибка записи в таблицу материалов " + path + ": " + what + " (" +
+           std::strerror(r.error) + "); таблица не изменена";
 }
 
-std::string EncodeText(const std::string& utf8, CodePage page) {
-    std::vector<char32_t> points;
-    if (!decodeUtf8(utf8, points)) {
-        throw ETableError("Текст «" + utf8 + "» не в кодировке UTF-8");
-    }
-    if (page == CodePage::Utf8) return utf8;
-    const auto& table = tableOf(page);
-    std::string out;
-    out.reserve(points.size());
-    for (char32_t c : points) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-            continue;
-        }
-        int found = -1;
-        for (int i = 0; i < 128; ++i) {
-            if (table[static_cast<std::size_t>(i)] != 0 &&
-                table[static_cast<std::size_t>(i)] == c) {
-                found = i;
-                break;
+// An exclusive lock on the table file for one change, held while the file is read back, the
+// change applied and the result put in its place. The lock is on the file that has the table's
+// name when it is taken: a program that waited on a file since replaced locks the new one.
+class TableLock {
+public:
+    TableLock(const std::string& file, const std::string& shownPath) {
+        const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+        for (;;) {
+            fd_ = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd_ < 0) throw ETableError(notOpened(shownPath, errno));
+            while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+                if (errno != EWOULDBLOCK && errno != EINTR) {
+                    const int err = errno;
+                    ::close(fd_);
+                    throw ETableError(notOpened(shownPath, err));
+                }
+                if (std::chrono::steady_clock::now() > deadline) {
+                    ::close(fd_);
+                    throw ETableError("Таблица материалов " + shownPath +
+                                      " занята другой программой; изменение не записано");
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
+            struct stat locked {
+            }, named{};
+            if (::fstat(fd_, &locked) == 0 && ::stat(file.c_str(), &named) == 0 &&
+                locked.st_dev == named.st_dev && locked.st_ino == named.st_ino) {
+                mode_ = locked.st_mode;
+                return;
+            }
+            ::close(fd_);  // replaced while this program waited: lock the file there now
         }
-        if (found < 0) {
-            std::string ch;
-            appendUtf8(ch, c);
-            throw ETableError("Знак «" + ch +
-                              "» нельзя записать в таблицу материалов: её кодовая страница " +
-                              CodePageName(page) + " его не содержит");
-        }
-        out += static_cast<char>(0x80 + found);
     }
-    return out;
-}
+    ~TableLock() { ::close(fd_); }
+    TableLock(const TableLock&) = delete;
+    TableLock& operator=(const TableLock&) = delete;
 
-std::string DecodeText(const std::string& bytes, CodePage page) {
-    if (page == CodePage::Utf8) return bytes;
-    const auto& table = tableOf(page);
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b < 0x80) {
-            out += static_cast<char>(b);
-        } else {
-            const char16_t u = table[b - 0x80u];
-            appendUtf8(out, u != 0 ? char32_t{u} : char32_t{0xFFFD});
-        }
-    }
-    return out;
-}
+    int fd() const { return fd_; }
+    mode_t mode() const { return mode_; }
+
+private:
+    int fd_ = -1;
+    mode_t mode_ = 0644;
+};
+
+}  // namespace
 
 // ---- the table --------------------------------------------------------------------------------
 
@@ -320,30 +422,43 @@ MaterialTable::~MaterialTable() {
 
 void MaterialTable::Open(const std::string& path) {
     if (handle_ != nullptr) return;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         throw ETableError("Не найдена таблица материалов " + path);
     }
-    SAHooks hooks = tableHooks();
-    CLocaleScope cLocaleScope;
-    bool readOnly = false;
-    DBFHandle h = DBFOpenLL(path.c_str(), "rb+", &hooks);
-    if (h == nullptr) {
-        h = DBFOpenLL(path.c_str(), "rb", &hooks);
-        readOnly = true;
+    // Changes replace the file that a link points to, not the link.
+    std::string file;
+    if (const int err = FollowLinks(path, file); err != 0) throw ETableError(notOpened(path, err));
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw ETableError(notOpened(path, errno));
+    auto image = std::make_unique<TableImage>();
+    try {
+        image->files[kImageTable] = readAll(fd, path);
+    } catch (...) {
+        ::close(fd);
+        throw;
     }
-    if (h == nullptr) {
-        throw ETableError("Не удается открыть таблицу материалов " + path +
-                          ": файл не читается или не является таблицей dBASE");
-    }
-    if (DBFGetFieldCount(h) < 2) {
-        DBFClose(h);
-        throw ETableError("Таблица материалов должна содержать поля марки и модуля упругости");
-    }
-    const char type = DBFGetNativeFieldType(h, 1);
-    if (type != 'N' && type != 'F') {
-        DBFClose(h);
-        throw ETableError("Второе поле таблицы материалов (модуль упругости) должно быть числовым");
+    ::close(fd);
+    bool hasCpg = false;
+    std::string cpg = cpgBeside(file, hasCpg);
+    if (hasCpg) image->files[kImageCpg] = std::move(cpg);
+
+    checkHeader(image->files[kImageTable], path);
+    DBFHandle h = openImage(*image, "rb");
+    if (h == nullptr) throw ETableError(notATable(path));
+    try {
+        checkFields(h, path);
+        if (DBFGetFieldCount(h) < 2) {
+            throw ETableError("Таблица материалов должна содержать поля марки и модуля упругости");
+        }
+        const char type = DBFGetNativeFieldType(h, 1);
+        if (type != 'N' && type != 'F') {
+            throw ETableError(
+                "Второе поле таблицы материалов (модуль упругости) должно быть числовым");
+        }
+    } catch (...) {
+        closeHandle(h);
+        throw;
     }
     CodePage page = CodePage::Cp1251;
     if (const char* cp = DBFGetCodePage(h); cp != nullptr) {
@@ -351,24 +466,26 @@ void MaterialTable::Open(const std::string& path) {
         page = name.rfind("LDID/", 0) == 0 ? CodePageOfLanguageDriver(std::atoi(cp + 5))
                                            : CodePageOfCpg(name);
     }
+    // A change writes a new file beside the table: both the file and its folder must be writable.
+    const std::string folder = std::filesystem::path(file).parent_path().string();
+    const bool readOnly = ::access(file.c_str(), W_OK) != 0 ||
+                          ::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0;
     handle_ = h;
+    image_ = std::move(image);
     path_ = path;
+    file_ = file;
     readOnly_ = readOnly;
     codePage_ = page;
-    if (stampYear_ != 0) {
-        DBFSetLastModifiedDate(h, stampYear_ - 1900, stampMonth_, stampDay_);
-    } else {
-        stampToday(h);
-    }
     rebuildRows();
 }
 
 void MaterialTable::Close() {
     if (handle_ == nullptr) return;
-    CLocaleScope cLocaleScope;
-    DBFClose(db(handle_));
+    closeHandle(db(handle_));
     handle_ = nullptr;
+    image_.reset();
     path_.clear();
+    file_.clear();
     rows_.clear();
     readOnly_ = false;
 }
@@ -384,7 +501,6 @@ void MaterialTable::SetStampDate(int year, int month, int day) {
     stampYear_ = year;
     stampMonth_ = month;
     stampDay_ = day;
-    if (handle_ != nullptr) DBFSetLastModifiedDate(db(handle_), year - 1900, month, day);
 }
 
 void MaterialTable::rebuildRows() {
@@ -445,14 +561,16 @@ std::string MaterialTable::Text(int row, int field) const {
 }
 
 double MaterialTable::Number(int row, int field) const {
-    const int rec = record(row);
-    if (IsNumericField(field)) {
-        CLocaleScope cLocaleScope;
-        return DBFReadDoubleAttribute(db(handle_), rec, field);
-    }
     const std::string text = Text(row, field);
     if (text.empty()) return 0.0;
-    return static_cast<double>(StrToFloat(text, '.'));
+    if (!IsNumericField(field)) return static_cast<double>(StrToFloat(text, '.'));
+    double value = 0.0;
+    if (!readTableNumber(text, value)) {
+        throw ETableError("В записи " + std::to_string(record(row) + 1) + " («" + Text(row, 0) +
+                          "») таблицы материалов " + path_ + " поле «" + FieldName(field) +
+                          "» не число: «" + text + "»");
+    }
+    return value;
 }
 
 int MaterialTable::Locate(const std::string& grade) const {
@@ -466,7 +584,8 @@ int MaterialTable::Locate(const std::string& grade) const {
 void MaterialTable::checkWritable() const {
     if (handle_ == nullptr) throw ETableError("Таблица материалов не открыта");
     if (readOnly_) {
-        throw ETableError("Таблица материалов " + path_ + " открыта только для чтения");
+        throw ETableError("Таблица материалов " + path_ +
+                          " открыта только для чтения: файл или его папка закрыты для записи");
     }
 }
 
@@ -514,13 +633,58 @@ void MaterialTable::CheckText(int field, const std::string& text, char decimalSe
     (void)encodeForField(field, text, decimalSeparator, isNumber, number);
 }
 
-void MaterialTable::flush() {
-    CLocaleScope cLocaleScope;
-    DBFUpdateHeader(db(handle_));
-    if (writeFailed) {
-        writeFailed = false;
-        throw ETableError("Ошибка записи в таблицу материалов " + path_);
+void MaterialTable::change(const std::function<void(void*)>& apply) {
+    checkWritable();
+    const TableLock lock(file_, path_);
+    auto next = std::make_unique<TableImage>();
+    next->files = image_->files;  // the .cpg as read at opening
+    std::string& bytes = next->files[kImageTable];
+    bytes = readAll(lock.fd(), path_);
+    checkHeader(bytes, path_);
+    // The records this program shows keep their places only while the layout is the one it read
+    // and no record went away (a table rebuilt or packed by another program).
+    const std::string& mine = image_->files[kImageTable];
+    const std::size_t headerLength = littleEndian(mine, 8, 2);
+    if (littleEndian(bytes, 8, 4) != littleEndian(mine, 8, 4) ||
+        bytes.compare(32, headerLength - 32, mine, 32, headerLength - 32) != 0 ||
+        littleEndian(bytes, 4, 4) < littleEndian(mine, 4, 4)) {
+        throw ETableError("Таблица материалов " + path_ +
+                          " перестроена другой программой; изменение не записано. Нажмите "
+                          "«Освежить»");
     }
+
+    memoryFailed = false;
+    DBFHandle h = openImage(*next, "rb+");
+    if (h == nullptr) throw ETableError(notATable(path_));
+    try {
+        CLocaleScope cLocaleScope;
+        stampDate(h, stampYear_, stampMonth_, stampDay_);
+        apply(h);
+        DBFUpdateHeader(h);
+    } catch (...) {
+        closeHandle(h);
+        throw;
+    }
+    closeHandle(h);
+    if (memoryFailed) {
+        memoryFailed = false;
+        throw ETableError("Ошибка записи в таблицу материалов " + path_ + " (" +
+                          std::strerror(ENOMEM) + "); таблица не изменена");
+    }
+
+    ReplaceOptions options;
+    options.keepMode = lock.mode() & 07777;
+    const ReplaceResult result = ReplaceFileContents(file_, bytes.data(), bytes.size(), options);
+    if (!result && result.step != ReplaceStep::SyncFolder) {
+        throw ETableError(writeError(path_, result));
+    }
+    // The file now holds the change: this program reads what it wrote from here on.
+    DBFHandle reader = openImage(*next, "rb");
+    if (reader == nullptr) throw ETableError(notATable(path_));
+    closeHandle(db(handle_));
+    handle_ = reader;
+    image_ = std::move(next);
+    if (!result) throw ETableError(writeError(path_, result));
 }
 
 void MaterialTable::SetText(int row, int field, const std::string& text, char decimalSeparator) {
@@ -529,21 +693,24 @@ void MaterialTable::SetText(int row, int field, const std::string& text, char de
     bool isNumber = false;
     double number = 0.0;
     const std::string bytes = encodeForField(field, text, decimalSeparator, isNumber, number);
-    writeFailed = false;
-    int ok = 0;
-    {
-        CLocaleScope cLocaleScope;
+    change([&](void* handle) {
+        DBFHandle h = db(handle);
+        if (DBFIsRecordDeleted(h, rec)) {
+            throw ETableError("Запись " + std::to_string(rec + 1) + " таблицы материалов " + path_ +
+                              " удалена другой программой; изменение не записано. Нажмите "
+                              "«Освежить»");
+        }
+        int ok = 0;
         if (isNumber) {
-            ok = DBFWriteDoubleAttribute(db(handle_), rec, field, number);
-        } else if (DBFGetNativeFieldType(db(handle_), field) == 'C') {
-            ok = DBFWriteStringAttribute(db(handle_), rec, field, bytes.c_str());
+            ok = DBFWriteDoubleAttribute(h, rec, field, number);
+        } else if (DBFGetNativeFieldType(h, field) == 'C') {
+            ok = DBFWriteStringAttribute(h, rec, field, bytes.c_str());
         } else {
             // Blank numbers and fields of other types (date, logical): the bytes as they are.
-            ok = DBFWriteAttributeDirectly(db(handle_), rec, field, bytesOf(bytes));
+            ok = DBFWriteAttributeDirectly(h, rec, field, bytesOf(bytes));
         }
-    }
-    if (!ok) throw ETableError("Ошибка записи в таблицу материалов " + path_);
-    flush();
+        if (!ok) throw ETableError("Ошибка записи в таблицу материалов " + path_);
+    });
 }
 
 void MaterialTable::SetNumber(int row, int field, double value) {
@@ -561,28 +728,27 @@ void MaterialTable::SetNumber(int row, int field, double value) {
 
 int MaterialTable::AppendBlank() {
     checkWritable();
-    const int rec = DBFGetRecordCount(db(handle_));
-    writeFailed = false;
-    int ok = 0;
-    {
-        CLocaleScope cLocaleScope;
-        ok = DBFWriteAttributeDirectly(db(handle_), rec, 0, bytesOf(std::string()));
-    }
-    if (!ok) throw ETableError("Ошибка записи в таблицу материалов " + path_);
+    int rec = -1;
+    change([&](void* handle) {
+        DBFHandle h = db(handle);
+        rec = DBFGetRecordCount(h);  // after the records other programs may have added
+        if (!DBFWriteAttributeDirectly(h, rec, 0, bytesOf(std::string()))) {
+            throw ETableError("Ошибка записи в таблицу материалов " + path_);
+        }
+    });
     rows_.push_back(rec);
-    flush();
     return static_cast<int>(rows_.size()) - 1;
 }
 
 void MaterialTable::Delete(int row) {
     checkWritable();
     const int rec = record(row);
-    writeFailed = false;
-    if (!DBFMarkRecordDeleted(db(handle_), rec, 1)) {
-        throw ETableError("Ошибка записи в таблицу материалов " + path_);
-    }
+    change([&](void* handle) {
+        if (!DBFMarkRecordDeleted(db(handle), rec, 1)) {
+            throw ETableError("Ошибка записи в таблицу материалов " + path_);
+        }
+    });
     rows_.erase(rows_.begin() + row);
-    flush();
 }
 
 // ---- creating and finding the table -----------------------------------------------------------
@@ -590,26 +756,44 @@ void MaterialTable::Delete(int row) {
 void CreateMaterialTable(const std::string& path, CodePage page,
                          const MaterialTableLayout& layout) {
     namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::path cpg = path;
-    cpg.replace_extension(".cpg");
-    fs::remove(cpg, ec);
-    fs::remove(path, ec);
     const char* codePage = page == CodePage::Cp866    ? "LDID/38"   // 0x26
                            : page == CodePage::Cp1251 ? "LDID/201"  // 0xC9
                                                       : "UTF-8";    // a .cpg file
-    SAHooks hooks = tableHooks();
-    CLocaleScope cLocaleScope;
-    writeFailed = false;
-    DBFHandle h = DBFCreateLL(path.c_str(), codePage, &hooks);
-    if (h == nullptr) throw ETableError("Не удается создать таблицу материалов " + path);
-    stampToday(h);
-    const bool fieldsOk = DBFAddField(h, "Marka", FTString, layout.gradeWidth, 0) >= 0 &&
-                          DBFAddField(h, layout.modulusName.c_str(), FTDouble, layout.modulusWidth,
-                                      layout.modulusDecimals) >= 0;
-    DBFClose(h);
-    if (!fieldsOk || writeFailed) {
-        writeFailed = false;
+    TableImage image;
+    SAHooks hooks = imageHooks();
+    bool fieldsOk = false;
+    memoryFailed = false;
+    {
+        CLocaleScope cLocaleScope;
+        currentImage = &image;
+        DBFHandle h = DBFCreateLL(kImageBase, codePage, &hooks);
+        currentImage = nullptr;
+        if (h != nullptr) {
+            stampDate(h, 0, 0, 0);
+            fieldsOk = DBFAddField(h, "Marka", FTString, layout.gradeWidth, 0) >= 0 &&
+                       DBFAddField(h, layout.modulusName.c_str(), FTDouble, layout.modulusWidth,
+                                   layout.modulusDecimals) >= 0;
+            DBFClose(h);
+        }
+    }
+    fs::path cpg = path;
+    cpg.replace_extension(".cpg");
+    bool written = fieldsOk && !memoryFailed && image.files.count(kImageTable) != 0;
+    if (written) {
+        const std::string& table = image.files[kImageTable];
+        written = static_cast<bool>(ReplaceFileContents(path, table.data(), table.size()));
+    }
+    if (written) {
+        if (const auto it = image.files.find(kImageCpg); it != image.files.end()) {
+            written = static_cast<bool>(
+                ReplaceFileContents(cpg.string(), it->second.data(), it->second.size()));
+        } else {
+            std::error_code ec;
+            fs::remove(cpg, ec);
+        }
+    }
+    if (!written) {
+        memoryFailed = false;
         throw ETableError("Не удается создать таблицу материалов " + path);
     }
 }

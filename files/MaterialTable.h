@@ -1,43 +1,31 @@
 // The materials table: a dBASE file of steel grades (field 0 "Marka") and their moduli of
-// elasticity in N/mm² (field 1), read and edited in place through shapelib. Plain C++, UTF-8 text.
+// elasticity in N/mm² (field 1), read and edited through shapelib. Plain C++, UTF-8 text.
 #pragma once
 
+#include "files/CodePage.h"
+
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace kordel {
 
-/// The code page that the names in a table are stored in.
-enum class CodePage {
-    Cp866,   // DOS Cyrillic: language driver 0x26 or 0x65, or a .cpg naming 866
-    Cp1251,  // Windows Cyrillic: language driver 0x57 or 0xC9, a .cpg naming 1251, or unknown
-    Utf8,    // a .cpg naming UTF-8
-};
-
-/// Short name of the code page for messages: "cp866", "cp1251", "UTF-8".
-std::string CodePageName(CodePage page);
-
-/// The code page of a table by its language driver byte (byte 29 of the header). Unknown drivers,
-/// 0 included, give cp1251: the code page of the Russian Windows that such tables come from.
-CodePage CodePageOfLanguageDriver(int languageDriver);
-
-/// The code page named by a .cpg file's text ("866", "CP866", "IBM866", "1251", "windows-1251",
-/// "UTF-8", case and blanks not counting); cp1251 for anything else.
-CodePage CodePageOfCpg(const std::string& text);
-
-/// UTF-8 text to bytes of `page`. Throws ETableError naming the first character the page cannot
-/// hold (and for text that is not valid UTF-8).
-std::string EncodeText(const std::string& utf8, CodePage page);
-
-/// Bytes of `page` to UTF-8; a byte the page leaves undefined becomes U+FFFD.
-std::string DecodeText(const std::string& bytes, CodePage page);
+struct TableImage;
 
 /// One dBASE table of grades, open from Open() to Close(). Rows are the records that are not
 /// marked deleted, in physical order; every change is written to the file before the call returns.
 /// Failures throw ETableError (a row outside the table: EListError; a number that is not one:
 /// EConvertError), with nothing written.
-/// Numbers are read and written in the C locale whatever LC_NUMERIC says.
+/// Numbers are read and written by the table's own rule whatever LC_NUMERIC says.
+///
+/// The file is read whole at Open() and Reread(). A change is made to the file as it is on the
+/// disk at that moment: under an exclusive lock (flock) on the table, the current file is read
+/// back, the change applied to it and the result written to a new file beside the table, synced
+/// and renamed over it. Two programs editing one table thus never lose each other's records, and
+/// a failure at any step (a full disk included) is reported with the table left as it was.
+/// Records another program added are shown after Reread(); a change to a record another program
+/// deleted, and any change once another program rebuilt the table, is refused until then.
 class MaterialTable {
 public:
     MaterialTable();
@@ -45,12 +33,15 @@ public:
     MaterialTable(const MaterialTable&) = delete;
     MaterialTable& operator=(const MaterialTable&) = delete;
 
-    /// Opens the table at `path` for reading and writing (read only when the file is). Nothing
-    /// happens when a table is open already. Refuses a file that is missing or not a dBASE table,
-    /// one with fewer than two fields ("Таблица материалов должна содержать поля марки и модуля
-    /// упругости") and one whose field 1 is not numeric (N or F).
+    /// Opens the table at `path` for reading and writing (read only when the file or its folder
+    /// is). Nothing happens when a table is open already. Refuses a file that is missing or not a
+    /// dBASE table, one whose header does not fit the file's size (its count of records, its
+    /// header length or its record length: "Таблица материалов повреждена"), one with fewer than
+    /// two fields ("Таблица материалов должна содержать поля марки и модуля упругости") and one
+    /// whose field 1 is not numeric (N or F).
     void Open(const std::string& path);
-    /// Writes what is pending and closes the file; nothing happens when none is open.
+    /// Closes the table (nothing is pending: every change is written when made); nothing happens
+    /// when none is open.
     void Close();
     bool IsOpen() const { return handle_ != nullptr; }
     /// True when the file could only be opened for reading; changes are refused then.
@@ -71,8 +62,9 @@ public:
     /// The field's text: a text field without its trailing blanks (leading blanks count), a
     /// numeric field as stored ("206000.00"; blank when it holds no value).
     std::string Text(int row, int field) const;
-    /// The field as a number: N and F fields as stored (blank gives 0), a text field read with
-    /// the point as decimal separator.
+    /// The field as a number: N and F fields as stored (blank gives 0; anything but blanks, a
+    /// sign, digits with one point and an exponent is ETableError naming the record, so "1,5e5"
+    /// is never read as 1), a text field read with the point as decimal separator.
     double Number(int row, int field) const;
     std::string Grade(int row) const { return Text(row, 0); }
     double Modulus(int row) const { return Number(row, 1); }
@@ -105,11 +97,14 @@ private:
     void checkWritable() const;
     std::string encodeForField(int field, const std::string& text, char decimalSeparator,
                                bool& isNumber, double& number) const;
-    void flush();
+    // Applies `apply` (given shapelib's DBFHandle) to the file as it is now, and replaces it.
+    void change(const std::function<void(void*)>& apply);
     void rebuildRows();
 
-    void* handle_ = nullptr;  // shapelib's DBFHandle, kept out of this header
+    void* handle_ = nullptr;  // shapelib's DBFHandle over image_, kept out of this header
+    std::unique_ptr<TableImage> image_;  // the file's bytes as last read or written
     std::string path_;
+    std::string file_;  // path_ with its links followed: the file a change replaces
     bool readOnly_ = false;
     CodePage codePage_ = CodePage::Cp1251;
     std::vector<int> rows_;  // physical record index of each visible row

@@ -1,14 +1,17 @@
 // Writing and reading shaft files.
 #include "files/ShaftFile.h"
 
+#include "files/ReplaceFile.h"
 #include "model/Objects.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <random>
+#include <new>
 
 namespace kordel {
 
@@ -39,6 +42,14 @@ TvalRec load(std::uint8_t tag, const Rec& rec) {
 
 std::string describe(const std::string& path, int err) {
     return "Ошибка ввода-вывода: " + path + " (" + std::strerror(err) + ")";
+}
+
+std::string describeNotAFile(const std::string& path, mode_t mode) {
+    const char* what = S_ISDIR(mode)    ? "папка"
+                       : S_ISFIFO(mode) ? "канал"
+                       : S_ISSOCK(mode) ? "сокет"
+                                        : "устройство";
+    return "Ошибка ввода-вывода: " + path + " (" + what + ", а не файл)";
 }
 
 }  // namespace
@@ -83,57 +94,41 @@ std::vector<TvalRec> EncodeShaft() {
 }
 
 void WriteShaftFile(const std::string& path) {
-    namespace fs = std::filesystem;
     const std::vector<TvalRec> records = EncodeShaft();
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(records.size() * TvalRec::kSize);
+    for (const TvalRec& r : records) bytes.insert(bytes.end(), r.bytes.begin(), r.bytes.end());
 
-    // Saving through a link replaces the file it points to, not the link. An existing file keeps
-    // its permissions, and one that nobody may write is refused, as writing it in place would be.
-    std::error_code ec;
-    fs::path target(path);
-    if (fs::is_symlink(fs::symlink_status(target, ec))) {
-        const fs::path resolved = fs::weakly_canonical(target, ec);
-        if (!ec) target = resolved;
-    }
-    const fs::file_status existing = fs::status(target, ec);
-    const bool replaces = !ec && fs::is_regular_file(existing);
-    constexpr fs::perms anyWrite =
-        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    if (replaces && (existing.permissions() & anyWrite) == fs::perms::none) {
-        throw EFileError(describe(path, EACCES));
-    }
-
-    // A temporary name beside the target, so the final rename stays on one file system; created
-    // afresh ("x"), never an existing file of that name.
-    std::random_device rd;
-    const fs::path temp = target.parent_path() /
-                          (target.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
-    std::FILE* f = std::fopen(temp.c_str(), "wbx");
-    if (!f) throw EFileError(describe(path, errno));
-    bool ok = true;
-    for (const TvalRec& r : records) {
-        if (std::fwrite(r.bytes.data(), 1, TvalRec::kSize, f) != TvalRec::kSize) {
-            ok = false;
-            break;
-        }
-    }
-    int err = errno;
-    if (std::fflush(f) != 0) {
-        ok = false;
-        err = errno;
-    }
-    if (std::fclose(f) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    if (ok && replaces) fs::permissions(temp, existing.permissions(), ec);  // a nicety only
-    if (ok && std::rename(temp.c_str(), target.c_str()) != 0) {
-        ok = false;
-        err = errno;
-    }
-    if (!ok) {
-        std::remove(temp.c_str());
+    // Saving through a link writes the file it points to, created when it is missing, and keeps
+    // the link. An existing file keeps its permissions, and one that nobody may write is
+    // refused, as writing it in place would be.
+    std::string target;
+    if (const int err = FollowLinks(path, target); err != 0) {
         throw EFileError(describe(path, err));
     }
+    ReplaceOptions options;
+    struct stat existing {};
+    const bool replaces = ::stat(target.c_str(), &existing) == 0;
+    if (replaces) {
+        if ((existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+            throw EFileError(describe(path, EACCES));
+        }
+        options.keepMode = existing.st_mode & 07777;
+    }
+    const ReplaceResult result = ReplaceFileContents(target, bytes.data(), bytes.size(), options);
+    if (result) return;
+    if (result.step == ReplaceStep::Create && (result.error == EACCES || result.error == EPERM)) {
+        // The file itself may be writable, but writing it in place would leave a torn file
+        // after a failure half-way; the old content is kept instead and the user told why.
+        const std::string folder = std::filesystem::path(target).parent_path().string();
+        throw EFileError("Нельзя сохранить " + path + ": в папке " +
+                         (folder.empty() ? std::string(".") : folder) +
+                         " нельзя создать файл. Вал записывается в новый файл рядом с прежним, "
+                         "который заменяется только целиком записанным" +
+                         (replaces ? ", поэтому прежний файл не изменён" : std::string()) +
+                         ". Сохраните вал в другую папку.");
+    }
+    throw EFileError(describe(path, result.error));
 }
 
 void LoadShaftBytes(const std::vector<std::uint8_t>& bytes) {
@@ -166,19 +161,56 @@ void LoadShaftBytes(const std::vector<std::uint8_t>& bytes) {
 }
 
 void ReadShaftFile(const std::string& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) throw EFileError(describe(path, EISDIR));
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw EFileError(describe(path, errno));
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    if (in.bad()) throw EReadError();
-    LoadShaftBytes(bytes);
+    // Only a regular file is read: a folder, a device (/dev/zero never ends) or a pipe (it
+    // blocks until a writer comes) is the file error, found before anything is opened. The open
+    // itself does not block should the name have become a pipe since.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) throw EFileError(describe(path, errno));
+    if (!S_ISREG(st.st_mode)) throw EFileError(describeNotAFile(path, st.st_mode));
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw EFileError(describe(path, errno));
+    std::vector<std::uint8_t> bytes;
+    try {
+        if (::fstat(fd, &st) != 0) throw EFileError(describe(path, errno));
+        if (!S_ISREG(st.st_mode)) throw EFileError(describeNotAFile(path, st.st_mode));
+        if (static_cast<std::uint64_t>(st.st_size) > kMaxShaftFileBytes) {
+            throw EFileError("Ошибка ввода-вывода: " + path + " (файл больше " +
+                             std::to_string(kMaxShaftFileBytes) + " байт: в нём больше " +
+                             std::to_string(kMaxShaftFileBytes / TvalRec::kSize) +
+                             " элементов, чем точек в самой подробной расчетной схеме)");
+        }
+        bytes.resize(static_cast<std::size_t>(st.st_size));
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) throw EReadError();
+            if (n == 0) break;  // shorter than it was a moment ago: what was read is the file
+            done += static_cast<std::size_t>(n);
+        }
+        bytes.resize(done);
+    } catch (const std::bad_alloc&) {
+        ::close(fd);
+        throw EFileError(describe(path, ENOMEM));
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    ::close(fd);
+    try {
+        LoadShaftBytes(bytes);
+    } catch (const std::bad_alloc&) {
+        // The model may hold part of the file: it is emptied, as a failed read leaves it.
+        ClearAll();
+        throw EFileError(describe(path, ENOMEM));
+    }
 }
 
 bool ShaftFileExists(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
+    // Anything by that name counts, so that opening it reports what it is; a link to nothing
+    // does not.
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
 }  // namespace kordel

@@ -22,24 +22,37 @@ struct TvalRec {
     std::array<std::uint8_t, kSize> bytes{};
 };
 
+/// The largest shaft file read: 10 000 000 records. The finest scheme the calculation builds
+/// has that many points, so a longer file holds more elements than any calculation can place
+/// apart, and reading it whole (with the model built from it, about a gigabyte) stays within
+/// what that scheme itself takes.
+inline constexpr std::uint64_t kMaxShaftFileBytes = 10'000'000ULL * TvalRec::kSize;
+
 /// The records of the current model in file order: segments, supports, forces, moments, bores.
 std::vector<TvalRec> EncodeShaft();
 
-/// Writes the current model to `path`. The records go to a temporary file beside it that replaces
-/// the target only when complete, so a failure (EFileError) leaves an existing file intact.
+/// Writes the current model to `path`. The records go to a new file beside it that is synced to
+/// the disk and then renamed over the target (the folder synced after), so a failure (EFileError)
+/// leaves an existing file intact. Through a symbolic link the file it points to is written
+/// (created when missing); a loop of links is the file error. A folder where no new file can be
+/// created is refused with a message saying so: the file is never overwritten in place.
 void WriteShaftFile(const std::string& path);
 
 /// Replaces the model by the file's elements: reads and checks the whole file first; only then
 /// ClearAll() and the Add operations, in file order (kinds in any order, unknown tags skipped,
 /// a segment's Kind read as 0). A length that is not a multiple of 44 throws EReadError
 /// ("Ошибка чтения"), a file that cannot be opened or read EFileError; either way the model is
-/// left exactly as it was.
+/// left exactly as it was. Only a regular file of at most kMaxShaftFileBytes is read: a folder,
+/// a device, a pipe or a longer file is EFileError naming it. Memory running out is EFileError
+/// too (the model emptied if it had been started).
 void ReadShaftFile(const std::string& path);
 
 /// Decodes the records of a whole file's bytes (the checks of ReadShaftFile without the I/O) and
 /// loads them into the model; throws EReadError for a length that is not a multiple of 44.
 void LoadShaftBytes(const std::vector<std::uint8_t>& bytes);
 
+/// True when anything is there by that name (a folder or a device too, which the reader refuses
+/// by name); false for a missing name and a link to nothing.
 bool ShaftFileExists(const std::string& path);
 
 }  // namespace kordel

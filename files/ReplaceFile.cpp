@@ -1,0 +1,130 @@
+// A file's new content written beside it, synced, and renamed over it.
+#include "files/ReplaceFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+
+namespace kordel {
+
+namespace {
+
+std::function<int(ReplaceStep)>& faultHook() {
+    static std::function<int(ReplaceStep)> hook;
+    return hook;
+}
+
+// The injected failure of a step, 0 when there is none.
+int injected(ReplaceStep step) {
+    const auto& hook = faultHook();
+    return hook ? hook(step) : 0;
+}
+
+std::string folderOf(const std::string& path) {
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    return parent.empty() ? std::string(".") : parent.string();
+}
+
+// The longest symbolic link chain followed before the path counts as a loop (the kernel's own).
+constexpr int kMaxLinks = 40;
+
+}  // namespace
+
+void SetReplaceFaultForTesting(std::function<int(ReplaceStep)> fault) {
+    faultHook() = std::move(fault);
+}
+
+int FollowLinks(const std::string& path, std::string& resolved) {
+    namespace fs = std::filesystem;
+    fs::path p(path);
+    for (int links = 0; links <= kMaxLinks; ++links) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0) {
+            if (errno != ENOENT) return errno;
+            resolved = p.string();  // nothing there yet: this is the file to create
+            return 0;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            resolved = p.string();
+            return 0;
+        }
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(p.c_str(), target, sizeof target - 1);
+        if (n < 0) return errno;
+        target[n] = '\0';
+        const fs::path next(target);
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+    return ELOOP;
+}
+
+ReplaceResult ReplaceFileContents(const std::string& target, const void* data, std::size_t size,
+                                  const ReplaceOptions& options) {
+    ReplaceResult result;
+    auto fail = [&result](ReplaceStep step, int error) {
+        result.step = step;
+        result.error = error != 0 ? error : EIO;
+        return result;
+    };
+
+    // A name of its own beside the target, so the rename stays on one file system; O_EXCL never
+    // opens a file that is there already (another program's temporary, say).
+    std::random_device random;
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = target + ".tmp" + std::to_string(random() % 1000000);
+        if (const int e = injected(ReplaceStep::Create); e != 0)
+            return fail(ReplaceStep::Create, e);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return fail(ReplaceStep::Create, errno);
+    }
+    if (fd < 0) return fail(ReplaceStep::Create, EEXIST);
+    // The umask must not narrow the permissions of a file that is being replaced.
+    if (options.keepMode) (void)::fchmod(fd, *options.keepMode & 07777);
+
+    auto abandon = [&](ReplaceStep step, int error) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return fail(step, error);
+    };
+    const auto* bytes = static_cast<const char*>(data);
+    std::size_t done = 0;
+    while (done < size) {
+        if (const int e = injected(ReplaceStep::Write); e != 0)
+            return abandon(ReplaceStep::Write, e);
+        const ssize_t n = ::write(fd, bytes + done, size - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return abandon(ReplaceStep::Write, errno);
+        }
+        if (n == 0) return abandon(ReplaceStep::Write, ENOSPC);
+        done += static_cast<std::size_t>(n);
+    }
+    if (const int e = injected(ReplaceStep::Sync); e != 0) return abandon(ReplaceStep::Sync, e);
+    if (::fsync(fd) != 0) return abandon(ReplaceStep::Sync, errno);
+    if (const int e = injected(ReplaceStep::Rename); e != 0) return abandon(ReplaceStep::Rename, e);
+    if (::rename(temp.c_str(), target.c_str()) != 0) return abandon(ReplaceStep::Rename, errno);
+    ::close(fd);
+
+    const std::string folder = folderOf(target);
+    if (const int e = injected(ReplaceStep::SyncFolder); e != 0) {
+        return fail(ReplaceStep::SyncFolder, e);
+    }
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) return fail(ReplaceStep::SyncFolder, errno);
+    // Some file systems cannot sync a folder (EINVAL): nothing more can be done there.
+    const bool synced = ::fsync(dirFd) == 0 || errno == EINVAL;
+    const int err = errno;
+    ::close(dirFd);
+    if (!synced) return fail(ReplaceStep::SyncFolder, err);
+    return result;
+}
+
+}  // namespace kordel

@@ -1,0 +1,55 @@
+// Putting a file's new content in place so that no failure, a full disk or a crash included, ever
+// leaves a half-written file: the bytes go to a fresh file beside the target, reach the disk, and
+// are renamed over it; the folder is synced after. Shared by the shaft files and the materials
+// table.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace kordel {
+
+/// The system calls of a replacement, in their order.
+enum class ReplaceStep {
+    Create,      // the new file beside the target (O_EXCL: never an existing file)
+    Write,       // each write(2) of the content
+    Sync,        // fsync(2) of the new file: its bytes are on the disk before it takes the name
+    Rename,      // rename(2) over the target: atomic, the old content or the new, nothing between
+    SyncFolder,  // fsync(2) of the folder: the new name survives a crash
+};
+
+/// What failed, as an errno value and the step; `error` 0 means success.
+struct ReplaceResult {
+    int error = 0;
+    ReplaceStep step = ReplaceStep::Create;
+    explicit operator bool() const { return error == 0; }
+};
+
+/// Options of a replacement.
+struct ReplaceOptions {
+    /// Permission bits of the new file, passed to keep those of the file it replaces; without
+    /// them a new file gets 0666 less the umask, as any new file does.
+    std::optional<mode_t> keepMode;
+};
+
+/// Writes `size` bytes to a new file in the folder of `target` and renames it over `target`. On
+/// any failure the new file is removed and `target` is exactly as it was, except when only the
+/// folder's sync failed (step SyncFolder): the rename has happened then.
+ReplaceResult ReplaceFileContents(const std::string& target, const void* data, std::size_t size,
+                                  const ReplaceOptions& options = {});
+
+/// `path` with its symbolic links followed to the file they name, even one that does not exist
+/// yet (a relative link is taken from the link's folder), so that writing through a link writes
+/// the file it points to and keeps the link. Returns 0, ELOOP for a loop (more than 40 links), or
+/// the errno value of a link that cannot be read.
+int FollowLinks(const std::string& path, std::string& resolved);
+
+/// Tests only: `fault(step)` is asked before each system call of every replacement on this
+/// process; a nonzero errno value it returns makes that call fail with it. Empty: no faults.
+void SetReplaceFaultForTesting(std::function<int(ReplaceStep)> fault);
+
+}  // namespace kordel
