@@ -278,7 +278,17 @@ void checkHeader(const std::string& bytes, const std::string& path) {
         throw ETableError(damaged(path, "длина заголовка " + std::to_string(headerLength) +
                                             " байт, а длина файла " + std::to_string(size)));
     }
-    if (recordLength == 0 && records > 0) throw ETableError(damaged(path, "длина записи 0 байт"));
+    // The fields described (up to the descriptors' terminator) must fit the record after its
+    // deletion mark.
+    std::uint64_t fieldBytes = 1;
+    for (std::uint64_t at = kFileHeader; at + kFileHeader <= headerLength && bytes[at] != '\x0D';
+         at += kFileHeader) {
+        fieldBytes += static_cast<unsigned char>(bytes[at + 16]);
+    }
+    if (fieldBytes > recordLength) {
+        throw ETableError(damaged(path, "поля занимают " + std::to_string(fieldBytes) +
+                                            " байт, а запись " + std::to_string(recordLength)));
+    }
     if (records * recordLength > size - headerLength) {
         throw ETableError(damaged(path, "в заголовке " + std::to_string(records) + " записей по " +
                                             std::to_string(recordLength) + " байт, а в файле " +
@@ -633,7 +643,8 @@ void MaterialTable::CheckText(int field, const std::string& text, char decimalSe
     (void)encodeForField(field, text, decimalSeparator, isNumber, number);
 }
 
-void MaterialTable::change(const std::function<void(void*)>& apply) {
+void MaterialTable::change(const std::function<void(void*)>& apply,
+                           const std::function<void()>& applied) {
     checkWritable();
     const TableLock lock(file_, path_);
     auto next = std::make_unique<TableImage>();
@@ -684,6 +695,8 @@ void MaterialTable::change(const std::function<void(void*)>& apply) {
     closeHandle(db(handle_));
     handle_ = reader;
     image_ = std::move(next);
+    if (applied) applied();
+    // Only the folder's sync failed: the change is in the file, but may not survive a crash.
     if (!result) throw ETableError(writeError(path_, result));
 }
 
@@ -729,26 +742,28 @@ void MaterialTable::SetNumber(int row, int field, double value) {
 int MaterialTable::AppendBlank() {
     checkWritable();
     int rec = -1;
-    change([&](void* handle) {
-        DBFHandle h = db(handle);
-        rec = DBFGetRecordCount(h);  // after the records other programs may have added
-        if (!DBFWriteAttributeDirectly(h, rec, 0, bytesOf(std::string()))) {
-            throw ETableError("Ошибка записи в таблицу материалов " + path_);
-        }
-    });
-    rows_.push_back(rec);
+    change(
+        [&](void* handle) {
+            DBFHandle h = db(handle);
+            rec = DBFGetRecordCount(h);  // after the records other programs may have added
+            if (!DBFWriteAttributeDirectly(h, rec, 0, bytesOf(std::string()))) {
+                throw ETableError("Ошибка записи в таблицу материалов " + path_);
+            }
+        },
+        [&] { rows_.push_back(rec); });
     return static_cast<int>(rows_.size()) - 1;
 }
 
 void MaterialTable::Delete(int row) {
     checkWritable();
     const int rec = record(row);
-    change([&](void* handle) {
-        if (!DBFMarkRecordDeleted(db(handle), rec, 1)) {
-            throw ETableError("Ошибка записи в таблицу материалов " + path_);
-        }
-    });
-    rows_.erase(rows_.begin() + row);
+    change(
+        [&](void* handle) {
+            if (!DBFMarkRecordDeleted(db(handle), rec, 1)) {
+                throw ETableError("Ошибка записи в таблицу материалов " + path_);
+            }
+        },
+        [&] { rows_.erase(rows_.begin() + row); });
 }
 
 // ---- creating and finding the table -----------------------------------------------------------

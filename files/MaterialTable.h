@@ -97,8 +97,9 @@ private:
     void checkWritable() const;
     std::string encodeForField(int field, const std::string& text, char decimalSeparator,
                                bool& isNumber, double& number) const;
-    // Applies `apply` (given shapelib's DBFHandle) to the file as it is now, and replaces it.
-    void change(const std::function<void(void*)>& apply);
+    // Applies `apply` (given shapelib's DBFHandle) to the file as it is now and replaces the
+    // file; `applied` updates the rows once the file holds the change.
+    void change(const std::function<void(void*)>& apply, const std::function<void()>& applied = {});
     void rebuildRows();
 
     void* handle_ = nullptr;  // shapelib's DBFHandle over image_, kept out of this header

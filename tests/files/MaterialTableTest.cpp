@@ -2,6 +2,7 @@
 // Russian locale (main() pins ru_RU.UTF-8), and the tables and values it refuses.
 #include "files/MaterialTable.h"
 #include "model/Errors.h"
+#include "tests/support/DbfRecords.h"
 
 #include <gtest/gtest.h>
 #include <shapefil.h>
@@ -64,29 +65,8 @@ protected:
     fs::path dir_;
 };
 
-// What an independent reader of the file sees: shapelib opened anew, deleted records included.
-struct RawRecord {
-    bool deleted;
-    std::string grade;    // bytes of field 0, trailing blanks cut
-    std::string modulus;  // bytes of field 1, blanks cut
-};
-
-std::vector<RawRecord> rawRecords(const fs::path& p) {
-    std::vector<RawRecord> out;
-    DBFHandle h = DBFOpen(p.string().c_str(), "rb");
-    if (h == nullptr) return out;
-    for (int i = 0; i < DBFGetRecordCount(h); ++i) {
-        const char* rec = DBFReadTuple(h, i);
-        std::string grade(rec + h->panFieldOffset[0], static_cast<std::size_t>(h->panFieldSize[0]));
-        std::string modulus(rec + h->panFieldOffset[1],
-                            static_cast<std::size_t>(h->panFieldSize[1]));
-        while (!grade.empty() && grade.back() == ' ') grade.pop_back();
-        modulus.erase(0, modulus.find_first_not_of(' '));
-        while (!modulus.empty() && modulus.back() == ' ') modulus.pop_back();
-        out.push_back({rec[0] == '*', grade, modulus});
-    }
-    DBFClose(h);
-    return out;
+std::vector<kordel::test::DbfRecord> rawRecords(const fs::path& p) {
+    return kordel::test::dbfRecords(p.string());
 }
 
 int languageDriverByte(const fs::path& p) {

@@ -1,4 +1,5 @@
 // Shaft files: record bytes, round trips, the reader's tolerance and its refusals, safe saving.
+#include "files/ReplaceFile.h"
 #include "files/ShaftFile.h"
 #include "model/Objects.h"
 
@@ -6,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -254,6 +256,140 @@ TEST_F(ShaftFileTest, SavingKeepsTheFilesModeLinksAndReadOnlyFiles) {
     LoadSampleShaft(3);
     EXPECT_THROW(WriteShaftFile(path("own.val")), EFileError);
     EXPECT_EQ(readBytes(path("own.val")), old);
+}
+
+// ---- what is read: regular files only, of a size the calculation can use -----------------------
+
+TEST_F(ShaftFileTest, OnlyARegularFileIsReadAndAnythingElseIsTheFileErrorNamed) {
+    ASSERT_EQ(::mkfifo(path("pipe.val").c_str(), 0600), 0);
+    fs::create_directories(dir_ / "folder.val");
+    {
+        // One record past the largest file, as a sparse file: no disk is used.
+        std::ofstream(path("huge.val"), std::ios::binary).put('c');
+        fs::resize_file(path("huge.val"), kMaxShaftFileBytes + TvalRec::kSize);
+    }
+    // clang-format off
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"/dev/zero",           "устройство, а не файл"},  // never ends
+        {path("pipe.val"),      "канал, а не файл"},       // nobody writes: it would block
+        {path("folder.val"),    "папка, а не файл"},
+        {path("huge.val"),      "файл больше 440000000 байт"},
+    };
+    // clang-format on
+    LoadSampleShaft(2);
+    const Bytes before = modelBytes();
+    for (const auto& [name, why] : cases) {
+        try {
+            ReadShaftFile(name);
+            ADD_FAILURE() << "read " << name;
+        } catch (const EReadError& e) {
+            ADD_FAILURE() << name << ": " << e.what();
+        } catch (const EFileError& e) {
+            EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(why), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(modelBytes(), before) << name;
+        EXPECT_TRUE(ShaftFileExists(name)) << name << ": opening it reports what it is";
+    }
+    // The largest file itself is a file like any other (here of unknown tags, all skipped).
+    fs::resize_file(path("huge.val"), kMaxShaftFileBytes);
+    ReadShaftFile(path("huge.val"));
+    EXPECT_EQ(Cilinders->Count(), 1);
+}
+
+// ---- saving: synced, through links, never in place ---------------------------------------------
+
+struct SaveFault {
+    ReplaceStep step;
+    bool newContentInPlace;  // only a failed sync of the folder comes after the rename
+};
+
+class FailedSaveStep : public ShaftFileTest, public ::testing::WithParamInterface<SaveFault> {
+protected:
+    void TearDown() override {
+        SetReplaceFaultForTesting({});
+        ShaftFileTest::TearDown();
+    }
+};
+
+TEST_P(FailedSaveStep, IsReportedWithTheOldFileKeptUntilTheRename) {
+    LoadSampleShaft(1);
+    WriteShaftFile(path("a.val"));
+    const Bytes old = readBytes(path("a.val"));
+    LoadSampleShaft(3);
+    SetReplaceFaultForTesting([&](ReplaceStep s) { return s == GetParam().step ? EIO : 0; });
+    try {
+        WriteShaftFile(path("a.val"));
+        ADD_FAILURE() << "the failure was not reported";
+    } catch (const EFileError& e) {
+        EXPECT_NE(std::string(e.what()).find(path("a.val")), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(readBytes(path("a.val")), GetParam().newContentInPlace ? modelBytes() : old);
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+        EXPECT_EQ(entry.path().filename().string(), "a.val") << "left behind";
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Steps, FailedSaveStep, ::testing::Values(
+    SaveFault{ReplaceStep::Create,     false},
+    SaveFault{ReplaceStep::Write,      false},
+    SaveFault{ReplaceStep::Sync,       false},   // the file is on the disk before it is renamed
+    SaveFault{ReplaceStep::Rename,     false},
+    SaveFault{ReplaceStep::SyncFolder, true}));  // the folder is synced after
+// clang-format on
+
+TEST_F(ShaftFileTest, SavingThroughALinkToNothingCreatesItsTargetAndALoopIsTheFileError) {
+    LoadSampleShaft(1);
+    fs::create_directories(dir_ / "sub");
+    fs::create_symlink("sub/target.val", dir_ / "dangling.val");
+    fs::create_symlink("dangling.val", dir_ / "chain.val");
+    WriteShaftFile(path("chain.val"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "chain.val"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "dangling.val"));
+    EXPECT_EQ(readBytes(path("sub/target.val")), modelBytes());
+
+    fs::create_symlink("loop2.val", dir_ / "loop1.val");
+    fs::create_symlink("loop1.val", dir_ / "loop2.val");
+    try {
+        WriteShaftFile(path("loop1.val"));
+        ADD_FAILURE() << "saved into a loop";
+    } catch (const EFileError& e) {
+        EXPECT_NE(std::string(e.what()).find(path("loop1.val")), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(std::strerror(ELOOP)), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(fs::is_symlink(dir_ / "loop1.val"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "loop2.val"));
+}
+
+TEST_F(ShaftFileTest, AWritableFileInAFolderThatIsNotIsRefusedSayingWhy) {
+    LoadSampleShaft(1);
+    fs::create_directories(dir_ / "shut");
+    const std::string target = path("shut/a.val");
+    WriteShaftFile(target);
+    const Bytes old = readBytes(target);
+    fs::permissions(target, fs::perms::all);
+    fs::permissions(dir_ / "shut", fs::perms::owner_read | fs::perms::owner_exec |
+                                       fs::perms::group_read | fs::perms::group_exec |
+                                       fs::perms::others_read | fs::perms::others_exec);
+    // Permissions do not bind a superuser: the save then runs as nobody, in a child process.
+    EXPECT_EXIT(
+        {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
+            LoadSampleShaft(2);
+            try {
+                WriteShaftFile(target);
+            } catch (const EFileError& e) {
+                const std::string text = e.what();
+                const bool says = text.find("нельзя создать файл") != std::string::npos &&
+                                  text.find("прежний файл не изменён") != std::string::npos &&
+                                  text.find("Сохраните вал в другую папку") != std::string::npos;
+                std::_Exit(says ? 0 : 2);
+            }
+            std::_Exit(1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(readBytes(target), old);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -207,9 +208,25 @@ private slots:
         LoadSampleShaft(1);
         const QByteArray before = modelSnapshot();
         open(path("never-there.val"));
-        open(folder->path());  // a folder is no shaft file either
         QCOMPARE(modelSnapshot(), before);
         QVERIFY(dialogs.texts("message").isEmpty() && dialogs.texts("failure").isEmpty());
+    }
+
+    // A folder, a device that never ends and a pipe nobody writes: each the file error naming
+    // it, at once, with the shaft kept.
+    void somethingThatIsNoFile_isTheFileErrorNamed() {
+        QVERIFY(::mkfifo(path("pipe.val").toLocal8Bit().constData(), 0600) == 0);
+        LoadSampleShaft(1);
+        const QByteArray before = modelSnapshot();
+        const QStringList names = {folder->path(), QStringLiteral("/dev/zero"), path("pipe.val")};
+        for (const QString& name : names) {
+            dialogs.clear();
+            open(name);
+            QCOMPARE(dialogs.texts("failure").size(), 1);
+            QVERIFY2(dialogs.texts("failure")[0].contains(name), qPrintable(name));
+            QVERIFY(dialogs.texts("message").isEmpty());
+            QCOMPARE(modelSnapshot(), before);
+        }
     }
 
     void fileThatCannotBeOpened_isReportedAndKeepsTheShaft() {

@@ -2,6 +2,7 @@
 // Russian locale, each case with a cp866 and a cp1251 table and checked in the file itself.
 #include "files/MaterialTable.h"
 #include "model/Objects.h"
+#include "tests/support/DbfRecords.h"
 #include "tests/support/RecordingDialogs.h"
 #include "ui/main/MaterialsPanel.h"
 
@@ -14,8 +15,6 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
-
-#include <shapefil.h>
 
 #include <clocale>
 #include <memory>
@@ -55,18 +54,9 @@ struct FileRecord {
 
 std::vector<FileRecord> fileRecords(const QString& path, CodePage page) {
     std::vector<FileRecord> out;
-    DBFHandle h = DBFOpen(path.toUtf8().constData(), "rb");
-    if (h == nullptr) return out;
-    for (int i = 0; i < DBFGetRecordCount(h); ++i) {
-        const char* rec = DBFReadTuple(h, i);
-        std::string g(rec + h->panFieldOffset[0], static_cast<std::size_t>(h->panFieldSize[0]));
-        std::string m(rec + h->panFieldOffset[1], static_cast<std::size_t>(h->panFieldSize[1]));
-        while (!g.empty() && g.back() == ' ') g.pop_back();
-        m.erase(0, m.find_first_not_of(' '));
-        while (!m.empty() && m.back() == ' ') m.pop_back();
-        out.push_back({rec[0] == '*', DecodeText(g, page), m});
+    for (const auto& r : test::dbfRecords(path.toStdString())) {
+        out.push_back({r.deleted, DecodeText(r.grade, page), r.modulus});
     }
-    DBFClose(h);
     return out;
 }
 
