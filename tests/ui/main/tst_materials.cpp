@@ -1,6 +1,7 @@
 // The materials panel and the material box operations, driven through the real widgets under a
 // Russian locale, each case with a cp866 and a cp1251 table and checked in the file itself.
 #include "files/MaterialTable.h"
+#include "files/ReplaceFile.h"
 #include "model/Objects.h"
 #include "tests/support/DbfRecords.h"
 #include "tests/support/RecordingDialogs.h"
@@ -16,6 +17,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <cerrno>
 #include <clocale>
 #include <memory>
 #include <string>
@@ -102,6 +104,7 @@ private slots:
     void recordInsertedAndDeleted_data() { pages(); }
     void recordInsertedAndDeleted();
     void valueTheCodePageCannotHoldIsRefused();
+    void failedWriteIsReportedAndTheEditKept();
     void missingTable();
     void shippedTableIsCopiedForTheUser();
 
@@ -171,6 +174,7 @@ void TstMaterials::init() {
 }
 
 void TstMaterials::cleanup() {
+    SetReplaceFaultForTesting({});
     window_.reset();
     box_ = nullptr;
     panel_ = nullptr;
@@ -388,6 +392,52 @@ void TstMaterials::valueTheCodePageCannotHoldIsRefused() {
     QVERIFY(!panel_->model()->hasPendingEdit());
     panel_->closeTable();
     QCOMPARE(fileBytes(path), before);
+}
+
+// A disk that takes no more (the write of the table's new copy fails): "Вставить" and the post
+// are each reported in a box, the file stays as it was, and the typed grade stays pending, so
+// posting again once there is room writes it.
+void TstMaterials::failedWriteIsReportedAndTheEditKept() {
+    const QString path = makeTable(CodePage::Cp1251, {{"Ст 45", 200000}});
+    start(path);
+    panel_->show();
+    const QByteArray before = fileBytes(path);
+    auto diskFull = [](ReplaceStep step) { return step == ReplaceStep::Write ? ENOSPC : 0; };
+    auto writeFailures = [this] {
+        int n = 0;
+        for (const QString& t : dialogs_->texts("failure")) {
+            n += t.startsWith(QStringLiteral("Ошибка записи в таблицу материалов")) ? 1 : 0;
+        }
+        return n;
+    };
+
+    SetReplaceFaultForTesting(diskFull);
+    QTest::mouseClick(child<QToolButton>(panel_, "insertButton"), Qt::LeftButton);
+    QCOMPARE(writeFailures(), 1);
+    QCOMPARE(fileBytes(path), before);
+    QCOMPARE(panel_->model()->rowCount(), 1);
+
+    SetReplaceFaultForTesting({});
+    QTest::mouseClick(child<QToolButton>(panel_, "insertButton"), Qt::LeftButton);
+    QCOMPARE(fileRecords(path, CodePage::Cp1251).size(), std::size_t{2});
+    const QByteArray inserted = fileBytes(path);
+    QTableView* grid = panel_->DBGrid1;
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+    typeText(grid, QStringLiteral("Ст 50"));
+    pressKey(Qt::Key_Return);
+
+    SetReplaceFaultForTesting(diskFull);
+    QTest::mouseClick(child<QToolButton>(panel_, "postButton"), Qt::LeftButton);
+    QCOMPARE(writeFailures(), 2);
+    QCOMPARE(fileBytes(path), inserted);
+    QVERIFY(panel_->model()->hasPendingEdit());
+
+    SetReplaceFaultForTesting({});
+    QTest::mouseClick(child<QToolButton>(panel_, "postButton"), Qt::LeftButton);
+    QCOMPARE(writeFailures(), 2);
+    QVERIFY(!panel_->model()->hasPendingEdit());
+    QCOMPARE(fileRecords(path, CodePage::Cp1251)[1].grade, std::string("Ст 50"));
 }
 
 void TstMaterials::missingTable() {
