@@ -43,7 +43,18 @@ run_tests() {
     ctest --test-dir "$SAN_BUILD" --output-on-failure -j "$JOBS"
 }
 
-# Where clang's libFuzzer is at hand, the shaft file reader is fuzzed for a short while.
+# The libFuzzer targets the test command runs, one a line: the target's name and the longest input
+# tried. Seeds are kept under tests/fuzz/corpus/<name>/; what a run adds to them stays in
+# build-fuzz/corpus/<name>/ for the next run.
+FUZZ_TARGETS=(
+    "kordel_fuzz_shaftfile 900"
+    "kordel_fuzz_shaftcalc 1100"
+    "kordel_fuzz_materialtable 2048"
+)
+FUZZ_SECONDS=${FUZZ_SECONDS:-10}
+
+# Where clang's libFuzzer is at hand, each target is fuzzed for FUZZ_SECONDS; the edges it reached
+# are reported, and a failure it finds fails the test command (the input kept in build-fuzz/).
 run_fuzzer() {
     local clang
     clang=$(command -v clang++-14 || command -v clang++ || true)
@@ -54,10 +65,27 @@ run_fuzzer() {
     fi
     CXX="$clang" cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DKORDEL_WITH_QT=OFF -DKORDEL_BENCH=OFF -DKORDEL_SANITIZE=ON -DKORDEL_FUZZ=ON
-    cmake --build build-fuzz -j "$JOBS" --target kordel_fuzz_shaftfile
-    mkdir -p build-fuzz/corpus
-    build-fuzz/tests/files/kordel_fuzz_shaftfile -max_total_time=20 -max_len=600 \
-        -print_final_stats=1 build-fuzz/corpus 2>&1 | tail -n 3
+    local entry names=()
+    for entry in "${FUZZ_TARGETS[@]}"; do names+=("${entry%% *}"); done
+    cmake --build build-fuzz -j "$JOBS" --target "${names[@]}"
+    for entry in "${FUZZ_TARGETS[@]}"; do
+        local name=${entry%% *} max_len=${entry##* }
+        local binary work=build-fuzz/corpus/${entry%% *} log=build-fuzz/${entry%% *}.log
+        binary=$(find build-fuzz -type f -name "$name" -perm -u+x | head -n 1)
+        local dirs=("$work")
+        [ -d "tests/fuzz/corpus/$name" ] && dirs+=("tests/fuzz/corpus/$name")
+        mkdir -p "$work"
+        if ! "$binary" -max_total_time="$FUZZ_SECONDS" -max_len="$max_len" -print_final_stats=1 \
+                -artifact_prefix=build-fuzz/ "${dirs[@]}" >"$log" 2>&1; then
+            tail -n 40 "$log"
+            echo "$name: the fuzzer found a failure; the input is kept in build-fuzz/" >&2
+            return 1
+        fi
+        local runs edges
+        runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+        edges=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2)
+        echo "$name: ${edges:-?} edges after ${runs:-?} runs in ${FUZZ_SECONDS} s"
+    done
 }
 
 start_program() {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -230,6 +231,10 @@ TEST_F(Calc, BadShaftFilesExitWith1) {
     EXPECT_EQ(r.err.find("missing.val", named + 1), std::string::npos) << r.err;
     r = run({"--write-sample", "1", file("no/such/folder/s.val").string()});
     EXPECT_EQ(r.exitCode, 1);
+    // A device that never ends is the file error, named, not a crash for want of memory.
+    r = run({"/dev/zero", "--modulus", "210000"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("/dev/zero"), std::string::npos) << r.err;
 }
 
 TEST_F(Calc, AWrittenSampleCalculatesLikeTheSample) {
@@ -311,6 +316,19 @@ TEST_F(Calc, TheModulusComesFromTheMaterialsTable) {
     EXPECT_EQ(r.exitCode, 2);
     r = run({"--sample", "1", "--materials", file("none.dbf").string()});
     EXPECT_EQ(r.exitCode, 1);
+
+    // The shipped table claiming 2^31 - 1 records: refused at once, not read for minutes.
+    std::string bytes;
+    {
+        std::ifstream in(KORDEL_SHIPPED_TABLE, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_GT(bytes.size(), 8U);
+    bytes.replace(4, 4, "\xFF\xFF\xFF\x7F");
+    std::ofstream(file("lying.dbf"), std::ios::binary) << bytes;
+    r = run({"--sample", "1", "--materials", file("lying.dbf").string()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("Таблица материалов повреждена"), std::string::npos) << r.err;
 }
 
 }  // namespace
