@@ -268,7 +268,7 @@ std::string notATable(const std::string& path) {
 // count of records, the header's and the record's lengths (a count of 2^31 - 1 in a file of a
 // few hundred bytes would otherwise be read record by record for minutes).
 void checkHeader(const std::string& bytes, const std::string& path) {
-    constexpr std::uint64_t kFileHeader = 32;
+    constexpr std::uint64_t kFileHeader = 32, kFieldDescriptor = 32;
     if (bytes.size() < kFileHeader) throw ETableError(notATable(path));
     const std::uint64_t size = bytes.size();
     const std::uint64_t records = littleEndian(bytes, 4, 4);
@@ -281,8 +281,8 @@ void checkHeader(const std::string& bytes, const std::string& path) {
     // The fields described (up to the descriptors' terminator) must fit the record after its
     // deletion mark.
     std::uint64_t fieldBytes = 1;
-    for (std::uint64_t at = kFileHeader; at + kFileHeader <= headerLength && bytes[at] != '\x0D';
-         at += kFileHeader) {
+    for (std::uint64_t at = kFileHeader;
+         at + kFieldDescriptor <= headerLength && bytes[at] != '\x0D'; at += kFieldDescriptor) {
         fieldBytes += static_cast<unsigned char>(bytes[at + 16]);
     }
     if (fieldBytes > recordLength) {

@@ -36,6 +36,22 @@ constexpr int kMaxLinks = 40;
 
 }  // namespace
 
+const char* ReplaceStepName(ReplaceStep step) {
+    switch (step) {
+        case ReplaceStep::Create:
+            return "Create";
+        case ReplaceStep::Write:
+            return "Write";
+        case ReplaceStep::Sync:
+            return "Sync";
+        case ReplaceStep::Rename:
+            return "Rename";
+        case ReplaceStep::SyncFolder:
+            return "SyncFolder";
+    }
+    return "?";
+}
+
 void SetReplaceFaultForTesting(std::function<int(ReplaceStep)> fault) {
     faultHook() = std::move(fault);
 }

@@ -22,6 +22,9 @@ enum class ReplaceStep {
     SyncFolder,  // fsync(2) of the folder: the new name survives a crash
 };
 
+/// The step's name in English ("Create", "Write", ...), for logs and test names.
+const char* ReplaceStepName(ReplaceStep step);
+
 /// What failed, as an errno value and the step; `error` 0 means success.
 struct ReplaceResult {
     int error = 0;

@@ -212,7 +212,11 @@ INSTANTIATE_TEST_SUITE_P(Steps, InjectedFault, ::testing::Values(
     FaultCase{ReplaceStep::Write,      EIO,    false},
     FaultCase{ReplaceStep::Sync,       EIO,    false},
     FaultCase{ReplaceStep::Rename,     EXDEV,  false},
-    FaultCase{ReplaceStep::SyncFolder, EIO,    true}));
+    FaultCase{ReplaceStep::SyncFolder, EIO,    true}),
+    [](const auto& param) {
+        return std::string(kordel::ReplaceStepName(param.param.step)) +
+               (param.param.error == ENOSPC ? "_DiskFull" : "_Fails");
+    });
 // clang-format on
 
 // ---- two programs -----------------------------------------------------------------------------

@@ -336,7 +336,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, FailedSaveStep, ::testing::Values(
     SaveFault{ReplaceStep::Write,      false},
     SaveFault{ReplaceStep::Sync,       false},   // the file is on the disk before it is renamed
     SaveFault{ReplaceStep::Rename,     false},
-    SaveFault{ReplaceStep::SyncFolder, true}));  // the folder is synced after
+    SaveFault{ReplaceStep::SyncFolder, true}),   // the folder is synced after
+    [](const auto& param) { return std::string(ReplaceStepName(param.param.step)); });
 // clang-format on
 
 TEST_F(ShaftFileTest, SavingThroughALinkToNothingCreatesItsTargetAndALoopIsTheFileError) {
