@@ -43,7 +43,9 @@ inline constexpr std::int64_t kMaxPoints = 10'000'000;
 /// need the geometry or the supports run only when those exist. Everything is checked before the
 /// scheme is built; the results are built aside and published only when complete. The working
 /// values (Za, Zb, the sums, the forces' Arm) are those of this calculation also after a refusal.
-/// A failure beyond the checks (a six-byte overflow of absurd values) is thrown as KordelError.
+/// A failure beyond the checks (a six-byte overflow of absurd values) is thrown as EMathError, its
+/// text led by the element being worked on where one is at fault ("Сила 2: Floating point
+/// overflow"). Under a StopOnRequest whose flag gets set, it throws CalculationStopped.
 CalcOutcome Calculate(bool resultants, char decimalSeparator,
                       const std::function<void(int)>& progress = {});
 
