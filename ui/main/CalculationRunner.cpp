@@ -66,7 +66,7 @@ bool CalculationRunner::waitFor(std::chrono::milliseconds limit,
                                 const std::function<void(int)>& onStage) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     std::unique_lock lock(run_->mutex);
-    for (;;) {
+    while (limit > std::chrono::milliseconds::zero()) {
         const bool moved = run_->changed.wait_until(
             lock, deadline, [this] { return run_->done || run_->stage != shownStage_; });
         if (!moved) break;

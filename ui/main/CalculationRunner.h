@@ -48,8 +48,8 @@ public:
     /// Asks the running calculation to stop at its next stop point.
     void requestStop();
     /// Waits up to `limit` for the end without processing events, passing each stage the
-    /// calculation reaches meanwhile to `onStage`; true when it has ended. After a false the
-    /// stages and the end are signalled from the event loop.
+    /// calculation reaches meanwhile to `onStage`; true when it has ended. After a false (at once
+    /// for a limit of zero) the stages and the end are signalled from the event loop.
     bool waitFor(std::chrono::milliseconds limit, const std::function<void(int)>& onStage);
     /// The end of a calculation that has ended; running() is false afterwards.
     End take();
