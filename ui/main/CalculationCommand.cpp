@@ -58,7 +58,12 @@ void TForm3::ToolButton6Click() {
     // The previous results are discarded at the start; they never outlive a failed calculation.
     Shem.reset();
     React.reset();
-    runner.start(settings.resultants, localeDecimalSeparator());
+    try {
+        runner.start(settings.resultants, localeDecimalSeparator());
+    } catch (...) {
+        ToolButton6->setDown(false);  // no thread to be had: reported as any failure
+        throw;
+    }
     const bool quick = runner.waitFor(runner.patience, [this](int stage) {
         ProgressBar1->setValue(stage);
         ProgressBar1->repaint();
@@ -127,7 +132,7 @@ void TForm3::finishCalculation() {
         release();
         return;
     }
-    end.working.apply();
+    if (end.hasWorking) end.working.apply();
     if (end.failure) {
         release();
         std::rethrow_exception(end.failure);

@@ -28,10 +28,9 @@ void CalculationRunner::requestStop() {
 
 void CalculationRunner::work(const std::shared_ptr<Run>& run, ModelState copy, bool resultants,
                              char decimalSeparator) {
-    std::move(copy).install();
     const StopOnRequest stoppable(run->stop);
-    // Tells the window's thread that the run moved on; `this` is only the queued call's target,
-    // which Qt drops should the runner be gone by then.
+    // Tells the window's thread that the run moved on. The runner outlives this thread (its
+    // destructor joins it), and Qt drops a queued call whose target has gone since.
     const auto notify = [this, run] {
         run->changed.notify_all();
         QMetaObject::invokeMethod(
@@ -39,6 +38,7 @@ void CalculationRunner::work(const std::shared_ptr<Run>& run, ModelState copy, b
     };
     End end;
     try {
+        std::move(copy).install();
         end.outcome = Calculate(resultants, decimalSeparator, [&run, &notify](int stage) {
             {
                 const std::lock_guard lock(run->mutex);
@@ -49,11 +49,19 @@ void CalculationRunner::work(const std::shared_ptr<Run>& run, ModelState copy, b
     } catch (const CalculationStopped&) {
         end.stopped = true;
     } catch (...) {
+        // Out of memory for a scheme near the cap included: reported on the window's thread.
         end.failure = std::current_exception();
     }
     end.shem = std::move(Shem);
     end.react = std::move(React);
-    end.working = WorkingValues::capture();
+    if (!end.stopped) {
+        try {
+            end.working = WorkingValues::capture();
+            end.hasWorking = true;
+        } catch (...) {
+            // The window keeps its own working values.
+        }
+    }
     {
         const std::lock_guard lock(run->mutex);
         run->end = std::move(end);

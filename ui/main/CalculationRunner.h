@@ -29,6 +29,7 @@ public:
         std::unique_ptr<Tshem> shem;    // the results, when solved
         std::unique_ptr<treact> react;  //
         WorkingValues working;          // the working values it left (also after a refusal)
+        bool hasWorking = false;        // whether `working` was taken
         std::exception_ptr failure;     // a failure it threw, other than the stop
         bool stopped = false;           // stopped on request: nothing of it is to be kept
     };
