@@ -40,14 +40,15 @@ const QStringList kHeld = {
     "N310",         "N11",          "N13",          "N39",         "N14",
     "N15",          "N16",          "N22",          "N17",         "N23"};
 
-// A shaft of 10^7 points whose 200 bores keep the calculation busy for many seconds.
+// A shaft of 10^7 points whose 500 bores keep the calculation busy for a long while: checking
+// their widths alone, point by point, takes seconds before any scheme is built.
 void buildLongShaft() {
     ClearAll();
     Tcilinders::Add(0, 10000, 50, 50, 0);
     Topor::Add(100);
     Topor::Add(9900);
     Tforces::Add(kVertical, -500, 5000);
-    for (int i = 0; i < 200; ++i) totver::Add(10000, 10, 10, 0);
+    for (int i = 0; i < 500; ++i) totver::Add(10000, 10, 10, 0);
     Shag = 0.001L;
 }
 
