@@ -190,6 +190,10 @@ std::vector<std::pair<int, std::string>> ReactionTexts(const treact& react, bool
             {3, FormatReactionDirection(rbx, rby, decimalSeparator)}};
 }
 
+void CheckSolvable(bool hasGeometry, std::vector<std::string>& refusals) {
+    Checks(refusals).run(hasGeometry);
+}
+
 namespace {
 
 CalcOutcome calculate(bool resultants, char decimalSeparator,
@@ -232,7 +236,7 @@ CalcOutcome calculate(bool resultants, char decimalSeparator,
     if (noGeometry) refusals.emplace_back("У вала нет геометрии");
     if (noSupports) refusals.emplace_back("У вала нет опор");
     if (noLoads) refusals.emplace_back("Вал не нагружен");
-    Checks(refusals).run(hasGeometry);
+    CheckSolvable(hasGeometry, refusals);
     if (!refusals.empty()) return outcome;
 
     auto react = std::make_unique<treact>();
