@@ -45,6 +45,9 @@ int main(int argc, char** argv) {
         secondary(*w);
     }
     form6.attach(form3);
+    // The editor changes the shaft: not while a calculation runs in the background.
+    QObject::connect(&form3, &kordel::TForm3::calculationRunningChanged, &form6,
+                     [&form6](bool running) { form6.setEnabled(!running); });
     form3.showAbout = [&aboutBox] { present(aboutBox); };
     form3.showEditor = [&form6] { present(form6); };
     form3.showPrintSelection = [&form9] { present(form9); };

@@ -1,6 +1,8 @@
 // The list operations on the model variables, ClearAll and MeasureShaft.
 #include "model/Objects.h"
 
+#include "model/ElementBlame.h"
+
 namespace kordel {
 
 namespace {
@@ -103,7 +105,9 @@ void MeasureShaft() {
     if (!Cilinders) return;
     Real48 length;
     Real48 diameter;
+    int index = 0;
     for (const TcilinderRec& c : *Cilinders) {
+        const ElementBlame blame("Цилиндр/конус", index++);
         length = length + c.L;
         if (c.D1 > diameter) diameter = c.D1;
         if (c.D2 > diameter) diameter = c.D2;

@@ -1,5 +1,5 @@
 // The shaft model: element records and lists, the results of the last calculation, the solver's
-// working values, and the operations that change them. There is exactly one shaft per process.
+// working values, and the operations that change them. There is one shaft per thread (below).
 #pragma once
 
 #include "model/Errors.h"
@@ -130,30 +130,36 @@ struct treact {
 };
 
 // ---- The model variables. Absent lists are null; a list exists only while it holds elements.
-inline std::unique_ptr<Tcilinders>
-    Cilinders;                           // segments, owned here, from first Add to last Delete
-inline std::unique_ptr<totver> Otver;    // bores
-inline std::unique_ptr<Tforces> Forces;  // concentrated forces
-inline std::unique_ptr<Tmi> Mi;          // concentrated moments
-inline std::unique_ptr<Topor> Opor;      // supports (the solver uses the first two)
-inline std::unique_ptr<Tshem> Shem;      // scheme of the last successful calculation, else null
-inline std::unique_ptr<treact> React;    // reactions of the last successful calculation, else null
+// Each thread has a model of its own: the window's thread holds the user's shaft, and a calculation
+// in the background works on a copy in its own thread (ModelState), so that neither ever sees the
+// other's half-made changes. A thread that never fills them sees an empty model.
+inline thread_local std::unique_ptr<Tcilinders>
+    Cilinders;  // segments, owned here, from first Add to last Delete
+inline thread_local std::unique_ptr<totver> Otver;    // bores
+inline thread_local std::unique_ptr<Tforces> Forces;  // concentrated forces
+inline thread_local std::unique_ptr<Tmi> Mi;          // concentrated moments
+inline thread_local std::unique_ptr<Topor> Opor;      // supports (the solver uses the first two)
+inline thread_local std::unique_ptr<Tshem>
+    Shem;  // scheme of the last successful calculation, else null
+inline thread_local std::unique_ptr<treact>
+    React;  // reactions of the last successful calculation, else null
 
 // ---- Working values of the reaction solver, mm / N / N·mm; overwritten at each calculation.
-inline Real48 Za;      // support A, the smaller of the first two support positions, mm
-inline Real48 Zb;      // support B, the larger, mm
-inline Real48 SumFx;   // sum of the vertical forces, N
-inline Real48 SumFy;   // sum of the horizontal forces, N
-inline Real48 SumFMx;  // sum of Value * Arm over the vertical forces, N·mm
-inline Real48 SumFMy;  // the same, horizontal, N·mm
-inline Real48 SumMx;   // sum of the vertical concentrated moments, N·mm
-inline Real48 SumMy;   // the same, horizontal, N·mm
+inline thread_local Real48 Za;      // support A, the smaller of the first two support positions, mm
+inline thread_local Real48 Zb;      // support B, the larger, mm
+inline thread_local Real48 SumFx;   // sum of the vertical forces, N
+inline thread_local Real48 SumFy;   // sum of the horizontal forces, N
+inline thread_local Real48 SumFMx;  // sum of Value * Arm over the vertical forces, N·mm
+inline thread_local Real48 SumFMy;  // the same, horizontal, N·mm
+inline thread_local Real48 SumMx;   // sum of the vertical concentrated moments, N·mm
+inline thread_local Real48 SumMy;   // the same, horizontal, N·mm
 
 // ---- Model-wide values.
-inline Real48 ModulUpr;     // modulus of elasticity of the chosen grade, N/mm^2; 0 until read
-inline Real48 Shag;         // integration step, mm; 0 until a step is chosen
-inline Real48 ShaftLength;  // sum of the segment lengths, mm (MeasureShaft)
-inline Real48 MaxDiameter;  // largest end diameter of any segment, mm (MeasureShaft)
+inline thread_local Real48
+    ModulUpr;                     // modulus of elasticity of the chosen grade, N/mm^2; 0 until read
+inline thread_local Real48 Shag;  // integration step, mm; 0 until a step is chosen
+inline thread_local Real48 ShaftLength;  // sum of the segment lengths, mm (MeasureShaft)
+inline thread_local Real48 MaxDiameter;  // largest end diameter of any segment, mm (MeasureShaft)
 
 /// What the model asks of the main window. The window registers these at start; while one is
 /// empty the model's call does nothing, so the core runs and is tested without a window.
@@ -162,7 +168,8 @@ struct ModelHooks {
     std::function<void()> resetScale;          // select "Авто" in the scale box and apply it
     std::function<void()> repaintViews;        // repaint both plane views
 };
-inline ModelHooks modelHooks;
+// Per thread as the model is: a calculation's thread never calls into the window.
+inline thread_local ModelHooks modelHooks;
 
 /// Calls the window's EnableCommands, if one is registered.
 void EnableCommands(bool enable);

@@ -2,11 +2,13 @@
 // their texts, and the integration, with results built aside and published only when complete.
 #include "solver/Calculation.h"
 
+#include "model/ElementBlame.h"
 #include "model/Numbers.h"
 #include "solver/Direction.h"
 #include "solver/Integrate.h"
 #include "solver/Reactions.h"
 #include "solver/Scheme.h"
+#include "solver/Stop.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +20,9 @@ namespace {
 
 // A quotient z / h beyond this can give no point count or index (and exceeds Round's range).
 constexpr long double kFarOutside = 4.0e18L;
+
+// The bores' widths are compared point by point; a stop request is looked at every 2^16 points.
+constexpr std::int64_t kStopEvery = 0xFFFF;
 
 std::string numbered(const char* kind, int index, const char* rest) {
     return std::string(kind) + " " + std::to_string(index) + " " + rest;
@@ -70,10 +75,14 @@ private:
                 diametersOk = diametersOk && c.D1 > 0.0L && c.D2 > 0.0L;
             }
         }
-        // A bore's diameters are not checked: one that narrows to nothing (a centre hole) is a
-        // bore like any other, and whatever a bore leaves of the section is checked at its points.
+        // A bore that narrows to nothing (a centre hole) is a bore like any other, so only a
+        // negative diameter is refused; whatever a bore leaves of the section is checked at its
+        // points.
         if (Otver) {
-            for (const TotverRec& b : *Otver) lengthsOk = lengthsOk && b.L > 0.0L;
+            for (const TotverRec& b : *Otver) {
+                lengthsOk = lengthsOk && b.L > 0.0L;
+                diametersOk = diametersOk && b.D1 >= 0.0L && b.D2 >= 0.0L;
+            }
         }
         if (!lengthsOk) out_.emplace_back("Длина элемента должна быть больше нуля");
         if (!diametersOk) out_.emplace_back("Диаметр элемента должен быть больше нуля");
@@ -98,10 +107,10 @@ private:
             }
         }
         if (Mi) {
-            // Beyond the last point a moment is simply ignored; left of the first it is refused.
+            // A moment beyond the last point (at the right end, say) would count in the reactions
+            // but not in the diagrams, leaving a moment at the free end: refused as a force is.
             for (int i = 0; i < Mi->Count(); ++i) {
-                const long double q = (*Mi)[static_cast<std::size_t>(i)].Z / h;
-                if (q < 0.0L && (q <= -kFarOutside || Round(q) < 0)) {
+                if (!PointInScheme((*Mi)[static_cast<std::size_t>(i)].Z, h, n_)) {
                     out_.push_back(numbered("Момент", i, "вне расчетной схемы вала"));
                     break;
                 }
@@ -110,6 +119,7 @@ private:
         bool boresInside = true;
         if (Otver) {
             for (int i = 0; i < Otver->Count(); ++i) {
+                const ElementBlame blame("Отверстие", i);
                 const TotverRec& b = (*Otver)[static_cast<std::size_t>(i)];
                 const bool inside = [&] {
                     if (!(std::fabs(b.Z / h) < kFarOutside) ||
@@ -140,6 +150,7 @@ private:
                 std::upper_bound(spans.begin(), spans.end(), s.first,
                                  [](std::int64_t i, const SegmentSpan& sp) { return i < sp.end; });
             for (std::int64_t i = s.first; i <= s.last; ++i) {
+                if ((i & kStopEvery) == 0) stopIfRequested();
                 while (seg != spans.end() && i >= seg->end) ++seg;
                 if (seg == spans.end()) return;  // cannot happen: the spans end at the last point
                 const TcilinderRec& c = (*Cilinders)[static_cast<std::size_t>(seg - spans.begin())];
@@ -179,7 +190,13 @@ std::vector<std::pair<int, std::string>> ReactionTexts(const treact& react, bool
             {3, FormatReactionDirection(rbx, rby, decimalSeparator)}};
 }
 
-CalcOutcome Calculate(bool resultants, char decimalSeparator,
+void CheckSolvable(bool hasGeometry, std::vector<std::string>& refusals) {
+    Checks(refusals).run(hasGeometry);
+}
+
+namespace {
+
+CalcOutcome calculate(bool resultants, char decimalSeparator,
                       const std::function<void(int)>& progress) {
     const auto stage = [&progress](int n) {
         if (progress) progress(n);
@@ -219,7 +236,7 @@ CalcOutcome Calculate(bool resultants, char decimalSeparator,
     if (noGeometry) refusals.emplace_back("У вала нет геометрии");
     if (noSupports) refusals.emplace_back("У вала нет опор");
     if (noLoads) refusals.emplace_back("Вал не нагружен");
-    Checks(refusals).run(hasGeometry);
+    CheckSolvable(hasGeometry, refusals);
     if (!refusals.empty()) return outcome;
 
     auto react = std::make_unique<treact>();
@@ -244,6 +261,21 @@ CalcOutcome Calculate(bool resultants, char decimalSeparator,
     outcome.statusTexts = std::move(texts);
     outcome.solved = true;
     return outcome;
+}
+
+}  // namespace
+
+CalcOutcome Calculate(bool resultants, char decimalSeparator,
+                      const std::function<void(int)>& progress) {
+    ElementBlame::clear();
+    try {
+        return calculate(resultants, decimalSeparator, progress);
+    } catch (const EMathError& e) {
+        // Named by the element being worked on when it failed, where one was.
+        std::string text = ElementBlame::blamed(e.what());
+        ElementBlame::clear();
+        throw EMathError(text);
+    }
 }
 
 }  // namespace kordel

@@ -31,6 +31,12 @@ std::vector<std::pair<int, std::string>> ReactionTexts(const treact& react, bool
 /// The largest scheme the calculation builds (a step finer than this allows is refused).
 inline constexpr std::int64_t kMaxPoints = 10'000'000;
 
+/// The checks of what cannot be solved, as Calculate runs them after its three refusals: appends
+/// one text per failing check (see Calculate). Reads the model variables; needs MeasureShaft, and
+/// ComputeSupports when two supports exist, to have run. Only a section emptied by overlapping
+/// bores is left for the integration to refuse, as it needs the scheme.
+void CheckSolvable(bool hasGeometry, std::vector<std::string>& refusals);
+
 /// Runs the whole calculation on the model variables (lists, Shag, ModulUpr). Discards the old
 /// results first; calls progress(1), progress(2) and progress(3) at the stages (the caller repaints
 /// and then sets 4 itself). On success Shem and React hold the new results; on a refusal, or when
@@ -43,7 +49,9 @@ inline constexpr std::int64_t kMaxPoints = 10'000'000;
 /// need the geometry or the supports run only when those exist. Everything is checked before the
 /// scheme is built; the results are built aside and published only when complete. The working
 /// values (Za, Zb, the sums, the forces' Arm) are those of this calculation also after a refusal.
-/// A failure beyond the checks (a six-byte overflow of absurd values) is thrown as KordelError.
+/// A failure beyond the checks (a six-byte overflow of absurd values) is thrown as EMathError, its
+/// text led by the element being worked on where one is at fault ("Сила 2: Floating point
+/// overflow"). Under a StopOnRequest whose flag gets set, it throws CalculationStopped.
 CalcOutcome Calculate(bool resultants, char decimalSeparator,
                       const std::function<void(int)>& progress = {});
 

@@ -3,7 +3,9 @@
 // with the plane's fields fixed at compile time, and store each point's values in batches.
 #include "solver/Integrate.h"
 
+#include "model/ElementBlame.h"
 #include "solver/Scheme.h"
+#include "solver/Stop.h"
 #include "solver/StoredValue.h"
 
 #include <algorithm>
@@ -43,6 +45,7 @@ template <Field M, class Value>
 void storeRange(TshemPoint* p, std::int64_t from, std::int64_t to, const Value& value) {
     long double buffer[kBatch];
     for (std::int64_t j0 = from; j0 < to; j0 += kBatch) {
+        stopIfRequested();
         const std::int64_t count = std::min(kBatch, to - j0);
         for (std::int64_t t = 0; t < count; ++t) buffer[t] = value(j0 + t);
         for (std::int64_t t = 0; t < count; ++t) p[j0 + t].*M = buffer[t];
@@ -122,6 +125,7 @@ void planeMoments(TshemPoint* p, std::int64_t n, long double h,
     std::size_t stretch = 0;
     double buffer[kBatch];
     for (std::int64_t j0 = 0; j0 < n; j0 += kBatch) {
+        stopIfRequested();
         const std::int64_t count = std::min(kBatch, n - j0);
         for (std::int64_t t = 0; t < count; ++t) {
             const std::int64_t j = j0 + t;
@@ -192,6 +196,7 @@ void integratePlane(TshemPoint* p, std::int64_t n, long double h, double e) {
     double tetas[kBatch];  // stored values, which doubles hold exactly
     double fis[kBatch];
     for (std::int64_t i0 = 1; i0 < n; i0 += kBatch) {
+        stopIfRequested();
         const std::int64_t count = std::min(kBatch, n - i0);
         for (std::int64_t t = 0; t < count; ++t) {
             const TshemPoint& pt = p[i0 + t];
@@ -298,6 +303,7 @@ void Integrate(Tshem& shem, const treact& react) {
     if (Cilinders) {
         const std::vector<SegmentSpan> spans = SegmentSpans(*Cilinders, h);
         for (std::size_t k = 0; k < spans.size(); ++k) {
+            const ElementBlame blame("Цилиндр/конус", static_cast<int>(k));
             const TcilinderRec& c = (*Cilinders)[k];
             const SegmentSpan& s = spans[k];
             if (s.first < 0 || s.end > n) throw EListError(s.end - 1);

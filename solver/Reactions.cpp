@@ -1,6 +1,8 @@
 // Support reactions of the statically determinate two-support beam, plane by plane.
 #include "solver/Reactions.h"
 
+#include "model/ElementBlame.h"
+
 namespace kordel {
 
 void ComputeSupports() {
@@ -22,7 +24,9 @@ void ComputeSums(Tforces& forces) {
     SumFx = Real48();
     SumFMy = Real48();
     SumFMx = Real48();
+    int index = 0;
     for (TforceRec& f : forces) {
+        const ElementBlame blame("Сила", index++);
         const bool horizontal = isHorizontal(f.Plane);
         if (horizontal) {
             SumFy = SumFy + f.Value;
@@ -41,7 +45,9 @@ void ComputeSums(Tforces& forces) {
 void ComputeSums(const Tmi& moments) {
     SumMx = Real48();
     SumMy = Real48();
+    int index = 0;
     for (const TmiRec& m : moments) {
+        const ElementBlame blame("Момент", index++);
         if (isHorizontal(m.Plane)) {
             SumMy = SumMy + m.Value;
         } else {

@@ -1,6 +1,8 @@
 // Positions to points, segment and bore spans.
 #include "solver/Scheme.h"
 
+#include "model/ElementBlame.h"
+
 #include <cmath>
 
 namespace kordel {
@@ -26,7 +28,9 @@ std::vector<SegmentSpan> SegmentSpans(const Tcilinders& segments, long double h)
     spans.reserve(static_cast<std::size_t>(segments.Count()));
     Real48 sum;  // S(k), stored after each addition as MeasureShaft stores ShaftLength
     std::int64_t first = 0;
+    int index = 0;
     for (const TcilinderRec& c : segments) {
+        const ElementBlame blame("Цилиндр/конус", index++);
         sum = sum + c.L;
         const std::int64_t end = PointOf(sum, h);
         spans.push_back(SegmentSpan{first, end, Real48((c.D2 - c.D1) / c.L)});

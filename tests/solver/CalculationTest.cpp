@@ -128,6 +128,12 @@ const RefusalCase kRefusals[] = {
         {"Опора 1 вне расчетной схемы вала"}},
     {"moment at a negative position", [] { Tmi::Add(kVertical, 10, -2); },
         {"Момент 2 вне расчетной схемы вала"}},
+    {"moment at the right end", [] { Tmi::Add(kHorizontal, 10, 240); },
+        {"Момент 2 вне расчетной схемы вала"}},
+    {"moment beyond the shaft", [] { Tmi::Insert(kVertical, 1, 100, 1000); },
+        {"Момент 1 вне расчетной схемы вала"}},
+    {"bore of negative diameter", [] { totver::Add(10, -4, 6, 100); },
+        {"Диаметр элемента должен быть больше нуля"}},
     {"bore beyond the shaft", [] { totver::Add(20, 10, 10, 230); },
         {"Отверстие 0 выходит за пределы вала"}},
     {"bore as wide as the shaft", [] { totver::Add(10, 20, 20, 40); },
@@ -160,12 +166,12 @@ TEST_F(Calculation, EveryRefusalLeavesNoResults) {
     }
 }
 
-TEST_F(Calculation, AMomentBeyondTheShaftAndABoreThatFitsAreAccepted) {
+TEST_F(Calculation, AMomentOnTheLastPointAndABoreThatFitsAreAccepted) {
     LoadSampleShaft(1);
-    Tmi::Add(kVertical, 100, 1000);
-    totver::Add(50, 10, 10, 100);   // inside the 40 mm segment
-    totver::Add(0.2L, 30, 30, 10);  // covers no point at the step 1: takes nothing off
-    totver::Add(10, 0, 8, 230);     // a centre hole at the right end, narrowing to nothing
+    Tmi::Add(kVertical, 100, 239.4L);  // point 239, the last
+    totver::Add(50, 10, 10, 100);      // inside the 40 mm segment
+    totver::Add(0.2L, 30, 30, 10);     // covers no point at the step 1: takes nothing off
+    totver::Add(10, 0, 8, 230);        // a centre hole at the right end, narrowing to nothing
     EXPECT_TRUE(Calculate(false, ',').solved);
 }
 
@@ -176,6 +182,50 @@ TEST_F(Calculation, ForceSumsOfAnEarlierShaftDoNotLinger) {
     ASSERT_TRUE(Calculate(false, ',').solved);
     EXPECT_EQ(React->Rbx.Value.value(), -6000.0L / 160);
     EXPECT_EQ(React->Rax.Value.value(), 6000.0L / 160);
+}
+
+// Six-byte overflows of absurd values, each named by the element being worked on when it happened.
+struct OverflowCase {
+    const char* name;
+    void (*change)();
+    const char* text;
+};
+
+// clang-format off
+const OverflowCase kOverflows[] = {
+    {"a force's moment about support A", [] { Tforces::Add(kVertical, 1.0e38L, 100); },
+        "Сила 2: Floating point overflow"},
+    {"the sum of the moments", [] { Tmi::Add(kVertical, 1.0e38L, 100); Tmi::Add(kVertical, 1.0e38L, 110); },
+        "Момент 3: Floating point overflow"},
+    {"the length of the shaft", [] { Tcilinders::Add(0, 1.0e38L, 10, 10, 0); Tcilinders::Add(0, 1.0e38L, 10, 10, 0); },
+        "Цилиндр/конус 7: Floating point overflow"},
+    {"a segment's section", [] { Tcilinders::Insert(1, 5, 1.0e10L, 1.0e10L); },
+        "Цилиндр/конус 1: Floating point overflow"},
+    {"a cone's slope", [] { Tcilinders::Insert(2, 1.0e-38L, 10, 20); },
+        "Цилиндр/конус 2: Floating point overflow"},
+    {"a conical bore's slope", [] { totver::Add(1.0e-38L, 0, 5, 100); },
+        "Отверстие 0: Floating point overflow"},
+    {"the slopes, no element at fault", [] { ModulUpr = 1.0e-38L; },
+        "Floating point overflow"},
+};
+// clang-format on
+
+TEST_F(Calculation, AnOverflowNamesTheElementItHappenedAt) {
+    for (const OverflowCase& c : kOverflows) {
+        SCOPED_TRACE(c.name);
+        sampleOne();
+        Shag = 1.0L;
+        ModulUpr = 2.1e5L;
+        c.change();
+        try {
+            Calculate(false, ',');
+            ADD_FAILURE() << "no overflow";
+        } catch (const EMathError& e) {
+            EXPECT_STREQ(e.what(), c.text);
+        }
+        EXPECT_FALSE(Shem);
+        EXPECT_FALSE(React);
+    }
 }
 
 TEST_F(Calculation, AFailureThrownLeavesNoResults) {

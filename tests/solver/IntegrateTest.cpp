@@ -159,14 +159,14 @@ TEST_F(Integration, TheOrderOfLoadsChangesNothingBeyondRounding) {
     }
 }
 
-TEST_F(Integration, AMomentBeyondTheLastPointCountsOnlyInTheReactions) {
+TEST_F(Integration, AMomentOnTheLastPointCountsInTheReactionsAndTheDiagram) {
     LoadSampleShaft(2);
-    moment(kHorizontal, 1000, 250);  // beyond the last point, 199
+    moment(kHorizontal, 1000, 199);  // the last point; one further right is refused
     solve();
     EXPECT_EQ(React->Rby.Value.value(), -37.5L);  // -(5000 + 1000) / 160
     EXPECT_EQ(React->Ray.Value.value(), 37.5L);
-    // My(199) = 5000 - 37.5 * 179 + 37.5 * 19: the moment itself reaches no point.
-    EXPECT_EQ(point(199).My.value(), -1000.0L);
+    // My(199) = 5000 - 37.5 * 179 + 37.5 * 19 + 1000: nothing is left at the free end.
+    EXPECT_EQ(point(199).My.value(), 0.0L);
 }
 
 TEST_F(Integration, AConcentratedMomentActsFromItsPointOn) {
@@ -225,7 +225,7 @@ TEST_F(Integration, MomentsAreStoredExactlyAsTheStepByStepPassesStoreThem) {
             force(static_cast<std::uint8_t>(k % 3 == 0),
                   scale * (k % 2 ? 1 : -1) * (17.3L + k * 3.1L), 0.37L + k * 3.71L);
             moment(static_cast<std::uint8_t>(k % 2), scale * (k % 5 - 2) * 101.7L,
-                   k * 3.9L + 0.05L);
+                   k * 3.7L + 0.05L);
         }
         solve();
         std::vector<Real48> mx, my;

@@ -111,7 +111,7 @@ TEST_F(StoredBits, SampleThreeAtAFineStep) {
 
 TEST_F(StoredBits, ConesBoresAndManyLoadsOfEveryScale) {
     // Cones both ways, a segment shorter than a step, bores straight, conical and narrowing to
-    // nothing, a moment beyond the shaft, supports in reverse order; small loads, and loads so
+    // nothing, a moment on the last point, supports in reverse order; small loads, and loads so
     // large that the moments are formed pass by pass.
     for (const long double scale : {1.0L, -3.7e-20L, 1.0e33L}) {
         SCOPED_TRACE(static_cast<double>(scale));
@@ -133,7 +133,7 @@ TEST_F(StoredBits, ConesBoresAndManyLoadsOfEveryScale) {
             moment(static_cast<std::uint8_t>(k % 2), scale * (k % 5 - 2) * 101.7L,
                    k * 3.9L + 0.05L);
         }
-        moment(kVertical, 55 * scale, 400);
+        moment(kVertical, 55 * scale, 223.59L);  // point 17199 of 17200
         expectWrittenOutBytes();
     }
 }

@@ -1,6 +1,8 @@
 // Qt's message boxes and file dialogs behind the Dialogs seam.
 #include "ui/common/Dialogs.h"
 
+#include "model/TextEscape.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -128,6 +130,10 @@ Dialogs& dialogs() {
 
 void setDialogs(Dialogs* d) { installed = d; }
 
-void reportFailure(const std::exception& e) { dialogs().failure(QString::fromUtf8(e.what())); }
+// A failure's text may carry a grade or a file name as it came from outside: shown escaped, so
+// that no control character in it reaches the box.
+void reportFailure(const std::exception& e) {
+    dialogs().failure(QString::fromStdString(escapeControls(e.what())));
+}
 
 }  // namespace kordel

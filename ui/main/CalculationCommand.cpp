@@ -1,58 +1,157 @@
 // The calculation command on the window's side: the pressed button, the progress bar, the
-// refusals, the reaction texts and the repaint around the solver's calculation sequence.
+// refusals, the reaction texts and the repaint around the solver's calculation sequence, which
+// runs in a thread of its own (CalculationRunner). A calculation that ends within the runner's
+// patience is finished before the click's handler returns, exactly as one run in place; a longer
+// one goes on in the background with the commands that change the shaft or the results held
+// disabled, and Esc or a second click on the pressed button stops it.
 #include "model/Objects.h"
 #include "solver/Calculation.h"
+#include "ui/common/DecimalSeparator.h"
 #include "ui/common/Dialogs.h"
+#include "ui/main/CalculationRunner.h"
 #include "ui/main/EntryPanels.h"
 #include "ui/main/Main.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QProgressBar>
+#include <QShortcut>
 #include <QToolButton>
 
 namespace kordel {
 
 namespace {
 
-// Holds ToolButton6 down and the progress bar moving for one calculation; releases the button
-// and sets the bar to 0 however the calculation ends, a thrown failure included.
-class CalculationRun {
-public:
-    CalculationRun(QToolButton* button, QProgressBar* progress)
-        : button_(button), progress_(progress) {
-        button_->setDown(true);
-        button_->repaint();
-    }
-    ~CalculationRun() {
-        button_->setDown(false);
-        progress_->setValue(0);
-    }
-    CalculationRun(const CalculationRun&) = delete;
-    CalculationRun& operator=(const CalculationRun&) = delete;
-
-private:
-    QToolButton* button_;
-    QProgressBar* progress_;
-};
+// How long a stop request may take to be honoured before the window goes on waiting in the
+// background: the calculation looks at it every few hundred points.
+constexpr std::chrono::milliseconds kStopPatience{2000};
 
 }  // namespace
 
+CalculationRunner& TForm3::calculation() {
+    if (calculation_ == nullptr) {
+        calculation_ = new CalculationRunner(this);
+        calculation_->setObjectName(QStringLiteral("CalculationRunner"));
+        connect(calculation_, &CalculationRunner::stageReached, this,
+                [this](int stage) { ProgressBar1->setValue(stage); });
+        connect(calculation_, &CalculationRunner::ended, this,
+                [this] { guarded([this] { finishCalculation(); }); });
+        stopShortcut_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        stopShortcut_->setContext(Qt::WindowShortcut);
+        stopShortcut_->setEnabled(false);
+        connect(stopShortcut_, &QShortcut::activated, this,
+                [this] { guarded([this] { stopCalculation(); }); });
+    }
+    return *calculation_;
+}
+
+bool TForm3::calculationRunning() const { return !heldCommands_.empty(); }
+
 void TForm3::ToolButton6Click() {
-    const CalculationRun run(ToolButton6, ProgressBar1);
-    const CalcOutcome outcome =
-        Calculate(settings.resultants, localeDecimalSeparator(), [this](int stage) {
-            ProgressBar1->setValue(stage);
-            ProgressBar1->repaint();
-        });
+    if (calculationRunning()) {
+        stopCalculation();
+        return;
+    }
+    CalculationRunner& runner = calculation();
+    ToolButton6->setDown(true);
+    ToolButton6->repaint();
+    // The previous results are discarded at the start; they never outlive a failed calculation.
+    Shem.reset();
+    React.reset();
+    try {
+        runner.start(settings.resultants, localeDecimalSeparator());
+    } catch (...) {
+        ToolButton6->setDown(false);  // no thread to be had: reported as any failure
+        throw;
+    }
+    const bool quick = runner.waitFor(runner.patience, [this](int stage) {
+        ProgressBar1->setValue(stage);
+        ProgressBar1->repaint();
+    });
+    if (quick) {
+        finishCalculation();
+    } else {
+        holdCommandsWhileCalculating(true);
+    }
+}
+
+void TForm3::stopCalculation() {
+    if (!calculationRunning()) return;
+    CalculationRunner& runner = calculation();
+    runner.requestStop();
+    // The stop is honoured within milliseconds; the end then comes at once, not from the loop.
+    if (runner.waitFor(kStopPatience, [this](int stage) { ProgressBar1->setValue(stage); })) {
+        finishCalculation();
+    }
+}
+
+void TForm3::holdCommandsWhileCalculating(bool hold) {
+    if (hold) {
+        // Everything through which the shaft, the step, the modulus or the results could change;
+        // ToolButton6 stays, to stop the calculation.
+        const QList<QObject*> held = {
+            ToolButton15, ToolButton1,  ToolButton10, ToolButton8, ToolButton2,
+            ToolButton4,  ToolButton14, ToolButton16, ComboBox1,   ComboBox2,
+            Panel1,       Panel7,       N7,           N110,        N210,
+            N310,         N11,          N13,          N39,         N14,
+            N15,          N16,          N22,          N17,         N23};
+        for (QObject* o : held) {
+            if (auto* w = qobject_cast<QWidget*>(o)) {
+                heldCommands_.emplace_back(w, !w->testAttribute(Qt::WA_ForceDisabled));
+                w->setEnabled(false);
+            } else if (auto* a = qobject_cast<QAction*>(o)) {
+                heldCommands_.emplace_back(a, a->isEnabled());
+                a->setEnabled(false);
+            }
+        }
+        stopShortcut_->setEnabled(true);
+        emit calculationRunningChanged(true);
+        return;
+    }
+    stopShortcut_->setEnabled(false);
+    for (const auto& [o, enabled] : heldCommands_) {
+        if (auto* w = qobject_cast<QWidget*>(o)) {
+            w->setEnabled(enabled);
+        } else if (auto* a = qobject_cast<QAction*>(o)) {
+            a->setEnabled(enabled);
+        }
+    }
+    heldCommands_.clear();
+    emit calculationRunningChanged(false);
+}
+
+void TForm3::finishCalculation() {
+    CalculationRunner::End end = calculation().take();
+    // Released however the calculation ended; a thrown failure is reported after this.
+    const auto release = [this] {
+        if (calculationRunning()) holdCommandsWhileCalculating(false);
+        ToolButton6->setDown(false);
+        ProgressBar1->setValue(0);
+    };
+    if (end.stopped) {
+        release();
+        return;
+    }
+    if (end.hasWorking) end.working.apply();
+    if (end.failure) {
+        release();
+        std::rethrow_exception(end.failure);
+    }
+    const CalcOutcome& outcome = end.outcome;
     for (const std::string& refusal : outcome.refusals) {
         dialogs().error(QString::fromStdString(refusal));
     }
-    if (!outcome.solved) return;
-    for (const auto& [panel, text] : outcome.statusTexts) {
-        StatusBar1->setPanelText(panel, QString::fromStdString(text));
+    if (outcome.solved) {
+        Shem = std::move(end.shem);
+        React = std::move(end.react);
+        for (const auto& [panel, text] : outcome.statusTexts) {
+            StatusBar1->setPanelText(panel, QString::fromStdString(text));
+        }
+        Panel2->calculated();
+        repaintViews();
+        ProgressBar1->setValue(4);
     }
-    Panel2->calculated();
-    repaintViews();
-    ProgressBar1->setValue(4);
+    release();
 }
 
 }  // namespace kordel

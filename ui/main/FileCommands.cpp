@@ -3,6 +3,7 @@
 #include "files/ShaftFile.h"
 #include "model/Errors.h"
 #include "model/Objects.h"
+#include "model/TextEscape.h"
 #include "ui/common/Dialogs.h"
 #include "ui/main/Main.h"
 
@@ -56,7 +57,7 @@ void TForm3::ToolButton15Click() {
         // screen stays as it was. A file that cannot be opened goes to the general reporting.
         ReadShaftFile(path);
     } catch (const EReadError& e) {
-        dialogs().message(QString::fromUtf8(e.what()));
+        dialogs().message(QString::fromStdString(escapeControls(e.what())));
         return;
     }
     repaintViews();

@@ -14,16 +14,21 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QComboBox;
 class QMenu;
 class QMenuBar;
 class QProgressBar;
+class QShortcut;
 class QToolBar;
 class QToolButton;
 
 namespace kordel {
+
+class CalculationRunner;
 
 class TForm3 : public QMainWindow {
     Q_OBJECT
@@ -175,9 +180,20 @@ public:
     /// Shows or hides the legend group of the entry panels.
     void showLegend(bool shown);
 
+    /// Whether a calculation runs in the background (one that outlasts a short wait). Meanwhile
+    /// the commands that change the shaft or the results are disabled; Esc or a second click on
+    /// ToolButton6 stops it. Other windows that change the shaft follow calculationRunningChanged.
+    bool calculationRunning() const;
+    /// Stops the background calculation, if one runs: no results are left, as after a refusal.
+    void stopCalculation();
+
     /// "help.htm" as the help command finds it: the current folder's, else the shipped copy
     /// placed in the user's data folder; empty when neither exists.
     static QString locateHelp();
+
+signals:
+    /// A background calculation started (true) or ended (false).
+    void calculationRunningChanged(bool running);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -201,6 +217,14 @@ private:
     void relayout();
 
     QAction* scaleBoxSlot_ = nullptr;  // the tool bar gap before which the scale box stands
+
+    // The calculation in the background (CalculationCommand.cpp).
+    CalculationRunner& calculation();
+    void holdCommandsWhileCalculating(bool hold);
+    void finishCalculation();
+    CalculationRunner* calculation_ = nullptr;
+    QShortcut* stopShortcut_ = nullptr;
+    std::vector<std::pair<QObject*, bool>> heldCommands_;  // each with its own enabled state
 };
 
 /// The one main window of the process; set by its constructor, cleared by its destructor.

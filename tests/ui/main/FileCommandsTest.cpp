@@ -243,6 +243,18 @@ private slots:
         QCOMPARE(modelSnapshot(), before);
     }
 
+    void controlCharactersOfAFileName_reachTheMessageEscaped() {
+        // A folder that does not exist, its name with an escape sequence that would clear a
+        // terminal and a bell.
+        LoadSampleShaft(1);
+        save(path(QStringLiteral("gone\x1b[2J\a/new.val")));
+        const QStringList failures = dialogs.texts("failure");
+        QCOMPARE(failures.size(), 1);
+        QVERIFY2(failures[0].contains(QStringLiteral("gone\\x1B[2J\\x07/new.val")),
+                 qPrintable(failures[0]));
+        for (const QChar c : failures[0]) QVERIFY(c.unicode() >= 0x20 && c.unicode() != 0x7F);
+    }
+
     void saveIntoAFolderThatCannotBeWritten_keepsTheOldFile() {
         QDir(folder->path()).mkdir("shut");
         const QString shut = path("shut");

@@ -600,9 +600,9 @@ private slots:
         Tforces::Add(kVertical, Real48(1e37L), 200);
         QTest::mouseClick(w<QToolButton>("ToolButton6"), Qt::LeftButton);
         QCOMPARE(dialogs_->shown.size(), 1);
-        // The general error reporting, with the failure's own text.
+        // The general error reporting, with the failure's own text naming the element.
         QCOMPARE(dialogs_->shown[0].kind, QStringLiteral("failure"));
-        QCOMPARE(dialogs_->shown[0].text, QStringLiteral("Floating point overflow"));
+        QCOMPARE(dialogs_->shown[0].text, QStringLiteral("Сила 2: Floating point overflow"));
         QVERIFY(!Shem && !React);
         for (int i = 0; i < 4; ++i) QCOMPARE(panelText(form_->StatusBar1, i), QString());
         QVERIFY(!w<QToolButton>("ToolButton6")->isDown());

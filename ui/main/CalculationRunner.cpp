@@ -1,0 +1,126 @@
+#include "ui/main/CalculationRunner.h"
+
+#include "solver/Stop.h"
+
+#include <QMetaObject>
+
+namespace kordel {
+
+CalculationRunner::CalculationRunner(QObject* parent) : QObject(parent) {}
+
+CalculationRunner::~CalculationRunner() {
+    if (!worker_.joinable()) return;
+    requestStop();
+    worker_.join();
+}
+
+void CalculationRunner::start(bool resultants, char decimalSeparator) {
+    run_ = std::make_shared<Run>();
+    shownStage_ = 0;
+    inBackground_ = false;
+    worker_ = std::thread(&CalculationRunner::work, this, run_, ModelState::capture(), resultants,
+                          decimalSeparator);
+}
+
+void CalculationRunner::requestStop() {
+    if (run_) run_->stop = true;
+}
+
+void CalculationRunner::work(const std::shared_ptr<Run>& run, ModelState copy, bool resultants,
+                             char decimalSeparator) {
+    const StopOnRequest stoppable(run->stop);
+    // Tells the window's thread that the run moved on. The runner outlives this thread (its
+    // destructor joins it), and Qt drops a queued call whose target has gone since.
+    const auto notify = [this, run] {
+        run->changed.notify_all();
+        QMetaObject::invokeMethod(
+            this, [this, run] { poll(run); }, Qt::QueuedConnection);
+    };
+    End end;
+    try {
+        std::move(copy).install();
+        end.outcome = Calculate(resultants, decimalSeparator, [&run, &notify](int stage) {
+            {
+                const std::lock_guard lock(run->mutex);
+                run->stage = stage;
+            }
+            notify();
+        });
+    } catch (const CalculationStopped&) {
+        end.stopped = true;
+    } catch (...) {
+        // Out of memory for a scheme near the cap included: reported on the window's thread.
+        end.failure = std::current_exception();
+    }
+    end.shem = std::move(Shem);
+    end.react = std::move(React);
+    if (!end.stopped) {
+        try {
+            end.working = WorkingValues::capture();
+            end.hasWorking = true;
+        } catch (...) {
+            // The window keeps its own working values.
+        }
+    }
+    {
+        const std::lock_guard lock(run->mutex);
+        run->end = std::move(end);
+        run->done = true;
+    }
+    notify();
+}
+
+bool CalculationRunner::waitFor(std::chrono::milliseconds limit,
+                                const std::function<void(int)>& onStage) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    std::unique_lock lock(run_->mutex);
+    while (limit > std::chrono::milliseconds::zero()) {
+        const bool moved = run_->changed.wait_until(
+            lock, deadline, [this] { return run_->done || run_->stage != shownStage_; });
+        if (!moved) break;
+        if (run_->stage != shownStage_) {
+            // Every stage is shown, also when the calculation has gone on past several.
+            const int stage = ++shownStage_;
+            lock.unlock();
+            onStage(stage);
+            lock.lock();
+            continue;
+        }
+        return true;
+    }
+    inBackground_ = true;
+    lock.unlock();
+    // What happened between the last look and now is signalled from the event loop.
+    QMetaObject::invokeMethod(
+        this, [this, run = run_] { poll(run); }, Qt::QueuedConnection);
+    return false;
+}
+
+void CalculationRunner::poll(const std::shared_ptr<Run>& run) {
+    if (run != run_ || !inBackground_ || !worker_.joinable()) return;
+    int stage = 0;
+    bool done = false;
+    {
+        const std::lock_guard lock(run->mutex);
+        stage = run->stage;
+        done = run->done;
+    }
+    while (shownStage_ < stage) emit stageReached(++shownStage_);
+    if (done) {
+        inBackground_ = false;
+        emit ended();
+    }
+}
+
+CalculationRunner::End CalculationRunner::take() {
+    worker_.join();
+    End end;
+    {
+        const std::lock_guard lock(run_->mutex);
+        end = std::move(run_->end);
+    }
+    run_.reset();
+    return end;
+}
+
+}  // namespace kordel
