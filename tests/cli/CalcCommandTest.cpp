@@ -41,11 +41,15 @@ std::string quoted(const std::string& s) {
 class Calc : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::path(::testing::TempDir()) /
-               ("kordeld-calc-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        // A folder of its own per run, so that builds testing side by side never share one.
+        std::string pattern =
+            (fs::path(::testing::TempDir()) /
+             ("kordeld-calc-" +
+              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+              "-XXXXXX"))
+                .string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
         ClearAll();
     }
     void TearDown() override {
