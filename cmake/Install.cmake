@@ -32,20 +32,19 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "KordelD")
 set(CPACK_PACKAGE_CONTACT "KordelD developers <kordeld@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "deflection of stepped shafts under load")
-set(CPACK_PACKAGE_DESCRIPTION
-    "A desktop program (kordeld, Qt 6, Russian interface) and a command-line calculator\n"
-    "(kordeld-calc) for the support reactions, bending moments, slopes and deflections\n"
-    "of a stepped shaft on two supports under forces and bending moments.")
+set(CPACK_PACKAGE_DESCRIPTION "A desktop program (kordeld, Qt 6, Russian interface) and a \
+command-line calculator (kordeld-calc) for the support reactions, bending moments, slopes and \
+deflections of a stepped shaft on two supports under forces and bending moments.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the programs link, from the shared-library scan (dpkg-shlibdeps) ...
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# ... and what they load at run time: Qt's platform plugins (xcb comes with libqt6gui6, the
-# others with qt6-qpa-plugins), the SVG icon engine, the fonts of the window and the report,
-# Qt's own Russian texts for its dialogs.
+# ... and what they load at run time: Qt's platform plugins (xcb comes with libqt6gui6, which
+# the scan finds, the others with qt6-qpa-plugins), the SVG icon engine, the fonts of the
+# window and the report, Qt's own Russian texts for its dialogs.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6gui6, qt6-qpa-plugins, libqt6svg6, fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n")
+    "qt6-qpa-plugins, libqt6svg6, fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, hicolor-icon-theme")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -149,16 +149,23 @@ void TForm3::joinKeyboard() {
         b->setAccessibleDescription(b->toolTip());
     }
 
-    // Tool buttons and boxes show an icon or a value: their hint is their name.
-    for (QToolButton* b :
-         {ToolButton9, ToolButton15, ToolButton1, ToolButton10, ToolButton8, ToolButton2,
-          ToolButton4, ToolButton14, ToolButton6, ToolButton16, ToolButton11}) {
-        b->setAccessibleName(b->toolTip());
+    // Tool buttons (the tool bar's, the materials navigator's) and boxes show an icon or a value:
+    // their hint is their name.
+    for (QToolButton* b : findChildren<QToolButton*>()) {
+        if (b->accessibleName().isEmpty() && b->text().isEmpty()) {
+            b->setAccessibleName(b->toolTip());
+        }
     }
+    // Qt on Linux speaks a box by its value and looks for its name in a label; these have none,
+    // so the hint is both their name and their description.
     for (QComboBox* box : ToolBar1->findChildren<QComboBox*>()) {
         box->setAccessibleName(box->toolTip());
+        box->setAccessibleDescription(box->toolTip());
     }
     ProgressBar1->setAccessibleName(QStringLiteral("Ход расчета"));
+    if (auto* grid = findChild<QWidget*>(QStringLiteral("DBGrid1"))) {
+        grid->setAccessibleName(QStringLiteral("Таблица материалов"));
+    }
 
     // Status bar panels by what they show; the text itself is their value.
     const QString panelNames[2][6] = {
