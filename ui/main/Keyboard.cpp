@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -90,6 +91,32 @@ QString withMnemonic(const QString& written, const char* marked) {
     return QString(text).remove(QLatin1Char('&')) == written ? text : written;
 }
 
+// An item added after these tables (a command of its own) gets the first letter of its text that
+// its menu does not use yet.
+void giveMnemonics(const QList<QAction*>& items) {
+    const auto letterOf = [](const QString& text) {
+        const int at = text.indexOf(QLatin1Char('&'));
+        return at >= 0 && at + 1 < text.size() ? text[at + 1].toLower() : QChar();
+    };
+    QSet<QChar> used;
+    for (const QAction* a : items) {
+        if (const QChar c = letterOf(a->text()); !c.isNull()) used.insert(c);
+    }
+    for (QAction* a : items) {
+        const QString text = a->text();
+        if (a->isSeparator() || text.isEmpty() || text.contains(QLatin1Char('&')) ||
+            a->objectName().startsWith(QLatin1String("RecentFile"))) {
+            continue;
+        }
+        for (int i = 0; i < text.size(); ++i) {
+            if (!text[i].isLetterOrNumber() || used.contains(text[i].toLower())) continue;
+            used.insert(text[i].toLower());
+            a->setText(text.left(i) + QLatin1Char('&') + text.mid(i));
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 void TForm3::joinKeyboard() {
@@ -103,6 +130,9 @@ void TForm3::joinKeyboard() {
             item->setText(withMnemonic(item->text(), m.text));
         }
     }
+
+    giveMnemonics(MainMenu1->actions());
+    for (QMenu* menu : MainMenu1->findChildren<QMenu*>()) giveMnemonics(menu->actions());
 
     const Shortcut shortcuts[] = {
         {"N6", QKeySequence(Qt::CTRL | Qt::Key_S)},
