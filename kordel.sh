@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks, builds, and then either starts the program
-# (./kordel.sh run) or runs every test (./kordel.sh test). Other verbs: install, build, bench.
+# (./kordel.sh run) or runs every test (./kordel.sh test). Other verbs: install, build, bench,
+# package (the Debian package kordeld_*.deb in build/).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -9,6 +10,7 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev
     libshp-dev googletest libgtest-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core fonts-liberation2 poppler-utils locales-all
+    dpkg-dev desktop-file-utils
 )
 BUILD=build
 SAN_BUILD=build-san
@@ -107,5 +109,9 @@ case "${1:-run}" in
     bench)
         install_missing; build
         for b in "$BUILD"/bench/*/kordel_bench_*; do [ -x "$b" ] && "$b"; done ;;
-    *) echo "usage: $0 [run|test|install|build|bench]" >&2; exit 2 ;;
+    package)
+        install_missing; build
+        (cd "$BUILD" && cpack -G DEB)
+        ls "$BUILD"/kordeld_*.deb ;;
+    *) echo "usage: $0 [run|test|install|build|bench|package]" >&2; exit 2 ;;
 esac

@@ -3,6 +3,7 @@
 
 #include "ui/common/Dialogs.h"
 
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 
@@ -14,6 +15,8 @@ namespace kordel {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     std::setlocale(LC_NUMERIC, "C");
     setApplicationName(QStringLiteral("KordelD"));
+    // The icon of the desktop entry and the icon theme, on every window of the program.
+    setWindowIcon(QIcon(QStringLiteral(":/icons/kordeld.svg")));
     // Without the translation (package qt6-translations-l10n) Qt's dialogs stay in English.
     if (qtTranslator_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -4,6 +4,7 @@
 
 #include "app/About.h"
 #include "app/Application.h"
+#include "app/CommandLine.h"
 #include "print/PPrint.h"
 #include "print/Viewing.h"
 #include "ui/editor/Editor.h"
@@ -33,7 +34,9 @@ void present(QWidget& w) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const auto code = kordel::answerWithoutWindow(argc, argv)) return *code;
     kordel::Application app(argc, argv);
+    if (const auto code = kordel::refuseUsageError(QCoreApplication::arguments())) return *code;
 
     kordel::TForm3 form3;
     kordel::TAboutBox aboutBox;
@@ -54,5 +57,7 @@ int main(int argc, char** argv) {
 
     centreOnScreen(form3);
     form3.show();
+    // "kordeld FILE.val": opened once the start-up is complete, as "Открыть" would.
+    kordel::openFromCommandLine(form3, QCoreApplication::arguments());
     return app.exec();
 }

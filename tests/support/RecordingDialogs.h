@@ -11,7 +11,7 @@
 namespace kordel::test {
 
 struct Shown {
-    QString kind;               // "message", "error", "confirm", "failure", "open", "save"
+    QString kind;               // "message", "error", "confirm", "ask", "failure", "open", "save"
     QString text;               // the box's text, or the dialog's title
     FileDialogRequest request;  // for file dialogs
 };
@@ -26,6 +26,7 @@ public:
     QList<Shown> shown;
     std::deque<bool> confirmAnswers;  // answered in order; Yes when empty
     std::deque<QString> fileAnswers;  // file names in order; cancelled (empty) when empty
+    std::deque<Answer> askAnswers;    // answered in order; No (go on unsaved) when empty
 
     void message(const QString& text) override { shown.append({"message", text, {}}); }
     void error(const QString& text) override { shown.append({"error", text, {}}); }
@@ -35,6 +36,13 @@ public:
         if (confirmAnswers.empty()) return true;
         const bool a = confirmAnswers.front();
         confirmAnswers.pop_front();
+        return a;
+    }
+    Answer ask(const QString& text) override {
+        shown.append({"ask", text, {}});
+        if (askAnswers.empty()) return Answer::No;
+        const Answer a = askAnswers.front();
+        askAnswers.pop_front();
         return a;
     }
     QString openFileName(const FileDialogRequest& r) override { return file("open", r); }

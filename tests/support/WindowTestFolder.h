@@ -29,6 +29,10 @@ int execInWindowTestFolder(int argc, char** argv) {
     QTemporaryDir dataHome;
     if (!dataHome.isValid()) return 1;
     qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
+    // And its settings (the recent files): never the real user's.
+    QTemporaryDir configHome;
+    if (!configHome.isValid()) return 1;
+    qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     QApplication app(argc, argv);
     // Qt took the C library's locale from the environment; the Russian one is active, as for

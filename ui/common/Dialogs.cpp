@@ -108,6 +108,20 @@ public:
         delete box;
         return answer;
     }
+    Answer ask(const QString& text) override {
+        QMessageBox* box = makeBox(QMessageBox::Question, QStringLiteral("KordelD"), text);
+        QPushButton* yes = box->addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+        QPushButton* no = box->addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+        QPushButton* cancel = box->addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+        box->setDefaultButton(yes);
+        box->setEscapeButton(cancel);
+        box->setAttribute(Qt::WA_DeleteOnClose, false);
+        box->exec();
+        const QAbstractButton* clicked = box->clickedButton();
+        delete box;
+        if (clicked == yes) return Answer::Yes;
+        return clicked == no ? Answer::No : Answer::Cancel;
+    }
     void failure(const QString& text) override {
         showOk(QMessageBox::Critical, QStringLiteral("KordelD"), text);
     }

@@ -30,6 +30,11 @@ public:
     virtual void error(const QString& text) = 0;
     /// Confirmation: caption "Confirm", a question icon, "&Yes" and "&No"; true on Yes.
     virtual bool confirm(const QString& text) = 0;
+    /// The three answers of a question that can also be called off.
+    enum class Answer { Yes, No, Cancel };
+    /// Question before work would be lost: caption "KordelD", a question icon, "Да", "Нет" and
+    /// "Отмена" (also Esc and the close box).
+    virtual Answer ask(const QString& text) = 0;
     /// General error reporting: caption "KordelD", a stop icon, the failure's text, "OK".
     virtual void failure(const QString& text) = 0;
     /// Open dialog (folder and file must exist); an empty result means cancelled.

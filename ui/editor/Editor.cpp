@@ -92,6 +92,7 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent) {
     setFixedSize(kClientWidth, kClientHeight);
     build();
     wire();
+    wireKeyboard();
 }
 
 namespace {
@@ -105,9 +106,11 @@ QPushButton* makeButton(const QString& text, const QString& name, QWidget* paren
 
 QLineEdit* makeField(const QString& label, const QString& name, const QString& text,
                      QGroupBox* group, QVBoxLayout* layout) {
-    layout->addWidget(new QLabel(label, group));
+    auto* caption = new QLabel(label, group);
+    layout->addWidget(caption);
     auto* e = new QLineEdit(text, group);
     e->setObjectName(name);
+    caption->setBuddy(e);  // a screen reader names the field by its label
     layout->addWidget(e);
     return e;
 }

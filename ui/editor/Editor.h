@@ -142,6 +142,7 @@ protected:
 private:
     void build();
     void wire();
+    void wireKeyboard();  // Enter inserts, Delete deletes, the tab order, accessible names
     void fillPage(int index);
     void repaintVertical();
     void repaintHorizontal();

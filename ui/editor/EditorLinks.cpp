@@ -6,6 +6,8 @@
 
 #include <QToolButton>
 
+#include <utility>
+
 namespace kordel {
 
 namespace {
@@ -27,6 +29,26 @@ void TForm6::attach(TForm3& window) {
     links.repaintHorizontal = [&window] { repaintView(window, "PaintBox2"); };
     links.releaseEditorButton = [&window] { window.ToolButton14->setDown(false); };
     links.eded = [](QChar& key, const QString& text) { eded(key, text); };
+
+    // Each insert and delete is one step of the window's undo stack, noted after the button's
+    // own handler has changed the shaft.
+    const std::pair<QPushButton*, const char*> steps[] = {
+        {Button7, "удаление цилиндра/конуса"},
+        {Button8, "вставку цилиндра/конуса"},
+        {Button5, "удаление силы"},
+        {Button6, "вставку силы"},
+        {Button3, "удаление момента"},
+        {Button4, "вставку момента"},
+        {Button1, "удаление опоры"},
+        {Button2, "вставку опоры"},
+        {Button9, "удаление отверстия"},
+        {Button10, "вставку отверстия"},
+    };
+    for (const auto& [button, what] : steps) {
+        const QString text = QString::fromUtf8(what);
+        connect(button, &QPushButton::clicked, &window,
+                [&window, text] { window.noteChange(text); });
+    }
 }
 
 }  // namespace kordel

@@ -11,6 +11,7 @@
 #include "ui/main/CalculationRunner.h"
 #include "ui/main/EntryPanels.h"
 #include "ui/main/Main.h"
+#include "ui/main/RecentFiles.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -89,12 +90,15 @@ void TForm3::holdCommandsWhileCalculating(bool hold) {
     if (hold) {
         // Everything through which the shaft, the step, the modulus or the results could change;
         // ToolButton6 stays, to stop the calculation.
-        const QList<QObject*> held = {
-            ToolButton15, ToolButton1,  ToolButton10, ToolButton8, ToolButton2,
-            ToolButton4,  ToolButton14, ToolButton16, ComboBox1,   ComboBox2,
-            Panel1,       Panel7,       N7,           N110,        N210,
-            N310,         N11,          N13,          N39,         N14,
-            N15,          N16,          N22,          N17,         N23};
+        QList<QObject*> held = {ToolButton15, ToolButton1,  ToolButton10, ToolButton8, ToolButton2,
+                                ToolButton4,  ToolButton14, ToolButton16, ComboBox1,   ComboBox2,
+                                Panel1,       Panel7,       N7,           N110,        N210,
+                                N310,         N11,          N13,          N39,         N14,
+                                N15,          N16,          N22,          N17,         N23,
+                                undoAction,   redoAction};
+        if (recentFiles) {
+            for (QAction* item : recentFiles->items()) held.append(item);
+        }
         for (QObject* o : held) {
             if (auto* w = qobject_cast<QWidget*>(o)) {
                 heldCommands_.emplace_back(w, !w->testAttribute(Qt::WA_ForceDisabled));

@@ -36,33 +36,43 @@ std::string localPath(const QString& name) { return QFile::encodeName(name).toSt
 
 }  // namespace
 
-void TForm3::ToolButton9Click() {
+void TForm3::ToolButton9Click() { saveShaft(); }
+
+bool TForm3::saveShaft() {
     const QString name =
         dialogs().saveFileName(shaftFileRequest(QStringLiteral("Сохранить"), SaveDialog1FileName));
-    if (name.isEmpty()) return;  // cancelled
+    if (name.isEmpty()) return false;  // cancelled
     SaveDialog1FileName = name;
     // A failure leaves a file of that name as it was and goes to the general error reporting.
     WriteShaftFile(localPath(name));
+    shaftSaved(name);
+    return true;
 }
 
 void TForm3::ToolButton15Click() {
+    if (!maySaveChanges()) return;
     const QString name =
         dialogs().openFileName(shaftFileRequest(QStringLiteral("Открыть"), OpenDialog1FileName));
     if (name.isEmpty()) return;  // cancelled
     OpenDialog1FileName = name;
-    const std::string path = localPath(name);
-    if (!ShaftFileExists(path)) return;  // gone since the dialog closed: nothing to do
+    if (!ShaftFileExists(localPath(name))) return;  // gone since the dialog closed: nothing to do
+    openShaftFile(name);
+}
+
+bool TForm3::openShaftFile(const QString& name) {
     try {
         // Checks the whole file before it replaces the model; on any failure the shaft on
         // screen stays as it was. A file that cannot be opened goes to the general reporting.
-        ReadShaftFile(path);
+        ReadShaftFile(localPath(name));
     } catch (const EReadError& e) {
         dialogs().message(QString::fromStdString(escapeControls(e.what())));
-        return;
+        return false;
     }
     repaintViews();
     // The commands that need a shaft follow the file: usable exactly when it held a segment.
     EnableCommands(Cilinders != nullptr);
+    shaftOpened(name);
+    return true;
 }
 
 }  // namespace kordel

@@ -4,6 +4,7 @@
 #include "model/Numbers.h"
 #include "model/Objects.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/InstalledData.h"
 #include "ui/common/WindowFont.h"
 #include "ui/main/EntryPanels.h"
 
@@ -75,6 +76,8 @@ TForm3::TForm3(QWidget* parent) : QMainWindow(parent) {
     buildMenu();
     buildBody();
     wire();
+    joinHistory();
+    joinKeyboard();
 
     // The commands that need a shaft are off until a segment exists.
     EnableCommands(false);
@@ -83,6 +86,8 @@ TForm3::TForm3(QWidget* parent) : QMainWindow(parent) {
     modelHooks.repaintViews = [this] { repaintViews(); };
 
     guarded([this] { FormCreate(); });
+    // The shaft of the start is what "unchanged" means until the user opens, saves or loads one.
+    samplesLoaded(0);
 }
 
 TForm3::~TForm3() {
@@ -405,6 +410,14 @@ void TForm3::changeEvent(QEvent* event) {
 }
 
 void TForm3::closeEvent(QCloseEvent* event) {
+    // Every way out (the menu's "Выход", the tool button, the close box) asks about a changed
+    // shaft; Отмена keeps the window open.
+    bool leave = true;
+    guarded([&] { leave = maySaveChanges(); });
+    if (!leave) {
+        event->ignore();
+        return;
+    }
     guarded([this] { FormClose(); });
     event->accept();
 }
@@ -434,16 +447,22 @@ void TForm3::N28Click() {
 }
 
 void TForm3::N110Click() {
+    if (!maySaveChanges()) return;
     LoadSampleShaft(1);
     repaintViews();
+    samplesLoaded(1);
 }
 void TForm3::N210Click() {
+    if (!maySaveChanges()) return;
     LoadSampleShaft(2);
     repaintViews();
+    samplesLoaded(2);
 }
 void TForm3::N310Click() {
+    if (!maySaveChanges()) return;
     LoadSampleShaft(3);
     repaintViews();
+    samplesLoaded(3);
 }
 
 void TForm3::N8Click() { close(); }
@@ -453,7 +472,9 @@ void TForm3::ToolButton11Click() {
 }
 
 void TForm3::ToolButton16Click() {
-    if (dialogs().confirm(QStringLiteral("Удалить всё?"))) ClearAll();
+    if (!dialogs().confirm(QStringLiteral("Удалить всё?"))) return;
+    ClearAll();
+    noteChange(QStringLiteral("удаление всех элементов"));
 }
 
 void TForm3::ToolButton14Click() {
@@ -469,6 +490,9 @@ QString TForm3::locateHelp() {
     if (QFileInfo(QDir::current().filePath(name)).isFile()) {
         return QDir::current().absoluteFilePath(name);
     }
+    // The installed document, where the program has been installed.
+    const QString installed = installedDataFile(name);
+    if (!installed.isEmpty()) return installed;
     // The shipped copy, placed where a browser can read it; refreshed when the program's own
     // copy differs, so the help always matches the program.
     QFile shipped(QStringLiteral(":/help/help.htm"));

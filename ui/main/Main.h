@@ -18,6 +18,7 @@
 #include <vector>
 
 class QAction;
+class QCloseEvent;
 class QComboBox;
 class QMenu;
 class QMenuBar;
@@ -29,6 +30,8 @@ class QToolButton;
 namespace kordel {
 
 class CalculationRunner;
+class RecentFiles;
+class ShaftHistory;
 
 class TForm3 : public QMainWindow {
     Q_OBJECT
@@ -186,6 +189,27 @@ public:
     bool calculationRunning() const;
     /// Stops the background calculation, if one runs: no results are left, as after a refusal.
     void stopCalculation();
+    // ---- Keyboard, undo, unsaved work and recent files (Keyboard.cpp, ShaftHistory.cpp,
+    // RecentFiles.cpp). Added after the written items of their menus.
+    QAction* undoAction = nullptr;  // "Отменить …" of "Редактирование", Ctrl+Z
+    QAction* redoAction = nullptr;  // "Повторить …", Ctrl+Shift+Z
+    ShaftHistory* history = nullptr;
+    RecentFiles* recentFiles = nullptr;
+
+    /// Records the change the user's command just made to the shaft as one step of the undo
+    /// stack, named `what` ("добавление силы"); nothing when the shaft is as it was.
+    void noteChange(const QString& what);
+    /// While the shaft has unsaved changes, asks "Сохранить изменения?": Да runs the save
+    /// command, Нет goes on, Отмена keeps everything. True when the caller may go on.
+    bool maySaveChanges();
+    /// The save command: the save dialog, then the file. True when the shaft was saved.
+    bool saveShaft();
+    /// Reads the shaft file `name` in place of the shaft, as "Открыть" does after its dialog;
+    /// "Ошибка чтения" is shown for a broken file, other failures are thrown. True on success.
+    bool openShaftFile(const QString& name);
+    /// Opens `name` as a chosen recent file or a file named on the command line: asks about
+    /// unsaved changes first; a file that no longer exists is reported (and left off the list).
+    void openNamedFile(const QString& name);
 
     /// "help.htm" as the help command finds it: the current folder's, else the shipped copy
     /// placed in the user's data folder; empty when neither exists.
@@ -201,6 +225,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void joinKeyboard();        // mnemonics, shortcuts, Enter in the panels, accessible names
+    void joinHistory();         // undo stack, caption, recent files
+    void samplesLoaded(int n);  // a sample (0: the start's) is the unchanged shaft now
+    void shaftOpened(const QString& name);  // the file's shaft is the unchanged one now
+    void shaftSaved(const QString& name);
     void buildToolBar();
     void buildMenu();
     void buildBody();

@@ -7,6 +7,7 @@
 #include "model/Objects.h"
 #include "ui/common/DecimalSeparator.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/InstalledData.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -122,7 +123,9 @@ void ensureUserMaterialTable(const std::string& userPath) {
     if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
         throw ETableError("Не удается создать папку для таблицы материалов " + userPath);
     }
-    QFile shipped(QStringLiteral(":/data/material.dbf"));
+    // The installed table when the program has been installed, else its own copy.
+    QFile shipped(
+        shippedFile(QStringLiteral("material.dbf"), QStringLiteral(":/data/material.dbf")));
     if (!shipped.copy(target)) {
         throw ETableError("Не удается создать таблицу материалов " + userPath);
     }

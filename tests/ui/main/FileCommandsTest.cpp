@@ -354,6 +354,10 @@ private slots:
 };
 
 int main(int argc, char** argv) {
+    // Saving and opening note recent files in the settings: ours, never the real user's.
+    QTemporaryDir configHome;
+    if (!configHome.isValid()) return 1;
+    qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");

@@ -1,0 +1,54 @@
+# Installs the build into PREFIX and checks that every file a desktop and the programs need is in
+# its place: cmake -DBUILD_DIR=… -DPREFIX=… -P CheckInstall.cmake
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+set(expected
+    bin/kordeld bin/kordeld-calc
+    share/kordeld/material.dbf share/kordeld/help.htm
+    share/applications/kordeld.desktop
+    share/mime/packages/kordeld.xml
+    share/icons/hicolor/scalable/apps/kordeld.svg
+    share/man/man1/kordeld.1.gz)
+foreach(size 16 22 24 32 48 64 128 256)
+    list(APPEND expected share/icons/hicolor/${size}x${size}/apps/kordeld.png)
+endforeach()
+foreach(f ${expected})
+    if(NOT EXISTS ${PREFIX}/${f})
+        message(FATAL_ERROR "not installed: ${f}")
+    endif()
+endforeach()
+# The shipped files are the source tree's, byte for byte.
+get_filename_component(SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/../.. ABSOLUTE)
+foreach(pair "data/material.dbf;share/kordeld/material.dbf" "app/help.htm;share/kordeld/help.htm")
+    list(GET pair 0 from)
+    list(GET pair 1 to)
+    file(SHA256 ${SOURCE_DIR}/${from} a)
+    file(SHA256 ${PREFIX}/${to} b)
+    if(NOT a STREQUAL b)
+        message(FATAL_ERROR "${to} differs from ${from}")
+    endif()
+endforeach()
+# A PNG of the theme is a PNG of its size (width and height in the IHDR chunk).
+file(READ ${PREFIX}/share/icons/hicolor/48x48/apps/kordeld.png header LIMIT 24 HEX)
+if(NOT header MATCHES "^89504e470d0a1a0a0000000d4948445200000030" OR NOT header MATCHES "00000030$")
+    message(FATAL_ERROR "48x48/apps/kordeld.png is not a 48 x 48 PNG: ${header}")
+endif()
+find_program(VALIDATE desktop-file-validate)
+if(VALIDATE)
+    execute_process(COMMAND ${VALIDATE} ${PREFIX}/share/applications/kordeld.desktop
+                    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(NOT result EQUAL 0 OR NOT out STREQUAL "")
+        message(FATAL_ERROR "desktop-file-validate: ${out}")
+    endif()
+else()
+    message(FATAL_ERROR "desktop-file-validate is missing (package desktop-file-utils)")
+endif()
+# The installed program runs from there.
+execute_process(COMMAND ${PREFIX}/bin/kordeld --version OUTPUT_VARIABLE version RESULT_VARIABLE result)
+if(NOT result EQUAL 0 OR NOT version MATCHES "^kordeld [0-9]")
+    message(FATAL_ERROR "installed kordeld --version: ${result} ${version}")
+endif()

@@ -1,0 +1,68 @@
+// The element editor from the keyboard: Enter in a field of a tab presses its "Вставить", Delete
+// in a table presses its "Удалить", Tab goes through a tab's controls in the order they are read.
+#include "ui/editor/Editor.h"
+
+#include <QShortcut>
+
+#include <vector>
+
+namespace kordel {
+
+namespace {
+
+struct EditorPage {
+    QWidget* tab;
+    StringGrid* grid;
+    QPushButton* deleteButton;
+    QPushButton* insertButton;
+    std::vector<QWidget*> fields;  // the number field, the parameters, the plane buttons
+};
+
+}  // namespace
+
+void TForm6::wireKeyboard() {
+    const EditorPage pages[] = {
+        {TabSheet1, StringGrid1, Button7, Button8, {Edit13, Edit14, Edit15, Edit16}},
+        {TabSheet2,
+         StringGrid2,
+         Button5,
+         Button6,
+         {Edit9, Edit10, Edit11, RadioButton5, RadioButton6}},
+        {TabSheet3,
+         StringGrid3,
+         Button3,
+         Button4,
+         {Edit5, Edit6, Edit7, RadioButton3, RadioButton4}},
+        {TabSheet4, StringGrid4, Button1, Button2, {Edit1, Edit2}},
+        {TabSheet5, StringGrid5, Button9, Button10, {Edit3, Edit4, Edit8, Edit12, Edit17}},
+    };
+    for (int i = 0; i < PageControl1->count(); ++i) {
+        const EditorPage& page = pages[i];
+        QPushButton* insert = page.insertButton;
+        QPushButton* remove = page.deleteButton;
+        for (QWidget* w : page.fields) {
+            if (auto* field = qobject_cast<QLineEdit*>(w)) {
+                connect(field, &QLineEdit::returnPressed, insert, [insert] { insert->click(); });
+            }
+        }
+        auto* del = new QShortcut(QKeySequence(Qt::Key_Delete), page.grid);
+        del->setContext(Qt::WidgetShortcut);
+        connect(del, &QShortcut::activated, remove, [remove] { remove->click(); });
+
+        // Left to right, top to bottom: the table, then the buttons and fields of the panel.
+        QWidget* previous = page.grid;
+        for (QWidget* next : {static_cast<QWidget*>(remove), static_cast<QWidget*>(insert)}) {
+            setTabOrder(previous, next);
+            previous = next;
+        }
+        for (QWidget* next : page.fields) {
+            setTabOrder(previous, next);
+            previous = next;
+        }
+        page.grid->setAccessibleName(PageControl1->tabText(i));
+        remove->setAccessibleDescription(PageControl1->tabText(i));
+        insert->setAccessibleDescription(PageControl1->tabText(i));
+    }
+}
+
+}  // namespace kordel

@@ -1,0 +1,72 @@
+// The history of the shaft: every change the user makes is one step of an undo stack, kept as
+// copies of the five element lists before and after it, and the shaft last opened, saved or
+// loaded as a sample is remembered, so the window knows whether there are unsaved changes.
+#pragma once
+
+#include "model/Objects.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class QUndoStack;
+
+namespace kordel {
+
+/// A copy of the shaft's element lists (an absent list stays absent).
+struct ShaftLists {
+    std::optional<Tcilinders> cilinders;
+    std::optional<totver> otver;
+    std::optional<Tforces> forces;
+    std::optional<Tmi> mi;
+    std::optional<Topor> opor;
+
+    /// The model's lists as they are now.
+    static ShaftLists capture();
+    /// Puts these lists in place of the model's; the results are not touched.
+    void restore() const;
+    /// Every stored byte of the elements (not the solver's working values), to compare shafts.
+    std::string key() const;
+};
+
+class ShaftHistory : public QObject {
+public:
+    explicit ShaftHistory(QObject* parent = nullptr);
+
+    QUndoStack* stack() const { return stack_; }
+
+    /// Compares the model with the shaft after the last step; when it differs, pushes one step
+    /// named `what` that takes the model back (undo) and forward (redo) between the two.
+    void noteChange(const QString& what);
+    /// The model as it is now is the unchanged shaft: opened or saved as `fileName`, or loaded as
+    /// a sample (an empty name). `keepSteps` false also forgets the undo steps (at start-up).
+    void markClean(const QString& fileName, bool keepSteps = true);
+
+    /// The model differs from the shaft last opened, saved or loaded as a sample.
+    bool modified() const;
+    /// The file last opened or saved; empty until one is, and again after a sample is loaded.
+    QString fileName() const { return fileName_; }
+    /// "Расчет валов", or "Расчет валов — name.val" with "*" before the name while modified.
+    QString caption() const;
+
+    /// Run after an undo or redo has put a shaft in place (drop results, enable, repaint).
+    std::function<void()> restored;
+    /// Run whenever the caption may have changed.
+    std::function<void(const QString&)> captionChanged;
+
+private:
+    friend class ShaftStep;
+    void put(const ShaftLists& lists);
+    void announce();
+
+    QUndoStack* stack_;
+    std::string known_;  // key of the shaft after the last step
+    std::string clean_;  // key of the shaft last opened, saved or loaded
+    ShaftLists knownLists_;
+    QString fileName_;
+};
+
+}  // namespace kordel
