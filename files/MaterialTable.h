@@ -2,6 +2,8 @@
 // elasticity in N/mm² (field 1), read and edited in place through shapelib. Plain C++, UTF-8 text.
 #pragma once
 
+#include "files/MaterialTableLocation.h"  // where the table is found
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -130,19 +132,5 @@ struct MaterialTableLayout {
 /// Throws ETableError when the file cannot be created.
 void CreateMaterialTable(const std::string& path, CodePage page,
                          const MaterialTableLayout& layout = {});
-
-/// The name of the table looked up in the current folder.
-inline constexpr const char* kMaterialTableName = "material.dbf";
-
-/// The user's own copy of the table: $XDG_DATA_HOME/KordelD/material.dbf, or
-/// ~/.local/share/KordelD/material.dbf; empty when neither variable is set.
-std::string UserMaterialTablePath();
-
-/// The table to open: "material.dbf" of the current folder (as an absolute path) when it exists;
-/// otherwise the user's copy. When that copy is absent, `createUserCopy(path)` is called first
-/// (the desktop program copies its shipped table there). The result may name a missing file
-/// (Open then says so).
-std::string LocateMaterialTable(
-    const std::function<void(const std::string& userPath)>& createUserCopy = {});
 
 }  // namespace kordel

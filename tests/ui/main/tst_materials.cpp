@@ -1,6 +1,7 @@
 // The materials panel and the material box operations, driven through the real widgets under a
 // Russian locale, each case with a cp866 and a cp1251 table and checked in the file itself.
 #include "files/MaterialTable.h"
+#include "files/MaterialTableLocation.h"
 #include "model/Objects.h"
 #include "tests/support/RecordingDialogs.h"
 #include "ui/main/MaterialsPanel.h"
@@ -431,9 +432,8 @@ void TstMaterials::shippedTableIsCopiedForTheUser() {
     const std::string found = findMaterialTable();
     const QString user = dir_->filePath(QStringLiteral("share/KordelD/material.dbf"));
     QCOMPARE(QString::fromStdString(found), user);
-    QFile shipped(QStringLiteral(":/data/material.dbf"));
-    QVERIFY(shipped.open(QIODevice::ReadOnly));
-    QCOMPARE(fileBytes(user), shipped.readAll());
+    const std::string_view shipped = shippedMaterialTable();
+    QCOMPARE(fileBytes(user), QByteArray(shipped.data(), static_cast<qsizetype>(shipped.size())));
     QVERIFY(QFileInfo(user).isWritable());
 
     MaterialsPanel panel;  // the path left empty: found as the program finds it
