@@ -9,6 +9,7 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev
     libshp-dev googletest libgtest-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core fonts-liberation2 poppler-utils locales-all
+    clang-format-14 clang-14 libclang-rt-14-dev
 )
 BUILD=build
 SAN_BUILD=build-san
@@ -33,6 +34,9 @@ build() {
 }
 
 run_tests() {
+    # The house rules first: includes point down the layers, every source in the house format.
+    tools/check-layers.sh
+    tools/check-format.sh
     export QT_QPA_PLATFORM=offscreen
     ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS"
     # The core once more: built without Qt, with the address and undefined-behaviour sanitizers.
