@@ -45,6 +45,8 @@ int main(int argc, char** argv) {
         secondary(*w);
     }
     form6.attach(form3);
+    form9.setMainWindow(&form3);
+    form9.setReport(&quickReport10);
     form3.showAbout = [&aboutBox] { present(aboutBox); };
     form3.showEditor = [&form6] { present(form6); };
     form3.showPrintSelection = [&form9] { present(form9); };
