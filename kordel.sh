@@ -11,6 +11,7 @@ PACKAGES=(
     libshp-dev googletest libgtest-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core fonts-liberation2 poppler-utils locales-all
     dpkg-dev desktop-file-utils
+    clang-format-14 clang-14 libclang-rt-14-dev
 )
 BUILD=build
 SAN_BUILD=build-san
@@ -35,6 +36,9 @@ build() {
 }
 
 run_tests() {
+    # The house rules first: includes point down the layers, every source in the house format.
+    tools/check-layers.sh
+    tools/check-format.sh
     export QT_QPA_PLATFORM=offscreen
     ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS"
     # The core once more: built without Qt, with the address and undefined-behaviour sanitizers.

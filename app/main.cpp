@@ -51,6 +51,8 @@ int main(int argc, char** argv) {
     // The editor changes the shaft: not while a calculation runs in the background.
     QObject::connect(&form3, &kordel::TForm3::calculationRunningChanged, &form6,
                      [&form6](bool running) { form6.setEnabled(!running); });
+    form9.setMainWindow(&form3);
+    form9.setReport(&quickReport10);
     form3.showAbout = [&aboutBox] { present(aboutBox); };
     form3.showEditor = [&form6] { present(form6); };
     form3.showPrintSelection = [&form9] { present(form9); };

@@ -3,6 +3,7 @@
 #include "cli/CalcCommand.h"
 
 #include "files/MaterialTable.h"
+#include "files/MaterialTableLocation.h"
 #include "files/ShaftFile.h"
 #include "model/Objects.h"
 #include "solver/Calculation.h"
@@ -17,9 +18,6 @@
 #include <sstream>
 
 namespace kordel {
-
-extern const unsigned char kShippedMaterialTable[];
-extern const std::size_t kShippedMaterialTableSize;
 
 namespace {
 
@@ -192,17 +190,6 @@ Options parse(const std::vector<std::string>& args) {
     return o;
 }
 
-// The user's copy of the table, made from the copy built into the program (as the desktop
-// program makes it from its resources).
-void createUserCopy(const std::string& path) {
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    std::ofstream f(path, std::ios::binary);
-    f.write(reinterpret_cast<const char*>(kShippedMaterialTable),
-            static_cast<std::streamsize>(kShippedMaterialTableSize));
-    if (!f) throw EFileError("Не удалось создать " + path);
-}
-
 struct Material {
     std::string grade;  // empty when the modulus was given
     std::string table;
@@ -215,7 +202,7 @@ Material chooseModulus(const Options& o) {
         ModulUpr = *o.modulus;
         return {};
     }
-    const std::string path = o.materials ? *o.materials : LocateMaterialTable(createUserCopy);
+    const std::string path = o.materials ? *o.materials : findMaterialTable();
     MaterialTable table;
     table.Open(path);
     int row = 0;

@@ -813,29 +813,4 @@ void CreateMaterialTable(const std::string& path, CodePage page,
     }
 }
 
-std::string UserMaterialTablePath() {
-    std::filesystem::path base;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
-        base = xdg;
-    } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
-        base = std::filesystem::path(home) / ".local" / "share";
-    } else {
-        return {};
-    }
-    return (base / "KordelD" / kMaterialTableName).string();
-}
-
-std::string LocateMaterialTable(
-    const std::function<void(const std::string& userPath)>& createUserCopy) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    for (const char* name : {kMaterialTableName, "MATERIAL.DBF"}) {
-        if (fs::is_regular_file(name, ec)) return fs::absolute(name, ec).string();
-    }
-    const std::string user = UserMaterialTablePath();
-    if (user.empty()) return fs::absolute(kMaterialTableName, ec).string();
-    if (!fs::exists(user, ec) && createUserCopy) createUserCopy(user);
-    return user;
-}
-
 }  // namespace kordel

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "files/CodePage.h"
+#include "files/MaterialTableLocation.h"  // where the table is found
 
 #include <functional>
 #include <memory>
@@ -126,19 +127,5 @@ struct MaterialTableLayout {
 /// Throws ETableError when the file cannot be created.
 void CreateMaterialTable(const std::string& path, CodePage page,
                          const MaterialTableLayout& layout = {});
-
-/// The name of the table looked up in the current folder.
-inline constexpr const char* kMaterialTableName = "material.dbf";
-
-/// The user's own copy of the table: $XDG_DATA_HOME/KordelD/material.dbf, or
-/// ~/.local/share/KordelD/material.dbf; empty when neither variable is set.
-std::string UserMaterialTablePath();
-
-/// The table to open: "material.dbf" of the current folder (as an absolute path) when it exists;
-/// otherwise the user's copy. When that copy is absent, `createUserCopy(path)` is called first
-/// (the desktop program copies its shipped table there). The result may name a missing file
-/// (Open then says so).
-std::string LocateMaterialTable(
-    const std::function<void(const std::string& userPath)>& createUserCopy = {});
 
 }  // namespace kordel

@@ -110,21 +110,29 @@ PrintSelection TForm9::Selection() const {
     return s;
 }
 
+void TForm9::setMainWindow(TForm3* mainWindow) {
+    mainWindow_ = mainWindow;
+    mainCapture_.reset();
+}
+
+void TForm9::setReport(TQuickReport10* report) { report_ = report; }
+
 ViewCapture* TForm9::viewCapture() {
     if (capture_) return capture_;
-    if (!Form3) return nullptr;
+    if (!mainWindow_) return nullptr;
     if (!mainCapture_)
-        mainCapture_ = std::make_unique<PlaneViewsCapture>(*Form3->Panel2, Form3->settings);
+        mainCapture_ =
+            std::make_unique<PlaneViewsCapture>(*mainWindow_->Panel2, mainWindow_->settings);
     return mainCapture_.get();
 }
 
 void TForm9::Button1Click() {
     hide();
-    if (!QuickReport10) return;
+    if (!report_) return;
     ViewCapture* capture = viewCapture();
     const RestoreViews restore(capture);
-    QuickReport10->content = BuildReportContent(Selection(), LocaleDecimalSeparator(), capture);
-    QuickReport10->Preview();
+    report_->content = BuildReportContent(Selection(), LocaleDecimalSeparator(), capture);
+    report_->Preview();
 }
 
 void TForm9::Button2Click() { hide(); }

@@ -4,6 +4,7 @@
 
 #include "print/ReportContent.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -15,6 +16,9 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace kordel {
+
+class TForm3;
+class TQuickReport10;
 
 class TForm9 : public QWidget {
 public:
@@ -33,8 +37,9 @@ public:
     QLabel* Label1;         // "Список точек (не более 11), мм"
     QPlainTextEdit* Memo1;  // the point list, one position per line, plain text
 
-    /// Hides this window, builds the report into QuickReport10 (pictures through the capture),
-    /// opens the preview and, once it is closed, restores the views. The window stays hidden.
+    /// Hides this window, builds the report into the report layout (pictures through the
+    /// capture), opens the preview and, once it is closed, restores the views. The window stays
+    /// hidden; without a report layout it only hides.
     void Button1Click();
     /// Hides this window; its choices and point list stay for the next use.
     void Button2Click();
@@ -42,6 +47,10 @@ public:
     /// The check boxes and the point list as they stand.
     PrintSelection Selection() const;
 
+    /// The main window whose plane views the report copies (not owned; set at start-up).
+    void setMainWindow(TForm3* mainWindow);
+    /// The report layout that "Просмотр" fills and previews (not owned; set at start-up).
+    void setReport(TQuickReport10* report);
     /// The plane views the report copies. Null (the default) means those of the main window,
     /// when there is one; `capture` is not owned.
     void setCapture(ViewCapture* capture) { capture_ = capture; }
@@ -49,6 +58,8 @@ public:
 private:
     ViewCapture* viewCapture();
 
+    QPointer<TForm3> mainWindow_;
+    QPointer<TQuickReport10> report_;
     ViewCapture* capture_ = nullptr;
     std::unique_ptr<ViewCapture> mainCapture_;
 };

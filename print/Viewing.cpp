@@ -31,7 +31,6 @@ TQuickReport10::TQuickReport10(QWidget* parent)
     : QWidget(parent, Qt::Window), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     setObjectName(QStringLiteral("QuickReport10"));
     setWindowTitle(ReportTitle());
-    if (!QuickReport10) QuickReport10 = this;
     printer_->setPageLayout(ReportPageLayout());
     printer_->setFullPage(true);
     printer_->setCopyCount(1);
@@ -39,9 +38,7 @@ TQuickReport10::TQuickReport10(QWidget* parent)
     printer_->setCreator(QStringLiteral("KordelD"));
 }
 
-TQuickReport10::~TQuickReport10() {
-    if (QuickReport10 == this) QuickReport10 = nullptr;
-}
+TQuickReport10::~TQuickReport10() = default;
 
 void TQuickReport10::Preview() {
     // The report's own page every time; what the user changes inside one preview holds there.

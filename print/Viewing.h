@@ -19,7 +19,6 @@ namespace kordel {
 
 class TQuickReport10 : public QWidget {
 public:
-    /// Becomes `QuickReport10` when there is none yet; the destructor clears it again.
     explicit TQuickReport10(QWidget* parent = nullptr);
     ~TQuickReport10() override;
     TQuickReport10(const TQuickReport10&) = delete;
@@ -54,8 +53,5 @@ private:
     QPointer<QPrintPreviewDialog> preview_;
     QString lastPdfName_;
 };
-
-/// The report layout of the running program, created at start-up after the print window.
-inline TQuickReport10* QuickReport10 = nullptr;
 
 }  // namespace kordel

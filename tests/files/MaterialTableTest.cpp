@@ -3,6 +3,7 @@
 #include "files/MaterialTable.h"
 #include "model/Errors.h"
 #include "tests/support/DbfRecords.h"
+#include "tests/support/ReadOnlyFile.h"
 
 #include <gtest/gtest.h>
 #include <shapefil.h>
@@ -380,18 +381,17 @@ TEST_F(TableFolder, ValuesTheFieldCannotHoldAreRefusedAndNothingIsWritten) {
 
 TEST_F(TableFolder, ReadOnlyFileIsReadButNotChanged) {
     const fs::path p = makeTable(CodePage::Cp866, {{"Ст 45", 200000}});
-    fs::permissions(p, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    if (std::FILE* f =
-            std::fopen(p.string().c_str(), "rb+")) {  // running as a user who may write anyway
-        std::fclose(f);
-        GTEST_SKIP() << "read-only files are writable for this user";
-    }
+    const kordel::test::ReadOnlyFile readOnly(p);  // also as root, who ignores the mode
+    ASSERT_EQ(readOnly.failure(), "");
+    const std::string before = readBytes(p);
     MaterialTable t;
     t.Open(p.string());
     EXPECT_TRUE(t.IsReadOnly());
     EXPECT_EQ(t.Grade(0), "Ст 45");
     EXPECT_THROW(t.SetText(0, 0, "Ст 40"), kordel::ETableError);
     EXPECT_THROW(t.AppendBlank(), kordel::ETableError);
+    t.Close();
+    EXPECT_EQ(readBytes(p), before);
 }
 
 TEST(MaterialTableClosed, OperationsOnAClosedTableAreRefused) {

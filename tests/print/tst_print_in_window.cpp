@@ -57,6 +57,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form3_.get()));
         form9_ = std::make_unique<TForm9>();
         report_ = std::make_unique<TQuickReport10>();
+        form9_->setMainWindow(form3_.get());
+        form9_->setReport(report_.get());
         QTest::mouseClick(form3_->ToolButton6, Qt::LeftButton);  // "Расчет" on sample shaft 1
         QVERIFY(Shem && React);
         form9_->Memo1->setPlainText("65");

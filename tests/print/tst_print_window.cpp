@@ -90,8 +90,8 @@ private slots:
         dialogs_ = std::make_unique<test::RecordingDialogs>();
         report_ = std::make_unique<TQuickReport10>();
         form_ = std::make_unique<TForm9>();
-        QCOMPARE(QuickReport10, report_.get());
         QCOMPARE(Form9, form_.get());
+        form_->setReport(report_.get());
         LoadSampleShaft(1);
         Shag = 1;
         ModulUpr = 2.1e5L;
@@ -99,7 +99,7 @@ private slots:
     void cleanup() {
         form_.reset();
         report_.reset();
-        QVERIFY(!Form9 && !QuickReport10);
+        QVERIFY(!Form9);
         dialogs_.reset();
         ClearAll();
     }

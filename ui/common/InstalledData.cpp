@@ -21,9 +21,4 @@ QString installedDataFile(const QString& name) {
     return QFileInfo(path).isFile() ? path : QString();
 }
 
-QString shippedFile(const QString& name, const QString& resourcePath) {
-    const QString installed = installedDataFile(name);
-    return installed.isEmpty() ? resourcePath : installed;
-}
-
 }  // namespace kordel

@@ -10,7 +10,4 @@ namespace kordel {
 /// runs from its build folder or the file is missing.
 QString installedDataFile(const QString& name);
 
-/// The installed copy of `name` when there is one, else the program's own copy in its resources.
-QString shippedFile(const QString& name, const QString& resourcePath);
-
 }  // namespace kordel

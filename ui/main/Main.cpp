@@ -272,8 +272,7 @@ void TForm3::buildBody() {
     Panel2 = new PlaneViews(settings, body);
     row->addWidget(Panel2, 1);
 
-    auto* entryPanels = new EntryPanels(body);  // "Panel1", 127 wide, hidden at start
-    Panel1 = entryPanels;
+    Panel1 = new EntryPanels(body);  // 127 wide, hidden at start
     row->addWidget(Panel1);
     EntryPanelsBinding panels;
     panels.ToolButton1 = ToolButton1;
@@ -290,7 +289,7 @@ void TForm3::buildBody() {
     panels.settings = &settings;
     panels.repaintViews = [this] { repaintViews(); };
     panels.relayout = [this] { relayout(); };
-    entryPanels->bind(panels);
+    Panel1->bind(panels);
 
     StatusBar1 =
         new StatusBar(QStringLiteral("StatusBar1"), {100, 100, 100, 100, 100, 100}, 21, body);

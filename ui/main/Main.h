@@ -32,6 +32,7 @@ namespace kordel {
 class CalculationRunner;
 class RecentFiles;
 class ShaftHistory;
+class EntryPanels;
 
 class TForm3 : public QMainWindow {
     Q_OBJECT
@@ -104,7 +105,7 @@ public:
     QAction* N19;  // "О программе"
 
     // ---- Body.
-    QWidget* Panel1;         // entry panels at the right, 127 wide, hidden at start
+    EntryPanels* Panel1;     // entry panels at the right, 127 wide, hidden at start
     PlaneViews* Panel2;      // the white view area with the two plane views
     MaterialsPanel* Panel7;  // materials panel, 225 x 345, floating over the views, hidden at start
     StatusBar* StatusBar1;   // 0-3 reactions, 4 modulus, 5 step

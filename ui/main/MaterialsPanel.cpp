@@ -1,22 +1,17 @@
-// The materials panel: grid model with a pending row edit, the record navigator, and the
-// operations on the material box.
+// The materials panel: its controls, the record navigator's commands, and the operations on the
+// material box.
 #include "ui/main/MaterialsPanel.h"
 
+#include "files/MaterialTableLocation.h"
 #include "model/Errors.h"
 #include "model/Numbers.h"
 #include "model/Objects.h"
 #include "ui/common/DecimalSeparator.h"
 #include "ui/common/Dialogs.h"
-#include "ui/common/InstalledData.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
-#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -115,224 +110,7 @@ QIcon glyphIcon(Glyph g) {
 
 }  // namespace
 
-// ---- the table file -----------------------------------------------------------------------------
-
-void ensureUserMaterialTable(const std::string& userPath) {
-    const QString target = qs(userPath);
-    if (QFileInfo::exists(target)) return;
-    if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
-        throw ETableError("Не удается создать папку для таблицы материалов " + userPath);
-    }
-    // The installed table when the program has been installed, else its own copy.
-    QFile shipped(
-        shippedFile(QStringLiteral("material.dbf"), QStringLiteral(":/data/material.dbf")));
-    if (!shipped.copy(target)) {
-        throw ETableError("Не удается создать таблицу материалов " + userPath);
-    }
-    // A copy out of the resources is read-only; the user's copy is there to be edited.
-    QFile::setPermissions(
-        target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-}
-
-std::string findMaterialTable() { return LocateMaterialTable(ensureUserMaterialTable); }
-
 QString modulusText() { return qs(FormatGeneral(ModulUpr, 4, localeDecimalSeparator())); }
-
-// ---- the grid's model
-// -----------------------------------------------------------------------------
-
-MaterialTableModel::MaterialTableModel(MaterialTable& table, QObject* parent)
-    : QAbstractTableModel(parent), table_(table) {}
-
-char MaterialTableModel::decimalSeparator() const { return localeDecimalSeparator(); }
-
-int MaterialTableModel::rowCount(const QModelIndex& parent) const {
-    if (parent.isValid() || !table_.IsOpen()) return 0;
-    return table_.RecordCount();
-}
-
-int MaterialTableModel::columnCount(const QModelIndex& parent) const {
-    if (parent.isValid() || !table_.IsOpen()) return 0;
-    return table_.FieldCount();
-}
-
-QVariant MaterialTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
-    if (index.row() == pendingRow_) {
-        if (auto it = pending_.find(index.column()); it != pending_.end()) return it->second;
-    }
-    try {
-        QString text = qs(table_.Text(index.row(), index.column()));
-        if (table_.IsNumericField(index.column())) {
-            text.replace(QLatin1Char('.'), QLatin1Char(decimalSeparator()));
-        }
-        return text;
-    } catch (const std::exception&) {
-        return {};  // a row that went away underneath; the next reload shows the truth
-    }
-}
-
-QVariant MaterialTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || !table_.IsOpen()) return {};
-    if (section < 0 || section >= table_.FieldCount()) return {};
-    return qs(table_.FieldName(section));
-}
-
-Qt::ItemFlags MaterialTableModel::flags(const QModelIndex& index) const {
-    if (!index.isValid()) return Qt::NoItemFlags;
-    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (!table_.IsReadOnly()) f |= Qt::ItemIsEditable;
-    return f;
-}
-
-bool MaterialTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || role != Qt::EditRole) return false;
-    bool accepted = false;
-    guarded([&] {
-        const QString text = value.toString();
-        table_.CheckText(index.column(), utf8(text), decimalSeparator());
-        if (pendingRow_ >= 0 && pendingRow_ != index.row()) post();
-        pendingRow_ = index.row();
-        pending_[index.column()] = text;
-        accepted = true;
-    });
-    if (accepted) {
-        emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
-        emit pendingChanged();
-    }
-    return accepted;
-}
-
-void MaterialTableModel::reload() {
-    beginResetModel();
-    pendingRow_ = -1;
-    pending_.clear();
-    insertedRow_ = -1;
-    endResetModel();
-    emit pendingChanged();
-}
-
-void MaterialTableModel::settleInsert() {
-    if (insertedRow_ < 0) return;
-    insertedRow_ = -1;
-    emit pendingChanged();
-}
-
-void MaterialTableModel::post() {
-    if (pendingRow_ < 0) {
-        settleInsert();
-        return;
-    }
-    const int row = pendingRow_;
-    // Field by field; what has been written is dropped from the pending edit, so a failure
-    // leaves exactly the unwritten rest pending.
-    while (!pending_.empty()) {
-        const auto it = pending_.begin();
-        table_.SetText(row, it->first, utf8(it->second), decimalSeparator());
-        pending_.erase(it);
-    }
-    pendingRow_ = -1;
-    if (insertedRow_ == row) insertedRow_ = -1;
-    emit dataChanged(index(row, 0), index(row, std::max(0, columnCount() - 1)));
-    emit pendingChanged();
-}
-
-void MaterialTableModel::cancel() {
-    const int row = pendingRow_;
-    pendingRow_ = -1;
-    pending_.clear();
-    if (row >= 0) emit dataChanged(index(row, 0), index(row, std::max(0, columnCount() - 1)));
-    if (insertedRow_ >= 0) {
-        const int blank = insertedRow_;
-        insertedRow_ = -1;
-        deleteRecord(blank);
-    }
-    emit pendingChanged();
-}
-
-int MaterialTableModel::insertRecord() {
-    post();
-    const int row = rowCount();
-    beginInsertRows({}, row, row);
-    int appended = -1;
-    try {
-        appended = table_.AppendBlank();
-    } catch (...) {
-        endInsertRows();
-        throw;
-    }
-    endInsertRows();
-    insertedRow_ = appended;
-    emit pendingChanged();
-    return appended;
-}
-
-void MaterialTableModel::deleteRecord(int row) {
-    if (row < 0 || row >= rowCount()) return;
-    if (row == pendingRow_) {
-        pendingRow_ = -1;
-        pending_.clear();
-    }
-    beginRemoveRows({}, row, row);
-    try {
-        table_.Delete(row);
-    } catch (...) {
-        endRemoveRows();
-        reload();
-        throw;
-    }
-    endRemoveRows();
-    if (pendingRow_ > row) --pendingRow_;
-    if (insertedRow_ == row) {
-        insertedRow_ = -1;
-    } else if (insertedRow_ > row) {
-        --insertedRow_;
-    }
-    emit pendingChanged();
-}
-
-// ---- the grid
-// ---------------------------------------------------------------------------------------
-
-class MaterialsGrid::Delegate : public QStyledItemDelegate {
-public:
-    Delegate(MaterialsGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        editor_ = editor;
-        emit grid_->editorOpened();
-        return editor;
-    }
-    void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
-        if (editor_ == editor) editor_ = nullptr;
-        QStyledItemDelegate::destroyEditor(editor, index);
-    }
-
-    mutable QPointer<QWidget> editor_;
-
-private:
-    MaterialsGrid* grid_;
-};
-
-MaterialsGrid::MaterialsGrid(QWidget* parent) : QTableView(parent), delegate_(new Delegate(this)) {
-    setItemDelegate(delegate_);
-}
-
-QWidget* MaterialsGrid::openEditor() const { return delegate_->editor_.data(); }
-
-void MaterialsGrid::commitOpenEditor() {
-    if (QWidget* editor = openEditor()) {
-        commitData(editor);
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
-}
-
-void MaterialsGrid::discardOpenEditor() {
-    if (QWidget* editor = openEditor())
-        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
-}
 
 // ---- the panel
 // ------------------------------------------------------------------------------------

@@ -42,16 +42,15 @@ void TForm3::showPlane(bool vertical, bool shown) { Panel2->setPlaneShown(vertic
 
 void TForm3::showPlaneCaptions(bool shown) { Panel2->setCaptionsShown(shown); }
 
-// Panel1 is the entry panels (built so in buildBody); they keep N45 and settings.legend in step.
+// The entry panels keep N45 and settings.legend in step.
 void TForm3::showLegend(bool shown) {
-    auto* panels = static_cast<EntryPanels*>(Panel1);
-    if (panels->GroupBox6->isHidden() == shown) panels->N45Click();
+    if (Panel1->GroupBox6->isHidden() == shown) Panel1->N45Click();
 }
 
-void TForm3::ToolButton1Click() { static_cast<EntryPanels*>(Panel1)->ToolButton1Click(); }
-void TForm3::ToolButton10Click() { static_cast<EntryPanels*>(Panel1)->ToolButton10Click(); }
-void TForm3::ToolButton8Click() { static_cast<EntryPanels*>(Panel1)->ToolButton8Click(); }
-void TForm3::ToolButton2Click() { static_cast<EntryPanels*>(Panel1)->ToolButton2Click(); }
-void TForm3::ToolButton4Click() { static_cast<EntryPanels*>(Panel1)->ToolButton4Click(); }
+void TForm3::ToolButton1Click() { Panel1->ToolButton1Click(); }
+void TForm3::ToolButton10Click() { Panel1->ToolButton10Click(); }
+void TForm3::ToolButton8Click() { Panel1->ToolButton8Click(); }
+void TForm3::ToolButton2Click() { Panel1->ToolButton2Click(); }
+void TForm3::ToolButton4Click() { Panel1->ToolButton4Click(); }
 
 }  // namespace kordel

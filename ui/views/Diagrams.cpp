@@ -2,7 +2,6 @@
 #include "ui/views/Diagrams.h"
 
 #include "model/Objects.h"
-#include "ui/views/FastDecode.h"
 #include "ui/views/ImageCanvas.h"
 
 #include <array>
@@ -58,9 +57,9 @@ void plotPoints(CanvasType& canvas, const std::vector<TshemPoint>& points, const
         const int x = (xFits ? roundedInRange(xi) : pixelOf(xi)) + kLeftMargin;
         if (x < clip.left || x >= clip.right) continue;
         const TshemPoint& p = points[i];
-        if (showT) canvas.setPixel(x, a - roundedInRange(fastValue(p.*fT) * kT), plot.colors[0]);
-        if (showF) canvas.setPixel(x, a - roundedInRange(fastValue(p.*fF) * kF), plot.colors[1]);
-        if (showM) canvas.setPixel(x, a - roundedInRange(fastValue(p.*fM) * kM), plot.colors[2]);
+        if (showT) canvas.setPixel(x, a - roundedInRange((p.*fT).value() * kT), plot.colors[0]);
+        if (showF) canvas.setPixel(x, a - roundedInRange((p.*fF).value() * kF), plot.colors[1]);
+        if (showM) canvas.setPixel(x, a - roundedInRange((p.*fM).value() * kM), plot.colors[2]);
     }
 }
 
@@ -80,9 +79,9 @@ DiagramOutcome DrawDiagrams(Canvas& canvas, ViewState& state, const Settings& se
 
     Extremes slope, deflection, moment;
     for (const TshemPoint& p : points) {
-        slope.take(exactDouble(vertical ? p.TetaX : p.TetaY));
-        deflection.take(exactDouble(vertical ? p.FiX : p.FiY));
-        moment.take(exactDouble(vertical ? p.Mx : p.My));
+        slope.take((vertical ? p.TetaX : p.TetaY).exactDouble());
+        deflection.take((vertical ? p.FiX : p.FiY).exactDouble());
+        moment.take((vertical ? p.Mx : p.My).exactDouble());
     }
 
     const Real48 pointStep = state.ViewScale * ResultStep();

@@ -2,6 +2,7 @@
 // Russian locale, each case with a cp866 and a cp1251 table and checked in the file itself.
 #include "files/MaterialTable.h"
 #include "files/ReplaceFile.h"
+#include "files/MaterialTableLocation.h"
 #include "model/Objects.h"
 #include "tests/support/DbfRecords.h"
 #include "tests/support/RecordingDialogs.h"
@@ -471,9 +472,8 @@ void TstMaterials::shippedTableIsCopiedForTheUser() {
     const std::string found = findMaterialTable();
     const QString user = dir_->filePath(QStringLiteral("share/KordelD/material.dbf"));
     QCOMPARE(QString::fromStdString(found), user);
-    QFile shipped(QStringLiteral(":/data/material.dbf"));
-    QVERIFY(shipped.open(QIODevice::ReadOnly));
-    QCOMPARE(fileBytes(user), shipped.readAll());
+    const std::string_view shipped = shippedMaterialTable();
+    QCOMPARE(fileBytes(user), QByteArray(shipped.data(), static_cast<qsizetype>(shipped.size())));
     QVERIFY(QFileInfo(user).isWritable());
 
     MaterialsPanel panel;  // the path left empty: found as the program finds it

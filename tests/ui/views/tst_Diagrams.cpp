@@ -2,7 +2,6 @@
 // the empty range, and the conditions under which nothing is plotted.
 #include "ViewsTestMain.h"
 #include "ui/views/Diagrams.h"
-#include "ui/views/FastDecode.h"
 #include "ui/views/RecordingCanvas.h"
 
 #include <algorithm>
@@ -44,8 +43,6 @@ class TestDiagrams : public QObject {
     Q_OBJECT
 private slots:
     void init() { test::resetModel(); }
-
-    void fastReadingIsExact();
     void slopesScaleToAThirdOfTheHeight();
     void pointsAreSpacedByTheResultsStep();
     void allPositiveRisesAllNegativeHangs();
@@ -54,18 +51,6 @@ private slots:
     void emptyRangeDrawsNothing();
     void nothingWithoutSchemeSupportsOrLoads();
 };
-
-void TestDiagrams::fastReadingIsExact() {
-    // clang-format off
-    const long double values[] = {0.0L, 1.0L, -1.0L, 0.001L, -0.002L, 1.0L / 3.0L, 12345.678L,
-                                  -2.9e-39L, 1.7e38L, -1.7e38L, 6.0e-39L, 3.0e-39L};
-    // clang-format on
-    for (long double v : values) {
-        const Real48 r = v;
-        QCOMPARE(fastValue(r), r.value());
-        QCOMPARE(static_cast<long double>(exactDouble(r)), r.value());
-    }
-}
 
 void TestDiagrams::slopesScaleToAThirdOfTheHeight() {
     // H = 300, slopes from -0.002 to 0.001: kT = 100 / 0.003.

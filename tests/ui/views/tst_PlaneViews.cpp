@@ -25,7 +25,7 @@ void loadVerticalOnlyShaft() {
     Tforces::Add(kVertical, -500.0L, 50.0L);
 }
 
-void calculate() {
+void solveShaft() {
     const CalcOutcome outcome = Calculate(/*resultants=*/false, ',');
     QVERIFY2(outcome.solved, outcome.refusals.empty() ? "" : outcome.refusals.front().c_str());
 }
@@ -247,7 +247,7 @@ void TestPlaneViews::shaftBeyondTheRealRaisesNothing() {
 
 void TestPlaneViews::internalErrorOncePerCalculationAndView() {
     loadVerticalOnlyShaft();
-    calculate();
+    solveShaft();
     views_->calculated();
     QCoreApplication::processEvents();
     dialogs_->clear();
@@ -276,7 +276,7 @@ void TestPlaneViews::internalErrorOncePerCalculationAndView() {
     QCOMPARE(dialogs_->shown.size(), 1);
 
     // The next calculation may report it once more.
-    calculate();
+    solveShaft();
     views_->calculated();
     RecordingCanvas a, b;
     paintBoth(a, b);
@@ -292,7 +292,7 @@ void TestPlaneViews::internalErrorFromARealPaint() {
     Topor::Add(10.0L);
     Topor::Add(90.0L);
     Tmi::Add(kHorizontal, 1000.0L, 50.0L);
-    calculate();
+    solveShaft();
     views_->calculated();
     views_->PaintBox1->repaint();
     views_->PaintBox2->repaint();
@@ -305,7 +305,7 @@ void TestPlaneViews::internalErrorFromARealPaint() {
 void TestPlaneViews::readoutThroughTheMouse() {
     LoadSampleShaft(1);
     Shag = 1.0L;
-    calculate();
+    solveShaft();
     views_->calculated();
     views_->PaintBox1->repaint();
     views_->PaintBox2->repaint();
@@ -362,7 +362,7 @@ void TestPlaneViews::pixelsReachTheScreen() {
 void TestPlaneViews::visiblePartForPrinting() {
     LoadSampleShaft(3);
     Shag = 1.0L;
-    calculate();
+    solveShaft();
     views_->calculated();
     views_->ComboBox3->setCurrentIndex(7);  // "8 : 1": larger than the scroll box
     const QImage image = views_->visibleImage(/*vertical=*/true);
