@@ -1,4 +1,4 @@
-// The entry panels of the main window and the numeric key filter: building the controls at their
+// The entry panels of the main window: building the controls at their
 // places, switching the group boxes and their modes, and the three "Добавить" commands.
 #include "ui/main/EntryPanels.h"
 
@@ -8,8 +8,8 @@
 #include "ui/common/Settings.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -43,8 +43,6 @@ constexpr int kPanelWidth = 127;
 constexpr int kEditWidth = 49;
 constexpr int kRowHeight = 16;  // the rows of every group box are 16 pixels apart
 constexpr int kButtonHeight = 17;
-
-constexpr QChar kBackspace = QChar(8);
 
 // The legend's text as the user reads it, and the three lines it breaks into beside the bars.
 const QString kLegendText = QStringLiteral("Углы поворотов Прогибы     Эпюра моментов");
@@ -131,46 +129,6 @@ Real48 readNumber(const QLineEdit* edit) {
 }
 
 }  // namespace
-
-void eded(QChar& key, const QString& text) {
-    const QChar separator = QChar::fromLatin1(localeDecimalSeparator());
-    const bool digit = key >= QLatin1Char('0') && key <= QLatin1Char('9');
-    if (!digit && key != kBackspace && key != separator && key != QLatin1Char('-')) {
-        key = QChar(0);
-        return;
-    }
-    if (key == separator && text.contains(separator)) key = QChar(0);
-}
-
-void NumericKeyFilter::watch(QLineEdit* edit) {
-    // Numbers need no input method; without one every typed character arrives as a key press.
-    edit->setAttribute(Qt::WA_InputMethodEnabled, false);
-    edit->installEventFilter(this);
-}
-
-bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return false;
-    auto* edit = qobject_cast<QLineEdit*>(watched);
-    if (!edit) return false;
-    const auto* press = static_cast<QKeyEvent*>(event);
-    if (press->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-        return false;
-    }
-    const QString typed = press->text();
-    const bool typesSomething =
-        std::any_of(typed.begin(), typed.end(), [](QChar c) { return c.isPrint(); });
-    if (!typesSomething) return false;
-
-    // Usually one character; an input method may deliver several at once.
-    QString accepted;
-    for (QChar c : typed) {
-        eded(c, edit->text() + accepted);
-        if (!c.isNull()) accepted.append(c);
-    }
-    if (accepted == typed) return false;
-    if (!accepted.isEmpty()) edit->insert(accepted);
-    return true;
-}
 
 QPixmap legendPicture() {
     QPixmap picture(9, 37);
@@ -395,6 +353,12 @@ void EntryPanels::openPanel() {
 }
 
 void EntryPanels::closeBox(QGroupBox* box) {
+    // The focus in the closing box would pass on to the next control of the window, the step or
+    // scale box, where a stray key changes the results: it goes to the plane views instead.
+    if (box->isAncestorOf(QApplication::focusWidget())) {
+        QWidget* views = window()->findChild<QWidget*>(QStringLiteral("Panel2"));
+        (views ? views : window())->setFocus(Qt::OtherFocusReason);
+    }
     box->hide();
     if (GroupBox1->isHidden() && GroupBox2->isHidden() && GroupBox3->isHidden() &&
         GroupBox6->isHidden()) {

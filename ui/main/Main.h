@@ -166,6 +166,9 @@ public:
     void N47Click();
     void N48Click();
     void ComboBox2Change();
+    /// Enter pressed in the step box or the box left: typed text that is no item gives way to the
+    /// item of the step in use, so the box never shows a step that is not the one calculated with.
+    void ComboBox2Exit();
     void ComboBox3Change();
 
     /// Repaints both plane views (the model's repaintViews hook).

@@ -5,6 +5,7 @@
 #include "ui/views/FastDecode.h"
 #include "ui/views/ImageCanvas.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -64,6 +65,16 @@ void plotPoints(CanvasType& canvas, const std::vector<TshemPoint>& points, const
     }
 }
 
+// True when the plane holds a force or a moment of some value: a plane without one has nothing to
+// plot, which is an ordinary shaft loaded in the other plane, not an error.
+bool planeLoaded(bool vertical) {
+    auto inPlane = [vertical](const auto& load) {
+        return isHorizontal(load.Plane) != vertical && !load.Value.isZero();
+    };
+    if (Forces && std::any_of(Forces->begin(), Forces->end(), inPlane)) return true;
+    return Mi && std::any_of(Mi->begin(), Mi->end(), inPlane);
+}
+
 }  // namespace
 
 Real48 ResultStep() { return Shem ? Shem->step : Shag; }
@@ -88,7 +99,9 @@ DiagramOutcome DrawDiagrams(Canvas& canvas, ViewState& state, const Settings& se
     const Real48 pointStep = state.ViewScale * ResultStep();
     state.PointStep[viewIndex(vertical)] = pointStep;
 
-    if (slope.empty() || deflection.empty() || moment.empty()) return DiagramOutcome::EmptyRange;
+    if (slope.empty() || deflection.empty() || moment.empty()) {
+        return planeLoaded(vertical) ? DiagramOutcome::EmptyRange : DiagramOutcome::NotDrawn;
+    }
 
     const long double third = box.height * 1.0L / 3.0L;
     auto range = [](const Extremes& e) {

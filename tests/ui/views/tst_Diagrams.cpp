@@ -155,22 +155,32 @@ void TestDiagrams::togglesAndBlackAndWhite() {
 void TestDiagrams::emptyRangeDrawsNothing_data() {
     QTest::addColumn<bool>("vertical");
     QTest::addColumn<bool>("toggles");
-    QTest::newRow("horizontal plane unloaded") << false << true;
-    QTest::newRow("toggles off still check") << false << false;
-    QTest::newRow("vertical plane, zero moments") << true << true;
+    QTest::addColumn<bool>("horizontalLoad");  // a horizontal force (of no effect) besides
+    QTest::addColumn<DiagramOutcome>("outcome");
+    QTest::newRow("horizontal plane loaded, empty")
+        << false << true << true << DiagramOutcome::EmptyRange;
+    QTest::newRow("toggles off still check")
+        << false << false << true << DiagramOutcome::EmptyRange;
+    QTest::newRow("vertical plane, zero moments")
+        << true << true << false << DiagramOutcome::EmptyRange;
+    // A plane that carries no load is no error: nothing to plot, no box.
+    QTest::newRow("horizontal plane unloaded")
+        << false << true << false << DiagramOutcome::NotDrawn;
 }
 
 void TestDiagrams::emptyRangeDrawsNothing() {
     QFETCH(bool, vertical);
     QFETCH(bool, toggles);
+    QFETCH(bool, horizontalLoad);
+    QFETCH(DiagramOutcome, outcome);
+    if (horizontalLoad) Tforces::Add(kHorizontal, 1.0L, 0.0L);
     makeScheme({1, -1}, {1, -1}, {0, 0}, 1.0L);
     ViewState state;
     state.ViewScale = 2;
     Settings settings;
     settings.slopeDiagrams = settings.deflectionDiagrams = settings.momentDiagrams = toggles;
     RecordingCanvas canvas;
-    QCOMPARE(DrawDiagrams(canvas, state, settings, {400, 300, vertical}, 150),
-             DiagramOutcome::EmptyRange);
+    QCOMPARE(DrawDiagrams(canvas, state, settings, {400, 300, vertical}, 150), outcome);
     QVERIFY(canvas.pixels.empty());
     QVERIFY(canvas.ops.empty());
     // The readout still gets its spacing.
