@@ -4,6 +4,7 @@
 #include "model/Numbers.h"
 #include "model/Objects.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/HelpViewer.h"
 #include "ui/common/WindowFont.h"
 #include "ui/main/EntryPanels.h"
 #include "ui/main/StepItems.h"
@@ -487,9 +488,15 @@ QString TForm3::locateHelp() {
 }
 
 void TForm3::N50Click() {
-    // Nothing is reported when the document is missing or no viewer opens it.
+    // Nothing is reported when the document is missing. Where the desktop has no program for it,
+    // the program shows it in a viewer of its own.
     const QString path = locateHelp();
-    if (!path.isEmpty() && openDocument) openDocument(QUrl::fromLocalFile(path));
+    if (path.isEmpty()) return;
+    const QUrl url = QUrl::fromLocalFile(path);
+    if (openDocument && openDocument(url)) return;
+    auto* viewer = findChild<HelpViewer*>(QStringLiteral("HelpViewer"));
+    if (!viewer) viewer = new HelpViewer(this);
+    viewer->showDocument(url);
 }
 
 void TForm3::N19Click() {

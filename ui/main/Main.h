@@ -110,7 +110,8 @@ public:
     std::function<void()> showEditor;          // element editor TForm6, modeless
     std::function<void()> showPrintSelection;  // print selection TForm9, modeless
     std::function<void()> showAbout;           // about box, modeless
-    /// Opens a document with the desktop's viewer; the help command's seam for tests.
+    /// Opens a document with the desktop's viewer, false where it has none (the help command then
+    /// shows the document in the program's own viewer); the help command's seam for tests.
     std::function<bool(const QUrl&)> openDocument;
 
     /// Enables (true) or disables the commands that need a shaft; ToolButton1 is not among them.
