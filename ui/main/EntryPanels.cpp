@@ -108,6 +108,24 @@ protected:
     }
 };
 
+// `font`, or a smaller size of it where the widest of `texts` would not fit `room` pixels, so that
+// a caption in its written place and size is read whole in any of the window font's stand-ins.
+QFont fittedFont(QFont font, const QStringList& texts, int room) {
+    auto widest = [&texts](const QFont& f) {
+        const QFontMetrics m(f);
+        int w = 0;
+        for (const QString& t : texts) w = std::max(w, m.horizontalAdvance(t));
+        return w;
+    };
+    while (widest(font) > room && font.pointSizeF() > 5.0) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    return font;
+}
+
+// The value field of the force panel stands at this x; the value caption left of it ends there.
+constexpr int kLoadFieldX = 72;
+
 template <class W>
 W* named(W* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
@@ -210,7 +228,9 @@ EntryPanels::EntryPanels(QWidget* parent) : QWidget(parent) {
     Image1->setGeometry(8, 16, 9, 37);
     Image1->setPixmap(legendPicture());
     Label9 = named(new LegendLabel(kLegendText, GroupBox6), "Label9");
+    Label9->setWordWrap(true);
     Label9->setGeometry(24, 16, 87, 39);
+    fitCaptions();
 
     // Bottom-aligned and stacked upward in the order GroupBox1, 2, 3, 6; the stretch above them
     // takes what is left, and a hidden box takes no room.
@@ -415,7 +435,19 @@ void EntryPanels::Button5Click() {
 }
 
 void EntryPanels::placeLabel(QLabel* label, int x, int y) {
+    // The value caption has the room up to its field ("Значение, Нмм" is wider in some fonts).
+    if (label == Label4) label->setFont(fittedFont(font(), {label->text()}, kLoadFieldX - x));
     label->setGeometry(x, y, label->sizeHint().width(), kRowHeight);
+}
+
+void EntryPanels::fitCaptions() {
+    // "Добавить" keeps off the button's frame; the legend's three lines fit its label.
+    for (QPushButton* b : {Button1, Button3, Button5}) {
+        b->setFont(fittedFont(font(), {b->text()}, b->width() - 4));
+    }
+    QStringList lines;
+    for (const QString& line : kLegendLines) lines << line;
+    Label9->setFont(fittedFont(font(), lines, Label9->width()));
 }
 
 void EntryPanels::changeEvent(QEvent* event) {
@@ -425,6 +457,7 @@ void EntryPanels::changeEvent(QEvent* event) {
     for (QLabel* l : {Label1, Label2, Label3, Label13, Label4, Label5, Label26, Label8}) {
         placeLabel(l, l->x(), l->y());
     }
+    fitCaptions();
 }
 
 void EntryPanels::repaintViews() {

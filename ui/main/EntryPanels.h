@@ -131,6 +131,7 @@ private:
     void openPanel();               // show Panel1 and run the resize handling
     void closeBox(QGroupBox* box);  // hide it; hide Panel1 too when no box is left
     void placeLabel(QLabel* label, int x, int y);
+    void fitCaptions();  // the buttons' and the legend's font, smaller where they would be cut
     void repaintViews();
 
     EntryPanelsBinding binding_;
