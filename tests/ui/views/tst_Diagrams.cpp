@@ -6,6 +6,8 @@
 #include "ui/views/RecordingCanvas.h"
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 #include <vector>
 
 using namespace kordel;
@@ -53,6 +55,7 @@ private slots:
     void emptyRangeDrawsNothing_data();
     void emptyRangeDrawsNothing();
     void nothingWithoutSchemeSupportsOrLoads();
+    void printedDiagramsAreLinesToldApartByPattern();
 };
 
 void TestDiagrams::fastReadingIsExact() {
@@ -208,6 +211,41 @@ void TestDiagrams::nothingWithoutSchemeSupportsOrLoads() {
     QCOMPARE(DrawDiagrams(canvas, state, Settings{}, kBox300, 150), DiagramOutcome::NotDrawn);
     QVERIFY(canvas.pixels.empty());
     QCOMPARE(static_cast<double>(state.PointStep[kVerticalView]), 0.0);
+}
+
+// The printed pictures draw each diagram as one line through its points, in black with a pattern
+// of its own, so the three stay told apart on black-and-white paper; the fine step's points are
+// thinned to a few per pixel without losing a peak.
+void TestDiagrams::printedDiagramsAreLinesToldApartByPattern() {
+    std::vector<long double> slopes, deflections, moments;
+    const int n = 40001;
+    for (int i = 0; i < n; ++i) {
+        slopes.push_back(std::sin(i * 0.0005L));
+        deflections.push_back(-std::cos(i * 0.0003L));
+        moments.push_back(i == 30000 ? 5.0L : 1.0L);  // one narrow peak
+    }
+    makeScheme(slopes, deflections, moments, 0.001L);
+    ViewState state;
+    state.ViewScale = 1;  // PointStep 0.001: a thousand points to a pixel
+    state.BlackAndWhite = true;
+    RecordingCanvas canvas;
+    canvas.asLines = true;
+    QCOMPARE(DrawDiagrams(canvas, state, Settings{}, kBox300, 150), DiagramOutcome::Drawn);
+    QVERIFY(canvas.pixels.empty());
+    QCOMPARE(canvas.polylines.size(), std::size_t{3});
+    std::set<int> styles;
+    for (const RecordingCanvas::Polyline& line : canvas.polylines) {
+        QCOMPARE(line.color, colors::kBlack);
+        styles.insert(static_cast<int>(line.style));
+        QVERIFY(line.points.size() < std::size_t(n) / 10);  // thinned
+        QCOMPARE(line.points.front().x, 10.0);
+        QVERIFY(std::abs(line.points.back().x - (10.0 + 0.001 * (n - 1))) < 1e-6);
+    }
+    QCOMPARE(styles.size(), std::size_t{3});
+    // The moments' peak (5 of a range 0..5: a third of 300 above the axis) is kept.
+    double top = 1e9;
+    for (const PointF& p : canvas.polylines[2].points) top = std::min(top, p.y);
+    QVERIFY(std::abs(top - (150 - 100)) < 1e-6);
 }
 
 KORDEL_VIEWS_TEST_MAIN(TestDiagrams)
