@@ -3,6 +3,7 @@
 
 #include "print/PlaneViewsCapture.h"
 #include "print/Viewing.h"
+#include "ui/common/DecimalSeparator.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/WindowFont.h"
 #include "ui/main/Main.h"
@@ -123,7 +124,7 @@ void TForm9::Button1Click() {
     if (!QuickReport10) return;
     ViewCapture* capture = viewCapture();
     const RestoreViews restore(capture);
-    QuickReport10->content = BuildReportContent(Selection(), LocaleDecimalSeparator(), capture);
+    QuickReport10->content = BuildReportContent(Selection(), localeDecimalSeparator(), capture);
     QuickReport10->Preview();
 }
 

@@ -73,7 +73,4 @@ QStringList ResultLines(const PrintSelection& selection, char decimalSeparator);
 ReportContent BuildReportContent(const PrintSelection& selection, char decimalSeparator,
                                  ViewCapture* capture);
 
-/// The decimal separator of the user's locale (QLocale()), '.' where it is not one ASCII char.
-char LocaleDecimalSeparator();
-
 }  // namespace kordel
