@@ -165,10 +165,17 @@ private slots:
         showPage(page);
         StringGrid* grid = editor->grid(page);
         QCOMPARE(row(grid, 0), titles);
-        // Every row, the title row included, 15 pixels high; every column 80 wide.
+        // Every row, the title row included, 15 pixels high; every column 80 wide, or as wide as
+        // its title needs where that is more ("Величина, Нмм" in some fonts), and no wider.
         QCOMPARE(grid->horizontalHeader()->height(), 15);
         QCOMPARE(grid->rowHeight(0), 15);
-        for (int c = 0; c < grid->ColCount(); ++c) QCOMPARE(grid->columnWidth(c), 80);
+        const QHeaderView* header = grid->horizontalHeader();
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int c = 0; c < grid->ColCount(); ++c) {
+            const int needed =
+                QFontMetrics(header->font()).horizontalAdvance(titles[c]) + 2 * margin;
+            QCOMPARE(grid->columnWidth(c), std::max(80, needed));
+        }
     }
 
     void fields_haveTheirDefaults() {
