@@ -112,7 +112,10 @@ case "${1:-run}" in
     test) install_missing; build; run_tests ;;
     bench)
         install_missing; build
-        for b in "$BUILD"/bench/*/kordel_bench_*; do [ -x "$b" ] && "$b"; done ;;
+        # Programs only: the build's folders beside them (kordel_bench_*_autogen) match the name.
+        for b in "$BUILD"/bench/*/kordel_bench_*; do
+            if [ -f "$b" ] && [ -x "$b" ]; then "$b"; fi
+        done ;;
     package)
         install_missing; build
         (cd "$BUILD" && cpack -G DEB)

@@ -3,6 +3,7 @@
 
 #include "print/PlaneViewsCapture.h"
 #include "print/Viewing.h"
+#include "ui/common/DecimalSeparator.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/WindowFont.h"
 #include "ui/main/Main.h"
@@ -131,7 +132,7 @@ void TForm9::Button1Click() {
     if (!report_) return;
     ViewCapture* capture = viewCapture();
     const RestoreViews restore(capture);
-    report_->content = BuildReportContent(Selection(), LocaleDecimalSeparator(), capture);
+    report_->content = BuildReportContent(Selection(), localeDecimalSeparator(), capture);
     report_->Preview();
 }
 

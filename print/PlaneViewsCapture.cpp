@@ -3,7 +3,10 @@
 #include "print/PlaneViewsCapture.h"
 
 #include "ui/common/Settings.h"
+#include "ui/views/PainterCanvas.h"
 #include "ui/views/PlaneViews.h"
+
+#include <QPainter>
 
 namespace kordel {
 
@@ -19,14 +22,22 @@ void PlaneViewsCapture::prepare() {
 }
 
 QImage PlaneViewsCapture::capture(bool vertical, QSize size) {
-    const QImage visible = views_.visibleImage(vertical);
-    if (visible.isNull()) {
-        QImage blank(size, QImage::Format_RGB32);
-        blank.fill(Qt::white);
-        return blank;
+    QImage page(size, QImage::Format_RGB32);
+    if (page.isNull()) return {};
+    // The fonts are measured as on a screen of 96 dots per inch, the painter's scale makes them
+    // the page's.
+    constexpr double kDotsPerMeterOfScreen = 96.0 / 0.0254;
+    page.setDotsPerMeterX(qRound(kDotsPerMeterOfScreen));
+    page.setDotsPerMeterY(qRound(kDotsPerMeterOfScreen));
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        painter.scale(double(size.width()) / kPictureViewSize.width(),
+                      double(size.height()) / kPictureViewSize.height());
+        PainterCanvas canvas(painter, kPictureViewSize, views_.PaintBox1->font());
+        views_.paintForPage(canvas, vertical, kPictureViewSize);
     }
-    return visible.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_RGB32);
+    return page.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither | Qt::MonoOnly);
 }
 
 void PlaneViewsCapture::restore() {

@@ -18,8 +18,9 @@ public:
     /// Scale "Авто" as choosing it in the scale box, captions hidden, black-and-white, both view
     /// containers shown (their menu items keep their check marks) and laid out in halves.
     void prepare() override;
-    /// Paints the view at once and stretches its visible part into a bitmap of `size`, smoothed;
-    /// a view with nothing visible gives a blank (white) bitmap.
+    /// Draws the view as a paint box of kPictureViewSize shows it, through a painter scaled to
+    /// `size`, into a one-bit bitmap of `size` (black on white); the diagrams are lines, each
+    /// with its own pattern. No memory for the picture gives a null one, which prints nothing.
     QImage capture(bool vertical, QSize size) override;
     /// Captions back when "Показывать названия плоскостей" is checked, black-and-white cleared,
     /// both views repainted. The scale stays "Авто" and both views stay shown.

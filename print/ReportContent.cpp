@@ -3,8 +3,6 @@
 
 #include "model/Objects.h"
 
-#include <QLocale>
-
 #include <string>
 
 namespace kordel {
@@ -27,12 +25,6 @@ QString planeText(std::uint8_t plane) {
 long double schemeStep() { return Shem->step; }
 
 }  // namespace
-
-char LocaleDecimalSeparator() {
-    const QString point = QLocale().decimalPoint();
-    const bool oneAscii = point.size() == 1 && point[0].unicode() < 0x80;
-    return oneAscii ? static_cast<char>(point[0].unicode()) : '.';
-}
 
 std::optional<int> LookupPoint(const QString& line, char decimalSeparator) {
     if (!Shem) return std::nullopt;

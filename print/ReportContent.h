@@ -28,9 +28,13 @@ struct ReportContent {
     QStringList QRRichText3;  // the results at the listed positions
 };
 
-/// A captured picture: the picture area of 190.9 × 88.2 mm in screen pixels at the report's
-/// design zoom of 60 %.
-inline constexpr QSize kPictureSize{433, 200};
+/// The picture area of 190.9 × 88.2 mm as the views lay it out: in screen pixels (96 per inch),
+/// so that glyphs and texts keep on paper the sizes they have on screen.
+inline constexpr QSize kPictureViewSize{721, 333};
+/// The pictures' resolution: that of a good printer, sharp in print and in the PDF copy.
+inline constexpr int kPictureDotsPerInch = 600;
+/// A captured picture: the picture area at that resolution.
+inline constexpr QSize kPictureSize{4509, 2083};
 
 /// The plane views as the report drives them. The window's implementation works on the main
 /// window's views; tests put a fake in its place.
@@ -40,8 +44,8 @@ public:
     /// Readies both views for copying: scale "Авто" exactly as choosing it in the scale box,
     /// plane captions hidden, black-and-white, both view containers visible.
     virtual void prepare() = 0;
-    /// Repaints one view at once and copies its visible part, scaled (smoothed), into a new
-    /// bitmap of `size`.
+    /// Draws one view into a new black-and-white bitmap of `size` with the views' own drawing,
+    /// laid out as a view of kPictureViewSize and drawn at the bitmap's resolution.
     virtual QImage capture(bool vertical, QSize size) = 0;
     /// After the preview: the captions shown again when "Показывать названия плоскостей" is
     /// checked, black-and-white cleared, both views repainted. Scale and visibility stay.
@@ -68,8 +72,5 @@ QStringList ResultLines(const PrintSelection& selection, char decimalSeparator);
 /// are null. Does not restore the views: that follows the preview.
 ReportContent BuildReportContent(const PrintSelection& selection, char decimalSeparator,
                                  ViewCapture* capture);
-
-/// The decimal separator of the user's locale (QLocale()), '.' where it is not one ASCII char.
-char LocaleDecimalSeparator();
 
 }  // namespace kordel

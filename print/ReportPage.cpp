@@ -3,10 +3,12 @@
 #include "print/ReportPage.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QMarginsF>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -53,8 +55,14 @@ void paintPicture(QPainter& p, const PageMapping& map, const RectMm& place, cons
                   bool framed) {
     const QRectF area = map.rect(place);
     if (!picture.isNull()) {
+        p.save();
         p.setRenderHint(QPainter::SmoothPixmapTransform);
+        // Kept whole in the PDF: a line drawing suffers from a lossy picture format.
+        p.setRenderHint(QPainter::LosslessImageRendering);
+        p.setPen(Qt::black);
+        p.setBrush(Qt::black);
         p.drawImage(area, picture);
+        p.restore();
     }
     if (framed) {
         const double fx = reportPage::kFrameMm * map.dotsPerMmX;
@@ -78,6 +86,55 @@ void paintLabel(QPainter& p, const PageMapping& map, const RectMm& place, const 
     p.drawText(QPointF(box.left(), box.top() + fm.ascent()), text);
 }
 
+// A field of a table line and where it starts, device pixels from the column's left edge.
+struct Cell {
+    double x;
+    QString text;
+};
+
+// The tables of a column: a title line whose titles stand apart by three blanks or more, and the
+// rows after it that begin with a number and have as many fields, two blanks apart. Their fields
+// are placed at the table's own stops (each column as wide as its widest field, two blanks
+// between), so that the titles stand over their values in any proportional font. A table too
+// wide for the column keeps its lines as they are written.
+QHash<QString, QList<Cell>> tableCells(const QStringList& lines, const QFontMetricsF& fm,
+                                       double widthPx) {
+    static const QRegularExpression titleGap(QStringLiteral(" {3,}"));
+    const QString rowGap = QStringLiteral("  ");
+    QHash<QString, QList<Cell>> out;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QStringList titles = lines[i].split(titleGap, Qt::SkipEmptyParts);
+        if (titles.size() < 2 || lines[i].front().isSpace()) continue;
+        QList<QStringList> rows;
+        qsizetype j = i + 1;
+        for (; j < lines.size() && !lines[j].isEmpty() && lines[j].front().isDigit(); ++j) {
+            const QStringList fields = lines[j].split(rowGap);
+            if (fields.size() != titles.size()) break;
+            rows.append(fields);
+        }
+        if (rows.isEmpty()) continue;
+        QList<double> stops;
+        double x = 0;
+        for (qsizetype c = 0; c < titles.size(); ++c) {
+            double width = fm.horizontalAdvance(titles[c]);
+            for (const QStringList& row : rows)
+                width = std::max(width, fm.horizontalAdvance(row[c]));
+            stops.append(x);
+            x += width + fm.horizontalAdvance(rowGap);
+        }
+        if (x - fm.horizontalAdvance(rowGap) > widthPx) continue;
+        auto place = [&stops](const QStringList& fields) {
+            QList<Cell> cells;
+            for (qsizetype c = 0; c < fields.size(); ++c) cells.append({stops[c], fields[c]});
+            return cells;
+        };
+        out.insert(lines[i], place(titles));
+        for (qsizetype r = 0; r < rows.size(); ++r) out.insert(lines[i + 1 + r], place(rows[r]));
+        i = j - 1;
+    }
+    return out;
+}
+
 void paintColumn(QPainter& p, const PageMapping& map, const RectMm& place,
                  const QStringList& lines) {
     // The columns stand on the window background colour, white.
@@ -86,8 +143,17 @@ void paintColumn(QPainter& p, const PageMapping& map, const RectMm& place,
     const QFontMetricsF fm(font, p.device());
     p.setFont(font);
     p.setPen(Qt::black);
+    const QHash<QString, QList<Cell>> tables = tableCells(lines, fm, place.width * map.dotsPerMmX);
     for (const ColumnLine& line : LayOutColumn(lines, place, *p.device())) {
-        p.drawText(QPointF(map.x(place.left), map.y(line.topMm) + fm.ascent()), line.text);
+        const double baseline = map.y(line.topMm) + fm.ascent();
+        const auto table = tables.constFind(line.text);
+        if (table == tables.constEnd()) {
+            p.drawText(QPointF(map.x(place.left), baseline), line.text);
+            continue;
+        }
+        for (const Cell& cell : *table) {
+            p.drawText(QPointF(map.x(place.left) + cell.x, baseline), cell.text);
+        }
     }
 }
 

@@ -58,9 +58,13 @@ struct Scene {
     }
 };
 
+// Made at the first benchmark and destroyed by main before the application object: its window
+// must not outlive QApplication.
+std::unique_ptr<Scene> theScene;
+
 Scene& scene() {
-    static Scene s;
-    return s;
+    if (!theScene) theScene = std::make_unique<Scene>();
+    return *theScene;
 }
 
 void BM_RepaintBothViews(benchmark::State& state) {
@@ -105,5 +109,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    theScene.reset();
     return 0;
 }

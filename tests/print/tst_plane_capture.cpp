@@ -54,8 +54,8 @@ private slots:
         QVERIFY(views_->BlackAndWhite);
         const QImage v = capture_->capture(true, kPictureSize);
         const QImage h = capture_->capture(false, kPictureSize);
-        QCOMPARE(v.size(), QSize(433, 200));
-        QCOMPARE(h.size(), QSize(433, 200));
+        QCOMPARE(v.size(), kPictureSize);
+        QCOMPARE(h.size(), kPictureSize);
         QCOMPARE(colouredPixels(v), 0);
         QCOMPARE(colouredPixels(h), 0);
         QVERIFY(darkPixels(v) > 500 && darkPixels(h) > 500);  // the shaft and its diagrams

@@ -173,7 +173,8 @@ private slots:
             save->trigger();
         });
         QVERIFY(opened);
-        QCOMPARE(logWhileOpen, QStringList({"prepare", "capture V 433x200", "capture H 433x200"}));
+        QCOMPARE(logWhileOpen,
+                 QStringList({"prepare", "capture V 4509x2083", "capture H 4509x2083"}));
         QCOMPARE(capture.log.last(), QString("restore"));  // only after the preview closed
         QVERIFY(form_->isHidden());
 

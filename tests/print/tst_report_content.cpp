@@ -4,6 +4,7 @@
 #include "print/ReportContent.h"
 #include "solver/Calculation.h"
 #include "tests/print/FakeCapture.h"
+#include "ui/common/DecimalSeparator.h"
 
 #include <QLocale>
 #include <QtTest>
@@ -232,8 +233,9 @@ private slots:
         test::FakeCapture capture;
         loadShaft();
         ReportContent c = BuildReportContent(all(), ',', &capture);
-        QCOMPARE(capture.log, QStringList({"prepare", "capture V 433x200", "capture H 433x200"}));
-        QCOMPARE(c.QRImage1.size(), QSize(433, 200));
+        QCOMPARE(capture.log,
+                 QStringList({"prepare", "capture V 4509x2083", "capture H 4509x2083"}));
+        QCOMPARE(c.QRImage1.size(), kPictureSize);
         QCOMPARE(c.QRImage1.pixelColor(5, 5), capture.vertical);
         QCOMPARE(c.QRImage2.pixelColor(5, 5), capture.horizontal);
 
@@ -253,9 +255,9 @@ private slots:
 
     void localeSeparatorOfTheUser() {
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-        QCOMPARE(LocaleDecimalSeparator(), ',');
+        QCOMPARE(localeDecimalSeparator(), ',');
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QCOMPARE(LocaleDecimalSeparator(), '.');
+        QCOMPARE(localeDecimalSeparator(), '.');
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     }
 };

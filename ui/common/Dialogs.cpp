@@ -27,9 +27,28 @@ QWidget* ownerWindow() {
     return nullptr;
 }
 
+// A box at least as wide as its caption needs in a title bar (there in a larger bold font,
+// beside the frame's icon and buttons): a short text must not leave the caption cut to "K… D".
+class CaptionedBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);  // sizes the box to its text and buttons
+        QFont titleFont = font();
+        titleFont.setBold(true);
+        titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+        constexpr int kTitleBarChrome = 130;  // the frame's icon and its three buttons
+        const int needed =
+            QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarChrome;
+        if (width() < needed) setFixedWidth(needed);
+    }
+};
+
 // The program's boxes always show plain text: user-entered names must never be read as markup.
 QMessageBox* makeBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
-    auto* box = new QMessageBox(icon, caption, text, QMessageBox::NoButton, ownerWindow());
+    auto* box = new CaptionedBox(icon, caption, text, QMessageBox::NoButton, ownerWindow());
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     return box;

@@ -3,14 +3,14 @@
 #include "ui/editor/Editor.h"
 
 #include "model/Objects.h"
+#include "ui/common/DecimalSeparator.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/KeyFilter.h"
 #include "ui/common/WindowFont.h"
-#include "ui/main/EntryPanels.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QShowEvent>
@@ -282,11 +282,13 @@ void TForm6::wire() {
     connect(PageControl1, &QTabWidget::currentChanged, this,
             [this] { guarded([this] { PageControl1Change(); }); });
 
+    // The main window's numeric key filter, through Edit1KeyPress, on every field but Edit17.
+    auto* keys = new NumericKeyFilter(
+        this, [this](QChar& key, const QString& text) { Edit1KeyPress(key, text); });
+    keys->setObjectName(QStringLiteral("keyFilter"));
     for (QLineEdit* field : {Edit13, Edit14, Edit15, Edit16, Edit9, Edit10, Edit11, Edit5, Edit6,
                              Edit7, Edit1, Edit2, Edit3, Edit4, Edit8, Edit12}) {
-        // Numbers need no input method; without one every typed character is a key press.
-        field->setAttribute(Qt::WA_InputMethodEnabled, false);
-        field->installEventFilter(this);
+        keys->watch(field);
     }
     for (int i = 0; i < PageControl1->count(); ++i) {
         grid(i)->keyPress = [this](QChar& key) { StringGrid1KeyPress(key); };
@@ -419,7 +421,9 @@ void TForm6::Button8Click() {
     const int at = position(Edit13);
     Tcilinders::Insert(at, L, D1, D2);
     fillPage(0);
+    // Both views: an inserted horizontal load or segment shows in the horizontal view at once.
     repaintVertical();
+    repaintHorizontal();
 }
 
 void TForm6::Button6Click() {
@@ -429,7 +433,9 @@ void TForm6::Button6Click() {
     const std::uint8_t plane = RadioButton5->isChecked() ? kHorizontal : kVertical;
     Tforces::Insert(plane, at, value, Z);
     fillPage(1);
+    // Both views: an inserted horizontal load or segment shows in the horizontal view at once.
     repaintVertical();
+    repaintHorizontal();
 }
 
 void TForm6::Button4Click() {
@@ -439,7 +445,9 @@ void TForm6::Button4Click() {
     const std::uint8_t plane = RadioButton3->isChecked() ? kHorizontal : kVertical;
     Tmi::Insert(plane, at, value, Z);
     fillPage(2);
+    // Both views: an inserted horizontal load or segment shows in the horizontal view at once.
     repaintVertical();
+    repaintHorizontal();
 }
 
 void TForm6::Button2Click() {
@@ -447,7 +455,9 @@ void TForm6::Button2Click() {
     const int at = position(Edit1);
     Topor::Insert(at, Z);
     fillPage(3);
+    // Both views: an inserted horizontal load or segment shows in the horizontal view at once.
     repaintVertical();
+    repaintHorizontal();
 }
 
 void TForm6::Button10Click() {
@@ -458,7 +468,9 @@ void TForm6::Button10Click() {
     const int at = position(Edit3);
     totver::Insert(at, L, D1, D2, Z);
     fillPage(4);
+    // Both views: an inserted horizontal load or segment shows in the horizontal view at once.
     repaintVertical();
+    repaintHorizontal();
 }
 
 void TForm6::Edit1KeyPress(QChar& key, const QString& text) {
@@ -488,30 +500,6 @@ void TForm6::hideEvent(QHideEvent* event) {
     if (event->spontaneous()) return;
     wasActive_ = false;
     if (links.releaseEditorButton) links.releaseEditorButton();
-}
-
-bool TForm6::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
-    auto* field = qobject_cast<QLineEdit*>(watched);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    // Keys that type nothing (arrows, Delete, Tab, Enter, backspace) and shortcuts (copy, paste,
-    // undo) are editing commands, not typed characters: they pass untouched.
-    const QString text = key->text();
-    const bool types = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
-    if (!field || !types ||
-        (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-        return QWidget::eventFilter(watched, event);
-    }
-    // Usually one character; should several come at once, each is judged with those before it.
-    QString accepted;
-    for (QChar ch : text) {
-        QChar typed = ch;
-        Edit1KeyPress(typed, field->text() + accepted);
-        if (!typed.isNull()) accepted.append(typed);
-    }
-    if (accepted == text) return QWidget::eventFilter(watched, event);
-    if (!accepted.isEmpty()) field->insert(accepted);
-    return true;
 }
 
 void TForm6::centreOnScreen() {

@@ -114,7 +114,7 @@ public:
     void Button9Click();  // bores
     /// "Вставить": the parameter fields are converted in their order, then the number field; the
     /// position is that number rounded (halves to even); the element is inserted there, the table
-    /// filled again and the vertical-plane view repainted. A conversion error or a negative
+    /// filled again and both plane views repainted. A conversion error or a negative
     /// position stops it before the model changes.
     void Button8Click();   // segments
     void Button6Click();   // forces
@@ -137,7 +137,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();

@@ -1,7 +1,7 @@
 // Where the element editor meets the main window: the views it repaints, the tool button it
 // releases and the numeric key filter its fields share with the entry panels.
+#include "ui/common/KeyFilter.h"
 #include "ui/editor/Editor.h"
-#include "ui/main/EntryPanels.h"
 #include "ui/main/Main.h"
 
 #include <QToolButton>

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -76,7 +77,15 @@ void StringGrid::setCells(int col, int row, const QString& text) {
 }
 
 void StringGrid::setTitles(const QStringList& titles) {
-    for (int c = 0; c < columnCount() && c < titles.size(); ++c) setCells(c, 0, titles[c]);
+    const QHeaderView* header = horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int c = 0; c < columnCount() && c < titles.size(); ++c) {
+        setCells(c, 0, titles[c]);
+        // A title wider than its column ("Величина, Нмм") widens it, so it is read whole.
+        const int needed = metrics.horizontalAdvance(titles[c]) + 2 * margin;
+        if (needed > columnWidth(c)) setColumnWidth(c, needed);
+    }
 }
 
 int StringGrid::Row() const { return currentRow() < 0 ? 1 : currentRow() + 1; }

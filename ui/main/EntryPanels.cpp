@@ -1,4 +1,4 @@
-// The entry panels of the main window and the numeric key filter: building the controls at their
+// The entry panels of the main window: building the controls at their
 // places, switching the group boxes and their modes, and the three "Добавить" commands.
 #include "ui/main/EntryPanels.h"
 
@@ -8,8 +8,8 @@
 #include "ui/common/Settings.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -43,8 +43,6 @@ constexpr int kPanelWidth = 127;
 constexpr int kEditWidth = 49;
 constexpr int kRowHeight = 16;  // the rows of every group box are 16 pixels apart
 constexpr int kButtonHeight = 17;
-
-constexpr QChar kBackspace = QChar(8);
 
 // The legend's text as the user reads it, and the three lines it breaks into beside the bars.
 const QString kLegendText = QStringLiteral("Углы поворотов Прогибы     Эпюра моментов");
@@ -110,6 +108,24 @@ protected:
     }
 };
 
+// `font`, or a smaller size of it where the widest of `texts` would not fit `room` pixels, so that
+// a caption in its written place and size is read whole in any of the window font's stand-ins.
+QFont fittedFont(QFont font, const QStringList& texts, int room) {
+    auto widest = [&texts](const QFont& f) {
+        const QFontMetrics m(f);
+        int w = 0;
+        for (const QString& t : texts) w = std::max(w, m.horizontalAdvance(t));
+        return w;
+    };
+    while (widest(font) > room && font.pointSizeF() > 5.0) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    return font;
+}
+
+// The value field of the force panel stands at this x; the value caption left of it ends there.
+constexpr int kLoadFieldX = 72;
+
 template <class W>
 W* named(W* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
@@ -131,46 +147,6 @@ Real48 readNumber(const QLineEdit* edit) {
 }
 
 }  // namespace
-
-void eded(QChar& key, const QString& text) {
-    const QChar separator = QChar::fromLatin1(localeDecimalSeparator());
-    const bool digit = key >= QLatin1Char('0') && key <= QLatin1Char('9');
-    if (!digit && key != kBackspace && key != separator && key != QLatin1Char('-')) {
-        key = QChar(0);
-        return;
-    }
-    if (key == separator && text.contains(separator)) key = QChar(0);
-}
-
-void NumericKeyFilter::watch(QLineEdit* edit) {
-    // Numbers need no input method; without one every typed character arrives as a key press.
-    edit->setAttribute(Qt::WA_InputMethodEnabled, false);
-    edit->installEventFilter(this);
-}
-
-bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return false;
-    auto* edit = qobject_cast<QLineEdit*>(watched);
-    if (!edit) return false;
-    const auto* press = static_cast<QKeyEvent*>(event);
-    if (press->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-        return false;
-    }
-    const QString typed = press->text();
-    const bool typesSomething =
-        std::any_of(typed.begin(), typed.end(), [](QChar c) { return c.isPrint(); });
-    if (!typesSomething) return false;
-
-    // Usually one character; an input method may deliver several at once.
-    QString accepted;
-    for (QChar c : typed) {
-        eded(c, edit->text() + accepted);
-        if (!c.isNull()) accepted.append(c);
-    }
-    if (accepted == typed) return false;
-    if (!accepted.isEmpty()) edit->insert(accepted);
-    return true;
-}
 
 QPixmap legendPicture() {
     QPixmap picture(9, 37);
@@ -252,7 +228,9 @@ EntryPanels::EntryPanels(QWidget* parent) : QWidget(parent) {
     Image1->setGeometry(8, 16, 9, 37);
     Image1->setPixmap(legendPicture());
     Label9 = named(new LegendLabel(kLegendText, GroupBox6), "Label9");
+    Label9->setWordWrap(true);
     Label9->setGeometry(24, 16, 87, 39);
+    fitCaptions();
 
     // Bottom-aligned and stacked upward in the order GroupBox1, 2, 3, 6; the stretch above them
     // takes what is left, and a hidden box takes no room.
@@ -395,6 +373,12 @@ void EntryPanels::openPanel() {
 }
 
 void EntryPanels::closeBox(QGroupBox* box) {
+    // The focus in the closing box would pass on to the next control of the window, the step or
+    // scale box, where a stray key changes the results: it goes to the plane views instead.
+    if (box->isAncestorOf(QApplication::focusWidget())) {
+        QWidget* views = window()->findChild<QWidget*>(QStringLiteral("Panel2"));
+        (views ? views : window())->setFocus(Qt::OtherFocusReason);
+    }
     box->hide();
     if (GroupBox1->isHidden() && GroupBox2->isHidden() && GroupBox3->isHidden() &&
         GroupBox6->isHidden()) {
@@ -451,7 +435,19 @@ void EntryPanels::Button5Click() {
 }
 
 void EntryPanels::placeLabel(QLabel* label, int x, int y) {
+    // The value caption has the room up to its field ("Значение, Нмм" is wider in some fonts).
+    if (label == Label4) label->setFont(fittedFont(font(), {label->text()}, kLoadFieldX - x));
     label->setGeometry(x, y, label->sizeHint().width(), kRowHeight);
+}
+
+void EntryPanels::fitCaptions() {
+    // "Добавить" keeps off the button's frame; the legend's three lines fit its label.
+    for (QPushButton* b : {Button1, Button3, Button5}) {
+        b->setFont(fittedFont(font(), {b->text()}, b->width() - 4));
+    }
+    QStringList lines;
+    for (const QString& line : kLegendLines) lines << line;
+    Label9->setFont(fittedFont(font(), lines, Label9->width()));
 }
 
 void EntryPanels::changeEvent(QEvent* event) {
@@ -461,6 +457,7 @@ void EntryPanels::changeEvent(QEvent* event) {
     for (QLabel* l : {Label1, Label2, Label3, Label13, Label4, Label5, Label26, Label8}) {
         placeLabel(l, l->x(), l->y());
     }
+    fitCaptions();
 }
 
 void EntryPanels::repaintViews() {

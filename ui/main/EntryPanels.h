@@ -1,9 +1,10 @@
 // The right-hand entry panels of the main window: segments or bores, forces or moments, supports,
 // and the legend of the diagram colours; each "Добавить" appends one element to the model.
-// Also the numeric key filter `eded` that these panels and the element editor share.
+// Their numeric fields go through the key filter `eded` (ui/common/KeyFilter.h).
 #pragma once
 
 #include "ui/common/DecimalSeparator.h"
+#include "ui/common/KeyFilter.h"
 
 #include <QObject>
 #include <QPixmap>
@@ -23,26 +24,6 @@ class QToolButton;
 namespace kordel {
 
 struct Settings;
-
-/// The key filter of the numeric fields. `key` is the character being typed, `text` the field's
-/// current text; a dropped key is set to the null character. Passes the digits 0 to 9, backspace,
-/// the minus sign (anywhere, any number of times) and the locale's decimal separator while `text`
-/// holds none; drops everything else.
-void eded(QChar& key, const QString& text);
-
-/// Applies `eded` to every character typed into the QLineEdit objects it watches, before the field
-/// sees it. Keys that type nothing (arrows, Delete, Tab, Enter, Escape) and shortcuts (Ctrl or Alt
-/// held: copy, paste, undo) are editing commands, not typed characters, and pass untouched.
-class NumericKeyFilter : public QObject {
-public:
-    using QObject::QObject;
-
-    /// Installs this filter on `edit`; the filter must outlive it or be its ancestor's child.
-    void watch(QLineEdit* edit);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-};
 
 /// What the panels need of the main window. Every member may be left empty: the panels then
 /// skip it, so they are built and tested without a window. The tool buttons and menu items are
@@ -150,6 +131,7 @@ private:
     void openPanel();               // show Panel1 and run the resize handling
     void closeBox(QGroupBox* box);  // hide it; hide Panel1 too when no box is left
     void placeLabel(QLabel* label, int x, int y);
+    void fitCaptions();  // the buttons' and the legend's font, smaller where they would be cut
     void repaintViews();
 
     EntryPanelsBinding binding_;

@@ -4,9 +4,11 @@
 #include "model/Numbers.h"
 #include "model/Objects.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/HelpViewer.h"
 #include "ui/common/InstalledData.h"
 #include "ui/common/WindowFont.h"
 #include "ui/main/EntryPanels.h"
+#include "ui/main/StepItems.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -19,6 +21,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -159,11 +162,7 @@ void TForm3::buildToolBar() {
     // with it, though the user chose no item.
     ComboBox2->setCompleter(nullptr);
     ComboBox2->setMaxVisibleItems(9);
-    for (const char* step :
-         {"0.001 мм", "0.002 мм", "0.0025 мм", "0.005 мм", "0.01 мм", "0.02 мм", "0.025 мм",
-          "0.05мм", "0.1 мм", "0.2 мм", "0.25 мм", "0.5 мм", "1 мм"}) {
-        ComboBox2->addItem(QString::fromUtf8(step));
-    }
+    for (const StepItem& step : kStepItems) ComboBox2->addItem(QString::fromUtf8(step.text));
     ComboBox2->setCurrentIndex(-1);
     gap();
     // The scale box of the plane views stands here, between two gaps:
@@ -324,6 +323,7 @@ void TForm3::wire() {
     // The step box applies whatever it holds: a chosen item or typed text.
     on(ComboBox2, &QComboBox::currentIndexChanged, &TForm3::ComboBox2Change);
     on(ComboBox2, &QComboBox::editTextChanged, &TForm3::ComboBox2Change);
+    on(ComboBox2->lineEdit(), &QLineEdit::editingFinished, &TForm3::ComboBox2Exit);
 
     on(N6, &QAction::triggered, &TForm3::N6Click);
     on(N7, &QAction::triggered, &TForm3::N7Click);
@@ -382,8 +382,8 @@ void TForm3::FormCreate() {
     // The step 1 mm.
     if (ComboBox2->currentIndex() < 0) {
         const QSignalBlocker quiet(ComboBox2);
-        ComboBox2->setCurrentIndex(12);
-        Shag = 1.0L;
+        ComboBox2->setCurrentIndex(kStartStepItem);
+        Shag = kStepItems[kStartStepItem].value;
     }
     // The scale "Авто", not applied yet (the first layout applies it).
     selectAutoScale();
@@ -511,9 +511,15 @@ QString TForm3::locateHelp() {
 }
 
 void TForm3::N50Click() {
-    // Nothing is reported when the document is missing or no viewer opens it.
+    // Nothing is reported when the document is missing. Where the desktop has no program for it,
+    // the program shows it in a viewer of its own.
     const QString path = locateHelp();
-    if (!path.isEmpty() && openDocument) openDocument(QUrl::fromLocalFile(path));
+    if (path.isEmpty()) return;
+    const QUrl url = QUrl::fromLocalFile(path);
+    if (openDocument && openDocument(url)) return;
+    auto* viewer = findChild<HelpViewer*>(QStringLiteral("HelpViewer"));
+    if (!viewer) viewer = new HelpViewer(this);
+    viewer->showDocument(url);
 }
 
 void TForm3::N19Click() {

@@ -119,7 +119,8 @@ public:
     std::function<void()> showEditor;          // element editor TForm6, modeless
     std::function<void()> showPrintSelection;  // print selection TForm9, modeless
     std::function<void()> showAbout;           // about box, modeless
-    /// Opens a document with the desktop's viewer; the help command's seam for tests.
+    /// Opens a document with the desktop's viewer, false where it has none (the help command then
+    /// shows the document in the program's own viewer); the help command's seam for tests.
     std::function<bool(const QUrl&)> openDocument;
 
     /// Enables (true) or disables the commands that need a shaft; ToolButton1 is not among them.
@@ -175,6 +176,9 @@ public:
     void N47Click();
     void N48Click();
     void ComboBox2Change();
+    /// Enter pressed in the step box or the box left: typed text that is no item gives way to the
+    /// item of the step in use, so the box never shows a step that is not the one calculated with.
+    void ComboBox2Exit();
     void ComboBox3Change();
 
     /// Repaints both plane views (the model's repaintViews hook).

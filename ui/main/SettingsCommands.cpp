@@ -3,20 +3,25 @@
 #include "model/Numbers.h"
 #include "model/Objects.h"
 #include "ui/main/Main.h"
+#include "ui/main/StepItems.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLayout>
+#include <QLineEdit>
 #include <QToolBar>
 
 namespace kordel {
 
 namespace {
 
-// The step box's items and the steps they set, mm; each stored as the nearest six-byte real.
-constexpr long double kSteps[] = {0.001L, 0.002L, 0.0025L, 0.005L, 0.01L, 0.02L, 0.025L,
-                                  0.05L,  0.1L,   0.2L,    0.25L,  0.5L,  1.0L};
-constexpr int kStepCount = int(sizeof kSteps / sizeof kSteps[0]);
+// The item of the step in use, the last one (1 mm) should the step be none of them.
+int currentStepItem() {
+    for (int i = 0; i < kStepItemCount; ++i) {
+        if (sameBits(Real48(kStepItems[i].value), Shag)) return i;
+    }
+    return kStartStepItem;
+}
 
 }  // namespace
 
@@ -125,8 +130,15 @@ void TForm3::ComboBox2Change() {
     // Typed text counts as a choice only when it is exactly one of the items; anything else
     // leaves the step as it was.
     const int index = ComboBox2->findText(ComboBox2->currentText(), Qt::MatchExactly);
-    if (index >= 0 && index < kStepCount) Shag = kSteps[index];
+    if (index >= 0 && index < kStepItemCount) Shag = kStepItems[index].value;
     writeStep();
+}
+
+void TForm3::ComboBox2Exit() {
+    if (ComboBox2->findText(ComboBox2->currentText(), Qt::MatchExactly) >= 0) return;
+    const int item = currentStepItem();
+    ComboBox2->setCurrentIndex(item);
+    ComboBox2->setEditText(ComboBox2->itemText(item));
 }
 
 void TForm3::relayout() {

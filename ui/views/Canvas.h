@@ -4,7 +4,9 @@
 
 #include <QString>
 
+#include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace kordel {
 
@@ -26,7 +28,15 @@ constexpr Rgb kGreen{0, 128, 0};
 constexpr Rgb kWhite{255, 255, 255};
 }  // namespace colors
 
-enum class PenStyle { Solid, DashDot };
+/// Pen patterns: solid, the axes' dash-dot, and the dashes and dots that tell the diagrams apart
+/// in black and white where they are drawn as lines.
+enum class PenStyle { Solid, DashDot, Dash, Dot };
+
+/// A point in fractional paint-box pixels.
+struct PointF {
+    double x = 0;
+    double y = 0;
+};
 
 /// A rectangle of pixels in paint-box coordinates: left and top inside, right and bottom outside.
 struct PixelRect {
@@ -62,6 +72,18 @@ public:
     virtual PixelRect clipRect() const = 0;
     /// Limits drawing to `rect` within the surface.
     virtual void setClipRect(const PixelRect& rect) = 0;
+
+    /// True where the diagrams are drawn as lines through their points (the printed pictures);
+    /// the screen plots one pixel per point.
+    virtual bool diagramsAsLines() const { return false; }
+    /// A line through `points` in the pen colour and style, one pixel wide. Canvases that work in
+    /// whole pixels draw it through the nearest pixels.
+    virtual void polyline(const std::vector<PointF>& points) {
+        if (points.empty()) return;
+        auto px = [](double v) { return static_cast<int>(std::lround(v)); };
+        moveTo(px(points.front().x), px(points.front().y));
+        for (const PointF& p : points) lineTo(px(p.x), px(p.y));
+    }
 };
 
 }  // namespace kordel

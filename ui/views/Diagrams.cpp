@@ -4,6 +4,7 @@
 #include "model/Objects.h"
 #include "ui/views/ImageCanvas.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -63,6 +64,75 @@ void plotPoints(CanvasType& canvas, const std::vector<TshemPoint>& points, const
     }
 }
 
+// Where the diagrams are drawn as lines, each has a pattern of its own, so that the three stay
+// told apart in black and white: slopes dashed, deflections solid, moments dotted.
+constexpr std::array<PenStyle, 3> kLinePatterns{PenStyle::Dash, PenStyle::Solid, PenStyle::Dot};
+// Points closer than this in x (paint-box pixels) share one stretch of the line, which keeps its
+// first and last point and its lowest and highest: a fine step then costs a few thousand points,
+// not a quarter of a million, and no peak is lost.
+constexpr double kLineBucket = 0.125;
+
+// One diagram as a line through its points, x = PointStep × i + 10, y = AxisY − value × k.
+std::vector<PointF> diagramLine(const std::vector<TshemPoint>& points, Real48 TshemPoint::*field,
+                                long double k, long double pointStep, int axisY) {
+    std::vector<PointF> line;
+    struct Mark {
+        std::size_t i;
+        PointF p;
+    };
+    Mark first{}, last{}, low{}, high{};
+    bool open = false;
+    long long bucket = 0;
+    auto flush = [&] {
+        Mark marks[] = {first, low, high, last};
+        std::sort(std::begin(marks), std::end(marks),
+                  [](const Mark& a, const Mark& b) { return a.i < b.i; });
+        for (std::size_t m = 0; m < 4; ++m) {
+            if (m > 0 && marks[m].i == marks[m - 1].i) continue;
+            line.push_back(marks[m].p);
+        }
+    };
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const PointF p{static_cast<double>(pointStep * static_cast<long double>(i)) + kLeftMargin,
+                       static_cast<double>(axisY - (points[i].*field).value() * k)};
+        const auto b = static_cast<long long>(std::floor(p.x / kLineBucket));
+        const Mark mark{i, p};
+        if (open && b == bucket) {
+            last = mark;
+            if (p.y < low.p.y) low = mark;
+            if (p.y > high.p.y) high = mark;
+            continue;
+        }
+        if (open) flush();
+        first = last = low = high = mark;
+        bucket = b;
+        open = true;
+    }
+    if (open) flush();
+    return line;
+}
+
+void drawLines(Canvas& canvas, const std::vector<TshemPoint>& points, const Plot& plot) {
+    for (std::size_t d = 0; d < 3; ++d) {
+        if (!plot.shown[d]) continue;
+        canvas.setPenColor(plot.colors[d]);
+        canvas.setPenStyle(kLinePatterns[d]);
+        canvas.polyline(
+            diagramLine(points, plot.fields[d], plot.factors[d], plot.pointStep, plot.axisY));
+    }
+    canvas.setPenStyle(PenStyle::Solid);
+}
+
+// True when the plane holds a force or a moment of some value: a plane without one has nothing to
+// plot, which is an ordinary shaft loaded in the other plane, not an error.
+bool planeLoaded(bool vertical) {
+    auto inPlane = [vertical](const auto& load) {
+        return isHorizontal(load.Plane) != vertical && !load.Value.isZero();
+    };
+    if (Forces && std::any_of(Forces->begin(), Forces->end(), inPlane)) return true;
+    return Mi && std::any_of(Mi->begin(), Mi->end(), inPlane);
+}
+
 }  // namespace
 
 Real48 ResultStep() { return Shem ? Shem->step : Shag; }
@@ -87,7 +157,9 @@ DiagramOutcome DrawDiagrams(Canvas& canvas, ViewState& state, const Settings& se
     const Real48 pointStep = state.ViewScale * ResultStep();
     state.PointStep[viewIndex(vertical)] = pointStep;
 
-    if (slope.empty() || deflection.empty() || moment.empty()) return DiagramOutcome::EmptyRange;
+    if (slope.empty() || deflection.empty() || moment.empty()) {
+        return planeLoaded(vertical) ? DiagramOutcome::EmptyRange : DiagramOutcome::NotDrawn;
+    }
 
     const long double third = box.height * 1.0L / 3.0L;
     auto range = [](const Extremes& e) {
@@ -107,6 +179,10 @@ DiagramOutcome DrawDiagrams(Canvas& canvas, ViewState& state, const Settings& se
     plot.shown = {settings.slopeDiagrams, settings.deflectionDiagrams, settings.momentDiagrams};
     plot.pointStep = pointStep;
     plot.axisY = AxisY;
+    if (canvas.diagramsAsLines()) {
+        drawLines(canvas, points, plot);
+        return DiagramOutcome::Drawn;
+    }
     // The screen's canvas gets the loop with its pixel writes inlined.
     if (auto* image = dynamic_cast<ImageCanvas*>(&canvas)) {
         plotPoints(*image, points, plot);

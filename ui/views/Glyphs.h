@@ -63,7 +63,8 @@ void Draw(Canvas& canvas, const treact& reactions, const ViewState& state, const
 
 /// What the diagrams of a paint came to.
 enum class DiagramOutcome {
-    NotDrawn,    // no scheme, no supports, or neither forces nor moments: nothing to plot
+    NotDrawn,    // no scheme, no supports, no forces nor moments, or none of them in the view's
+                 // plane: nothing to plot, and nothing wrong
     Drawn,       // plotted (as far as their toggles allow)
     EmptyRange,  // a quantity is 0 over the whole scheme: the internal error of the view
 };

@@ -214,7 +214,15 @@ void PlaneViews::PaintBox2Paint(Canvas& canvas) { paintView(canvas, /*vertical=*
 
 void PlaneViews::paintView(Canvas& canvas, bool vertical) {
     const PaintBox* paintBox = box(vertical);
-    const ViewBox viewBox{paintBox->width(), paintBox->height(), vertical};
+    paintView(canvas, ViewBox{paintBox->width(), paintBox->height(), vertical});
+}
+
+void PlaneViews::paintForPage(Canvas& canvas, bool vertical, QSize size) {
+    paintView(canvas, ViewBox{size.width(), size.height(), vertical});
+}
+
+void PlaneViews::paintView(Canvas& canvas, const ViewBox& viewBox) {
+    const bool vertical = viewBox.vertical;
     if (PaintPlaneView(canvas, *this, settings_, viewBox) != DiagramOutcome::EmptyRange) return;
     bool& reported = errorReported_[static_cast<std::size_t>(viewIndex(vertical))];
     if (reported) return;

@@ -83,12 +83,16 @@ public:
 
     /// Paints a view at once and answers the part of it visible in its scroll box (printing).
     QImage visibleImage(bool vertical);
+    /// Paints a view onto `canvas` as a paint box of `size` would show it, by the view state as it
+    /// stands (the report's pictures, drawn at the page's resolution).
+    void paintForPage(Canvas& canvas, bool vertical, QSize size);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void paintView(Canvas& canvas, bool vertical);
+    void paintView(Canvas& canvas, const ViewBox& viewBox);
     void paintBoxEvent(bool vertical, QPaintEvent* event);
     void sizePaintBox(QScrollArea* scroll, PaintBox* box) const;
     PaintBox* box(bool vertical) const { return vertical ? PaintBox1 : PaintBox2; }

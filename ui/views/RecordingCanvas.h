@@ -72,6 +72,20 @@ public:
         clip_ = rect;
     }
 
+    /// A line through points as drawn by polyline, with the pen in force.
+    struct Polyline {
+        std::vector<PointF> points;
+        Rgb color;
+        PenStyle style;
+    };
+    /// Set to record the diagrams as lines (as the printed pictures draw them).
+    bool asLines = false;
+    bool diagramsAsLines() const override { return asLines; }
+    void polyline(const std::vector<PointF>& points) override {
+        polylines.push_back({points, color_, style_});
+    }
+    std::vector<Polyline> polylines;
+
     /// The pen as it stands now.
     Rgb penColor() const { return color_; }
     int penWidth() const { return width_; }
@@ -82,6 +96,7 @@ public:
         lines.clear();
         pixels.clear();
         texts.clear();
+        polylines.clear();
     }
 
     std::vector<Op> ops;

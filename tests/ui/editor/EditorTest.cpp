@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -165,10 +166,17 @@ private slots:
         showPage(page);
         StringGrid* grid = editor->grid(page);
         QCOMPARE(row(grid, 0), titles);
-        // Every row, the title row included, 15 pixels high; every column 80 wide.
+        // Every row, the title row included, 15 pixels high; every column 80 wide, or as wide as
+        // its title needs where that is more ("Величина, Нмм" in some fonts), and no wider.
         QCOMPARE(grid->horizontalHeader()->height(), 15);
         QCOMPARE(grid->rowHeight(0), 15);
-        for (int c = 0; c < grid->ColCount(); ++c) QCOMPARE(grid->columnWidth(c), 80);
+        const QHeaderView* header = grid->horizontalHeader();
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int c = 0; c < grid->ColCount(); ++c) {
+            const int needed =
+                QFontMetrics(header->font()).horizontalAdvance(titles[c]) + 2 * margin;
+            QCOMPARE(grid->columnWidth(c), std::max(80, needed));
+        }
     }
 
     void fields_haveTheirDefaults() {
@@ -197,7 +205,7 @@ private slots:
         // clang-format off
         QTest::newRow("one comma")           << "Edit14" << "12,3,4" << "12,34";
         QTest::newRow("letters dropped")     << "Edit10" << "1a2Жb"  << "12";
-        QTest::newRow("point is not ours")   << "Edit2"  << "1.5"    << "15";
+        QTest::newRow("point taken as comma") << "Edit2" << "1.5"    << "1,5";
         QTest::newRow("minus anywhere")      << "Edit9"  << "-1-"    << "-1-";
         QTest::newRow("bore Z unfiltered")   << "Edit17" << "1.5x"   << "1.5x";
         // clang-format on
@@ -270,8 +278,9 @@ private slots:
         QCOMPARE(column(editor->StringGrid2, 0), (QStringList{"0", "1", "2", "3"}));
         QCOMPARE(column(editor->StringGrid2, 2), (QStringList{"5", "10", "20", "30"}));
         QCOMPARE(static_cast<long double>(Forces->Items(0).Z), 5.0L);
+        // Both views: the horizontal one must not keep showing the shaft as it was.
         QCOMPARE(verticalRepaints, 1);
-        QCOMPARE(horizontalRepaints, 0);
+        QCOMPARE(horizontalRepaints, 1);
     }
 
     void insert_atOrPastCountAppends_data() {
@@ -358,11 +367,13 @@ private slots:
     void values_underAnEnglishLocale_useThePoint() {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         showPage(2);
-        typeInto(editor->Edit6, "0,5.25");  // the comma is not this locale's separator
-        QCOMPARE(editor->Edit6->text(), QString("05.25"));
+        // The comma is taken as this locale's point, and a second separator is dropped.
+        typeInto(editor->Edit6, "0,5.25");
+        const QString typed = editor->Edit6->text();
         QTest::mouseClick(editor->Button4, Qt::LeftButton);
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-        QCOMPARE(editor->StringGrid3->Cells(1, 1), QString("5.25"));
+        QCOMPARE(typed, QString("0.525"));
+        QCOMPARE(editor->StringGrid3->Cells(1, 1), QString("0.525"));
         QVERIFY(dialogs.shown.isEmpty());
         typeInto(editor->Edit6, "10");
     }

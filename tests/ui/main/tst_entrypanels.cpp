@@ -675,13 +675,14 @@ void TstEntryPanels::keyFilter_data() {
     QTest::addColumn<QString>("after");
     // clang-format off
     QTest::newRow("digits")              << kRussian << ""    << "0123456789" << "0123456789";
-    QTest::newRow("point dropped")       << kRussian << ""    << "1.5"        << "15";
+    QTest::newRow("point taken as comma") << kRussian << ""   << "1.5"        << "1,5";
+    QTest::newRow("point after a comma") << kRussian << "1,5" << "."          << "1,5";
     QTest::newRow("comma once")          << kRussian << ""    << "1,5,"       << "1,5";
     QTest::newRow("second comma")        << kRussian << "1,5" << ","          << "1,5";
     QTest::newRow("minus anywhere")      << kRussian << ""    << "-5-"        << "-5-";
     QTest::newRow("letters and signs")   << kRussian << "7"   << "aEбЖ+ =/*"  << "7";
     QTest::newRow("english point")       << kEnglish << ""    << "2.5"        << "2.5";
-    QTest::newRow("english comma")       << kEnglish << ""    << "2,5"        << "25";
+    QTest::newRow("english comma")       << kEnglish << ""    << "2,5"        << "2.5";
     QTest::newRow("english second point") << kEnglish << "1.5" << ".-"        << "1.5-";
     // clang-format on
 }

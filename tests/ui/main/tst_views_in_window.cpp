@@ -139,12 +139,13 @@ private slots:
     }
 
     void internalErrorOncePerCalculation() {
-        // Loads in the vertical plane only: the horizontal view has nothing to plot.
+        // The horizontal plane's only force stands over a support: every value there is 0.
         ClearAll();
         Tcilinders::Add(0, 100.0L, 20.0L, 20.0L, 0.0L);
         Topor::Add(10.0L);
         Topor::Add(90.0L);
         Tforces::Add(kVertical, -500.0L, 50.0L);
+        Tforces::Add(kHorizontal, 300.0L, 10.0L);
         click("ToolButton6");
         for (int i = 0; i < 3; ++i) {
             views_->PaintBox1->repaint();

@@ -5,6 +5,8 @@
 #include "ui/views/RecordingCanvas.h"
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 #include <vector>
 
 using namespace kordel;
@@ -50,6 +52,7 @@ private slots:
     void emptyRangeDrawsNothing_data();
     void emptyRangeDrawsNothing();
     void nothingWithoutSchemeSupportsOrLoads();
+    void printedDiagramsAreLinesToldApartByPattern();
 };
 
 void TestDiagrams::slopesScaleToAThirdOfTheHeight() {
@@ -140,22 +143,32 @@ void TestDiagrams::togglesAndBlackAndWhite() {
 void TestDiagrams::emptyRangeDrawsNothing_data() {
     QTest::addColumn<bool>("vertical");
     QTest::addColumn<bool>("toggles");
-    QTest::newRow("horizontal plane unloaded") << false << true;
-    QTest::newRow("toggles off still check") << false << false;
-    QTest::newRow("vertical plane, zero moments") << true << true;
+    QTest::addColumn<bool>("horizontalLoad");  // a horizontal force (of no effect) besides
+    QTest::addColumn<DiagramOutcome>("outcome");
+    QTest::newRow("horizontal plane loaded, empty")
+        << false << true << true << DiagramOutcome::EmptyRange;
+    QTest::newRow("toggles off still check")
+        << false << false << true << DiagramOutcome::EmptyRange;
+    QTest::newRow("vertical plane, zero moments")
+        << true << true << false << DiagramOutcome::EmptyRange;
+    // A plane that carries no load is no error: nothing to plot, no box.
+    QTest::newRow("horizontal plane unloaded")
+        << false << true << false << DiagramOutcome::NotDrawn;
 }
 
 void TestDiagrams::emptyRangeDrawsNothing() {
     QFETCH(bool, vertical);
     QFETCH(bool, toggles);
+    QFETCH(bool, horizontalLoad);
+    QFETCH(DiagramOutcome, outcome);
+    if (horizontalLoad) Tforces::Add(kHorizontal, 1.0L, 0.0L);
     makeScheme({1, -1}, {1, -1}, {0, 0}, 1.0L);
     ViewState state;
     state.ViewScale = 2;
     Settings settings;
     settings.slopeDiagrams = settings.deflectionDiagrams = settings.momentDiagrams = toggles;
     RecordingCanvas canvas;
-    QCOMPARE(DrawDiagrams(canvas, state, settings, {400, 300, vertical}, 150),
-             DiagramOutcome::EmptyRange);
+    QCOMPARE(DrawDiagrams(canvas, state, settings, {400, 300, vertical}, 150), outcome);
     QVERIFY(canvas.pixels.empty());
     QVERIFY(canvas.ops.empty());
     // The readout still gets its spacing.
@@ -183,6 +196,41 @@ void TestDiagrams::nothingWithoutSchemeSupportsOrLoads() {
     QCOMPARE(DrawDiagrams(canvas, state, Settings{}, kBox300, 150), DiagramOutcome::NotDrawn);
     QVERIFY(canvas.pixels.empty());
     QCOMPARE(static_cast<double>(state.PointStep[kVerticalView]), 0.0);
+}
+
+// The printed pictures draw each diagram as one line through its points, in black with a pattern
+// of its own, so the three stay told apart on black-and-white paper; the fine step's points are
+// thinned to a few per pixel without losing a peak.
+void TestDiagrams::printedDiagramsAreLinesToldApartByPattern() {
+    std::vector<long double> slopes, deflections, moments;
+    const int n = 40001;
+    for (int i = 0; i < n; ++i) {
+        slopes.push_back(std::sin(i * 0.0005L));
+        deflections.push_back(-std::cos(i * 0.0003L));
+        moments.push_back(i == 30000 ? 5.0L : 1.0L);  // one narrow peak
+    }
+    makeScheme(slopes, deflections, moments, 0.001L);
+    ViewState state;
+    state.ViewScale = 1;  // PointStep 0.001: a thousand points to a pixel
+    state.BlackAndWhite = true;
+    RecordingCanvas canvas;
+    canvas.asLines = true;
+    QCOMPARE(DrawDiagrams(canvas, state, Settings{}, kBox300, 150), DiagramOutcome::Drawn);
+    QVERIFY(canvas.pixels.empty());
+    QCOMPARE(canvas.polylines.size(), std::size_t{3});
+    std::set<int> styles;
+    for (const RecordingCanvas::Polyline& line : canvas.polylines) {
+        QCOMPARE(line.color, colors::kBlack);
+        styles.insert(static_cast<int>(line.style));
+        QVERIFY(line.points.size() < std::size_t(n) / 10);  // thinned
+        QCOMPARE(line.points.front().x, 10.0);
+        QVERIFY(std::abs(line.points.back().x - (10.0 + 0.001 * (n - 1))) < 1e-6);
+    }
+    QCOMPARE(styles.size(), std::size_t{3});
+    // The moments' peak (5 of a range 0..5: a third of 300 above the axis) is kept.
+    double top = 1e9;
+    for (const PointF& p : canvas.polylines[2].points) top = std::min(top, p.y);
+    QVERIFY(std::abs(top - (150 - 100)) < 1e-6);
 }
 
 KORDEL_VIEWS_TEST_MAIN(TestDiagrams)

@@ -247,6 +247,8 @@ void TestPlaneViews::shaftBeyondTheRealRaisesNothing() {
 
 void TestPlaneViews::internalErrorOncePerCalculationAndView() {
     loadVerticalOnlyShaft();
+    // A horizontal force right over a support: the plane is loaded, yet every value is 0.
+    Tforces::Add(kHorizontal, 300.0L, 10.0L);
     solveShaft();
     views_->calculated();
     QCoreApplication::processEvents();
@@ -287,11 +289,12 @@ void TestPlaneViews::internalErrorOncePerCalculationAndView() {
 }
 
 void TestPlaneViews::internalErrorFromARealPaint() {
-    // Loads in the horizontal plane only: the vertical view reports "Код 1".
+    // The vertical plane's only load stands over a support: the vertical view reports "Код 1".
     Tcilinders::Add(0, 100.0L, 20.0L, 20.0L, 0.0L);
     Topor::Add(10.0L);
     Topor::Add(90.0L);
     Tmi::Add(kHorizontal, 1000.0L, 50.0L);
+    Tforces::Add(kVertical, 300.0L, 90.0L);
     solveShaft();
     views_->calculated();
     views_->PaintBox1->repaint();

@@ -1,0 +1,43 @@
+// The help viewer window.
+#include "ui/common/HelpViewer.h"
+
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace kordel {
+
+namespace {
+
+const QString kFallbackCaption = QStringLiteral("Справка");
+
+}  // namespace
+
+HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("HelpViewer"));
+    setWindowTitle(kFallbackCaption);
+    resize(760, 600);
+    TextBrowser = new QTextBrowser(this);
+    TextBrowser->setObjectName(QStringLiteral("TextBrowser"));
+    TextBrowser->setReadOnly(true);
+    // Links within the help and to files beside it are followed here; web addresses go to the
+    // desktop, which may or may not have a browser for them.
+    TextBrowser->setOpenLinks(true);
+    TextBrowser->setOpenExternalLinks(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(TextBrowser);
+    connect(TextBrowser, &QTextBrowser::sourceChanged, this, [this] {
+        const QString title = TextBrowser->documentTitle();
+        setWindowTitle(title.isEmpty() ? kFallbackCaption : title);
+    });
+}
+
+void HelpViewer::showDocument(const QUrl& document) {
+    TextBrowser->setSource(document);
+    TextBrowser->reload();  // the file may have changed since it was shown last
+    show();
+    raise();
+    activateWindow();
+}
+
+}  // namespace kordel
