@@ -1,8 +1,8 @@
 // The materials panel and the material box operations, driven through the real widgets under a
 // Russian locale, each case with a cp866 and a cp1251 table and checked in the file itself.
 #include "files/MaterialTable.h"
-#include "files/ReplaceFile.h"
 #include "files/MaterialTableLocation.h"
+#include "files/ReplaceFile.h"
 #include "model/Objects.h"
 #include "tests/support/DbfRecords.h"
 #include "tests/support/RecordingDialogs.h"
