@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 PACKAGES=(
     cmake ninja-build g++
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev
-    libshp-dev googletest libgtest-dev libbenchmark-dev
+    libshp-dev nlohmann-json3-dev googletest libgtest-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core fonts-liberation2 poppler-utils locales-all
 )
 BUILD=build

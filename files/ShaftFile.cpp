@@ -83,8 +83,13 @@ std::vector<TvalRec> EncodeShaft() {
 }
 
 void WriteShaftFile(const std::string& path) {
+    std::string data;
+    for (const TvalRec& r : EncodeShaft()) data.append(r.bytes.begin(), r.bytes.end());
+    ReplaceFileContents(path, data);
+}
+
+void ReplaceFileContents(const std::string& path, std::string_view data) {
     namespace fs = std::filesystem;
-    const std::vector<TvalRec> records = EncodeShaft();
 
     // Saving through a link replaces the file it points to, not the link. An existing file keeps
     // its permissions, and one that nobody may write is refused, as writing it in place would be.
@@ -109,13 +114,7 @@ void WriteShaftFile(const std::string& path) {
                           (target.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
     std::FILE* f = std::fopen(temp.c_str(), "wbx");
     if (!f) throw EFileError(describe(path, errno));
-    bool ok = true;
-    for (const TvalRec& r : records) {
-        if (std::fwrite(r.bytes.data(), 1, TvalRec::kSize, f) != TvalRec::kSize) {
-            ok = false;
-            break;
-        }
-    }
+    bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
     int err = errno;
     if (std::fflush(f) != 0) {
         ok = false;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kordel {
@@ -41,5 +42,11 @@ void ReadShaftFile(const std::string& path);
 void LoadShaftBytes(const std::vector<std::uint8_t>& bytes);
 
 bool ShaftFileExists(const std::string& path);
+
+/// Puts `data` in the file at `path` through a temporary file beside it that replaces the target
+/// only when complete: a failure (EFileError naming `path`) leaves an existing file intact. Saving
+/// through a link replaces the file it points to; an existing file keeps its permissions, and one
+/// nobody may write is refused.
+void ReplaceFileContents(const std::string& path, std::string_view data);
 
 }  // namespace kordel
