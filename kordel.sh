@@ -8,7 +8,7 @@ PACKAGES=(
     cmake ninja-build g++
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev
     libshp-dev nlohmann-json3-dev googletest libgtest-dev libbenchmark-dev
-    xvfb xauth fonts-dejavu-core fonts-liberation2 poppler-utils locales-all
+    help2man xvfb xauth fonts-dejavu-core fonts-liberation2 poppler-utils locales-all
 )
 BUILD=build
 SAN_BUILD=build-san
@@ -58,6 +58,11 @@ run_fuzzer() {
     mkdir -p build-fuzz/corpus
     build-fuzz/tests/files/kordel_fuzz_shaftfile -max_total_time=20 -max_len=600 \
         -print_final_stats=1 build-fuzz/corpus 2>&1 | tail -n 3
+    # The JSON shaft reader, from the committed seeds (new finds go to the build's corpus only).
+    cmake --build build-fuzz -j "$JOBS" --target kordel_fuzz_shaftjson
+    mkdir -p build-fuzz/corpus-json
+    build-fuzz/tests/files/kordel_fuzz_shaftjson -max_total_time=20 -max_len=2000 \
+        -print_final_stats=1 build-fuzz/corpus-json tests/files/fuzz-shaftjson 2>&1 | tail -n 3
 }
 
 start_program() {
