@@ -83,9 +83,10 @@ std::vector<TvalRec> EncodeShaft() {
 }
 
 void WriteShaftFile(const std::string& path) {
-    std::string data;
-    for (const TvalRec& r : EncodeShaft()) data.append(r.bytes.begin(), r.bytes.end());
-    ReplaceFileContents(path, data);
+    static_assert(sizeof(TvalRec) == TvalRec::kSize, "records lie back to back");
+    const std::vector<TvalRec> records = EncodeShaft();
+    ReplaceFileContents(path, std::string_view(reinterpret_cast<const char*>(records.data()),
+                                               records.size() * TvalRec::kSize));
 }
 
 void ReplaceFileContents(const std::string& path, std::string_view data) {
