@@ -8,8 +8,8 @@ cd "$(dirname "$0")"
 PACKAGES=(
     cmake ninja-build g++
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev
-    libshp-dev googletest libgtest-dev libbenchmark-dev
-    xvfb xauth fonts-dejavu-core fonts-liberation2 poppler-utils locales-all
+    libshp-dev nlohmann-json3-dev googletest libgtest-dev libbenchmark-dev
+    help2man xvfb xauth fonts-dejavu-core fonts-liberation2 poppler-utils locales-all
     dpkg-dev desktop-file-utils
     clang-format-14 clang-14 libclang-rt-14-dev
 )
@@ -56,6 +56,7 @@ FUZZ_TARGETS=(
     "kordel_fuzz_shaftfile 900"
     "kordel_fuzz_shaftcalc 1100"
     "kordel_fuzz_materialtable 2048"
+    "kordel_fuzz_shaftjson 2000"
 )
 FUZZ_SECONDS=${FUZZ_SECONDS:-10}
 

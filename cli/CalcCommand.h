@@ -1,5 +1,5 @@
 // kordeld-calc's whole behaviour as a function of its arguments, so that main() only sets up the
-// locale and the streams.
+// locale and the streams: the shafts read, calculated one after the other, and written.
 #pragma once
 
 #include <iosfwd>
@@ -8,21 +8,19 @@
 
 namespace kordel {
 
-/// Exit codes of kordeld-calc.
+/// Exit codes of kordeld-calc; with several shafts, the largest of theirs.
 enum CalcExit : int {
-    kExitSolved = 0,     // solved (or, for --write-sample and --help, done)
+    kExitSolved = 0,     // solved (or, for --write-sample, --convert, --help, --version, done)
     kExitFileError = 1,  // a shaft file or the materials table could not be read or written
-    kExitUsage = 2,      // wrong usage; the usage text follows the message on `err`
+    kExitUsage = 2,      // wrong usage: one line on `err`, and where to find the help
     kExitRefused = 3,    // refused or unsolvable: the texts on `err`, one a line, nothing else
 };
 
 /// Runs kordeld-calc with `args` (without the program name). `localeSeparator` is the decimal
-/// separator of the user's locale, the default of --decimal. Results go to `out`, messages to
-/// `err`. Numbers on the command line are written with a decimal point. Changes the model.
-int RunCalcCommand(const std::vector<std::string>& args, char localeSeparator, std::ostream& out,
-                   std::ostream& err);
-
-/// The text of --help.
-std::string CalcUsage();
+/// separator of the user's locale, the default of --decimal. A shaft named "-" is read from `in`;
+/// results go to `out`, messages to `err`. Numbers on the command line are written with a
+/// decimal point. Changes the model.
+int RunCalcCommand(const std::vector<std::string>& args, char localeSeparator, std::istream& in,
+                   std::ostream& out, std::ostream& err);
 
 }  // namespace kordel

@@ -20,5 +20,8 @@ int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C");
 
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return kordel::RunCalcCommand(args, separator, std::cout, std::cerr);
+    // The program writes only through the C++ streams: they need not keep step with the C
+    // library's, which would pass every write through unbuffered.
+    std::ios::sync_with_stdio(false);
+    return kordel::RunCalcCommand(args, separator, std::cin, std::cout, std::cerr);
 }

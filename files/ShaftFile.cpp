@@ -98,7 +98,11 @@ void WriteShaftFile(const std::string& path) {
     std::vector<std::uint8_t> bytes;
     bytes.reserve(records.size() * TvalRec::kSize);
     for (const TvalRec& r : records) bytes.insert(bytes.end(), r.bytes.begin(), r.bytes.end());
+    SaveShaftBytes(path,
+                   std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
 
+void SaveShaftBytes(const std::string& path, std::string_view data) {
     // Saving through a link writes the file it points to, created when it is missing, and keeps
     // the link. An existing file keeps its permissions, and one that nobody may write is
     // refused, as writing it in place would be.
@@ -115,7 +119,7 @@ void WriteShaftFile(const std::string& path) {
         }
         options.keepMode = existing.st_mode & 07777;
     }
-    const ReplaceResult result = ReplaceFileContents(target, bytes.data(), bytes.size(), options);
+    const ReplaceResult result = ReplaceFileContents(target, data.data(), data.size(), options);
     if (result) return;
     if (result.step == ReplaceStep::Create && (result.error == EACCES || result.error == EPERM)) {
         // The file itself may be writable, but writing it in place would leave a torn file

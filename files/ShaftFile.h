@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kordel {
@@ -54,5 +55,13 @@ void LoadShaftBytes(const std::vector<std::uint8_t>& bytes);
 /// True when anything is there by that name (a folder or a device too, which the reader refuses
 /// by name); false for a missing name and a link to nothing.
 bool ShaftFileExists(const std::string& path);
+
+/// Puts the bytes of a shaft file or description in the file at `path` as saving does: a new file
+/// beside it, synced and renamed over it only when complete, the folder synced after, so a failure
+/// (EFileError naming `path`) leaves an existing file intact. Saving through a link writes the file
+/// it points to (created when missing) and keeps the link; a loop of links is the file error; an
+/// existing file keeps its permissions, and one nobody may write is refused, as is a folder where
+/// no new file can be made (saving in place could leave a torn file).
+void SaveShaftBytes(const std::string& path, std::string_view data);
 
 }  // namespace kordel

@@ -176,6 +176,33 @@ std::vector<PlaneLoad> lumpedForces(const TshemPoint* p, std::int64_t n, long do
     return loads;
 }
 
+// The last part of steps 8 and 9: every slope turned by the angle of the straight line through the
+// two support deflections, and that line taken off every deflection, in one pass over the points.
+template <Field Teta, Field Fi>
+void correctToSupports(TshemPoint* p, std::int64_t n, long double h) {
+    const std::int64_t kA = checkedPoint(Za, h, n);
+    const std::int64_t kB = checkedPoint(Zb, h, n);
+    const Real48 yA = p[kA].*Fi;
+    const Real48 phi = std::atan(((p[kB].*Fi) - yA) / (Zb - Za));
+    const long double fiA = yA;
+    const long double angle = phi;
+    const long double startA = Za / h;
+    long double tetas[kBatch];
+    long double fis[kBatch];
+    for (std::int64_t i0 = 0; i0 < n; i0 += kBatch) {
+        const std::int64_t count = std::min(kBatch, n - i0);
+        for (std::int64_t t = 0; t < count; ++t) {
+            const TshemPoint& pt = p[i0 + t];
+            tetas[t] = (pt.*Teta) - angle;
+            fis[t] = ((pt.*Fi) - fiA) - angle * (static_cast<long double>(i0 + t) - startA) * h;
+        }
+        for (std::int64_t t = 0; t < count; ++t) {
+            p[i0 + t].*Teta = tetas[t];
+            p[i0 + t].*Fi = fis[t];
+        }
+    }
+}
+
 // Steps 8 and 9: running integration with the weights h/3, 2h/3, 4h/3, 2h/3 ..., then the
 // correction to zero deflection at both supports. Each step goes on with the value just stored,
 // taken from the registers (StoredValue) rather than back from the stored bytes.
@@ -214,17 +241,119 @@ void integratePlane(TshemPoint* p, std::int64_t n, long double h, double e) {
         }
     }
 
-    const std::int64_t kA = checkedPoint(Za, h, n);
-    const std::int64_t kB = checkedPoint(Zb, h, n);
-    const Real48 yA = p[kA].*Fi;
-    const Real48 phi = std::atan(((p[kB].*Fi) - yA) / (Zb - Za));
-    const long double fiA = yA;
-    const long double angle = phi;
-    const long double startA = Za / h;
-    storeRange<Teta>(p, 0, n, [p, angle](std::int64_t i) { return (p[i].*Teta) - angle; });
-    storeRange<Fi>(p, 0, n, [p, fiA, angle, startA, h](std::int64_t i) {
-        return ((p[i].*Fi) - fiA) - angle * (static_cast<long double>(i) - startA) * h;
-    });
+    correctToSupports<Teta, Fi>(p, n, h);
+}
+
+// Steps 1 and 2: the forces, then the four reactions, as ordinary lumped forces from here on.
+void lumpLoads(TshemPoint* p, std::int64_t n, long double h, const treact& react) {
+    if (Forces) {
+        for (const TforceRec& f : *Forces) {
+            if (isHorizontal(f.Plane)) {
+                lump<&TshemPoint::Fy>(p, n, h, f);
+            } else {
+                lump<&TshemPoint::Fx>(p, n, h, f);
+            }
+        }
+    }
+    lump<&TshemPoint::Fy>(p, n, h, react.Ray);
+    lump<&TshemPoint::Fy>(p, n, h, react.Rby);
+    lump<&TshemPoint::Fx>(p, n, h, react.Rax);
+    lump<&TshemPoint::Fx>(p, n, h, react.Rbx);
+}
+
+// The loads on one plane's moments, from the left, with the largest moment they can build up.
+struct PlaneLoads {
+    std::vector<PlaneLoad> moments;
+    std::vector<PlaneLoad> forces;
+    long double bound = 0;
+};
+
+// The point of a concentrated moment, or -1 for one beyond the last point (no effect).
+std::int64_t momentPoint(const TmiRec& m, std::int64_t n, long double h) {
+    if (m.Z / h >= static_cast<long double>(n)) return -1;
+    const std::int64_t k = PointOf(m.Z, h);
+    if (k < 0) throw EListError(k);
+    return k < n ? k : -1;
+}
+
+// Steps 3 to 5: the concentrated moments from their point to the right end, then the moments of
+// the lumped forces, horizontal plane first. Far inside the range (by a factor of 2^8 for the
+// roundings), a single pass per plane gives the same stored values; otherwise the passes run one
+// by one and a store that overflows fails where it happens.
+void bendingMoments(TshemPoint* p, std::int64_t n, long double h) {
+    PlaneLoads x;
+    PlaneLoads y;
+    if (Mi) {
+        for (const TmiRec& m : *Mi) {
+            const std::int64_t k = momentPoint(m, n, h);
+            if (k < 0) continue;
+            PlaneLoads& plane = isHorizontal(m.Plane) ? y : x;
+            plane.moments.push_back(PlaneLoad{k, m.Value.exactDouble()});
+            plane.bound += std::fabs(m.Value);
+        }
+    }
+    y.forces = lumpedForces<&TshemPoint::Fy>(p, n, h, y.bound);
+    x.forces = lumpedForces<&TshemPoint::Fx>(p, n, h, x.bound);
+    constexpr long double kSafe = 0x1p119L;
+    if (x.bound < kSafe && y.bound < kSafe) {
+        planeMoments<&TshemPoint::My>(p, n, h, y.moments, y.forces);
+        planeMoments<&TshemPoint::Mx>(p, n, h, x.moments, x.forces);
+        return;
+    }
+    if (Mi) {
+        for (const TmiRec& m : *Mi) {
+            const std::int64_t k = momentPoint(m, n, h);
+            if (k < 0) continue;
+            if (isHorizontal(m.Plane)) {
+                addMoment<&TshemPoint::My>(p, n, k, m.Value);
+            } else {
+                addMoment<&TshemPoint::Mx>(p, n, k, m.Value);
+            }
+        }
+    }
+    forceMoments<&TshemPoint::Fy, &TshemPoint::My>(p, n, h);
+    forceMoments<&TshemPoint::Fx, &TshemPoint::Mx>(p, n, h);
+}
+
+// Step 6: section properties of the segments, each over its cumulative point range.
+void segmentInertia(TshemPoint* p, std::int64_t n, long double h) {
+    if (!Cilinders) return;
+    const std::vector<SegmentSpan> spans = SegmentSpans(*Cilinders, h);
+    for (std::size_t k = 0; k < spans.size(); ++k) {
+        const ElementBlame blame("Цилиндр/конус", static_cast<int>(k));
+        const TcilinderRec& c = (*Cilinders)[k];
+        const SegmentSpan& s = spans[k];
+        if (s.first < 0 || s.end > n) throw EListError(s.end - 1);
+        if (c.D1 == c.D2) {
+            const Real48 inertia = CircleInertia(c.D1);
+            for (std::int64_t i = s.first; i < s.end; ++i) p[i].Inertia = inertia;
+        } else {
+            storeRange<&TshemPoint::Inertia>(p, s.first, s.end, [&c, &s, h](std::int64_t i) {
+                return CircleInertia(SegmentDiameter(c, s.slope, i - s.first, h));
+            });
+        }
+    }
+}
+
+// Step 7: the bores' inertia taken off whatever the points hold.
+void boreInertia(TshemPoint* p, std::int64_t n, long double h) {
+    if (!Otver) return;
+    for (const TotverRec& b : *Otver) {
+        const BoreSpan s = BoreSpanOf(b, h);
+        if (s.first > s.last) continue;
+        if (s.first < 0) throw EListError(s.first);
+        if (s.last >= n) throw EListError(s.last);
+        const bool straight = b.D1 == b.D2;
+        const long double full = CircleInertia(b.D1);
+        storeRange<&TshemPoint::Inertia>(p, s.first, s.last + 1, [&](std::int64_t i) {
+            const long double hole =
+                straight ? full : CircleInertia(BoreDiameter(b, s.slope, i, h));
+            return p[i].Inertia - hole;
+        });
+    }
+    for (std::int64_t i = 0; i < n; ++i) {
+        if (p[i].Inertia <= 0.0L) throw ESolveError("Отверстие не меньше сечения вала");
+    }
 }
 
 }  // namespace
@@ -235,109 +364,10 @@ void Integrate(Tshem& shem, const treact& react) {
     const long double h = Shag;
     if (n <= 0) return;
 
-    // 1. Forces onto their points.
-    if (Forces) {
-        for (const TforceRec& f : *Forces) {
-            if (isHorizontal(f.Plane)) {
-                lump<&TshemPoint::Fy>(p, n, h, f);
-            } else {
-                lump<&TshemPoint::Fx>(p, n, h, f);
-            }
-        }
-    }
-    // 2. The reactions, as ordinary lumped forces from here on.
-    lump<&TshemPoint::Fy>(p, n, h, react.Ray);
-    lump<&TshemPoint::Fy>(p, n, h, react.Rby);
-    lump<&TshemPoint::Fx>(p, n, h, react.Rax);
-    lump<&TshemPoint::Fx>(p, n, h, react.Rbx);
-
-    // 3. Concentrated moments, from their point to the right end; beyond the last point, none.
-    std::vector<PlaneLoad> momentsX;
-    std::vector<PlaneLoad> momentsY;
-    long double boundX = 0;
-    long double boundY = 0;
-    if (Mi) {
-        for (const TmiRec& m : *Mi) {
-            const long double q = m.Z / h;
-            if (q >= static_cast<long double>(n)) continue;  // far right: no point, no effect
-            const std::int64_t k = PointOf(m.Z, h);
-            if (k < 0) throw EListError(k);
-            if (k >= n) continue;
-            if (isHorizontal(m.Plane)) {
-                momentsY.push_back(PlaneLoad{k, m.Value.exactDouble()});
-                boundY += std::fabs(m.Value);
-            } else {
-                momentsX.push_back(PlaneLoad{k, m.Value.exactDouble()});
-                boundX += std::fabs(m.Value);
-            }
-        }
-    }
-    // 4, 5. Moments of the lumped forces, horizontal plane first.
-    const std::vector<PlaneLoad> forcesY = lumpedForces<&TshemPoint::Fy>(p, n, h, boundY);
-    const std::vector<PlaneLoad> forcesX = lumpedForces<&TshemPoint::Fx>(p, n, h, boundX);
-    // Far inside the range (by a factor of 2^8 for the roundings), a single pass per plane gives
-    // the same stored values; otherwise the passes run one by one and a store that overflows
-    // fails where it happens.
-    constexpr long double kSafe = 0x1p119L;
-    if (boundX < kSafe && boundY < kSafe) {
-        planeMoments<&TshemPoint::My>(p, n, h, momentsY, forcesY);
-        planeMoments<&TshemPoint::Mx>(p, n, h, momentsX, forcesX);
-    } else {
-        if (Mi) {
-            for (const TmiRec& m : *Mi) {
-                const long double q = m.Z / h;
-                if (q >= static_cast<long double>(n)) continue;
-                const std::int64_t k = PointOf(m.Z, h);
-                if (isHorizontal(m.Plane)) {
-                    addMoment<&TshemPoint::My>(p, n, k, m.Value);
-                } else {
-                    addMoment<&TshemPoint::Mx>(p, n, k, m.Value);
-                }
-            }
-        }
-        forceMoments<&TshemPoint::Fy, &TshemPoint::My>(p, n, h);
-        forceMoments<&TshemPoint::Fx, &TshemPoint::Mx>(p, n, h);
-    }
-
-    // 6. Section properties of the segments, each over its cumulative point range.
-    if (Cilinders) {
-        const std::vector<SegmentSpan> spans = SegmentSpans(*Cilinders, h);
-        for (std::size_t k = 0; k < spans.size(); ++k) {
-            const ElementBlame blame("Цилиндр/конус", static_cast<int>(k));
-            const TcilinderRec& c = (*Cilinders)[k];
-            const SegmentSpan& s = spans[k];
-            if (s.first < 0 || s.end > n) throw EListError(s.end - 1);
-            if (c.D1 == c.D2) {
-                const Real48 inertia = CircleInertia(c.D1);
-                for (std::int64_t i = s.first; i < s.end; ++i) p[i].Inertia = inertia;
-            } else {
-                storeRange<&TshemPoint::Inertia>(p, s.first, s.end, [&c, &s, h](std::int64_t i) {
-                    return CircleInertia(SegmentDiameter(c, s.slope, i - s.first, h));
-                });
-            }
-        }
-    }
-
-    // 7. Bores: their inertia taken off whatever the points hold.
-    if (Otver) {
-        for (const TotverRec& b : *Otver) {
-            const BoreSpan s = BoreSpanOf(b, h);
-            if (s.first > s.last) continue;
-            if (s.first < 0) throw EListError(s.first);
-            if (s.last >= n) throw EListError(s.last);
-            const bool straight = b.D1 == b.D2;
-            const long double full = CircleInertia(b.D1);
-            storeRange<&TshemPoint::Inertia>(p, s.first, s.last + 1, [&](std::int64_t i) {
-                const long double hole =
-                    straight ? full : CircleInertia(BoreDiameter(b, s.slope, i, h));
-                return p[i].Inertia - hole;
-            });
-        }
-        for (std::int64_t i = 0; i < n; ++i) {
-            if (p[i].Inertia <= 0.0L) throw ESolveError("Отверстие не меньше сечения вала");
-        }
-    }
-
+    lumpLoads(p, n, h, react);  // 1, 2
+    bendingMoments(p, n, h);    // 3 to 5
+    segmentInertia(p, n, h);    // 6
+    boreInertia(p, n, h);       // 7
     // 8, 9. Vertical plane, then horizontal plane.
     const double e = ModulUpr.exactDouble();  // as doubles, the loops take them from memory
     integratePlane<&TshemPoint::Mx, &TshemPoint::TetaX, &TshemPoint::FiX>(p, n, h, e);

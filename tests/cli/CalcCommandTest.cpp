@@ -58,12 +58,14 @@ protected:
     }
 
     // Runs the program in the test's own folder, with the user's data folder inside it too.
-    ProgramRun run(const std::vector<std::string>& args, const std::string& locale = "C") const {
+    ProgramRun run(const std::vector<std::string>& args, const std::string& locale = "C",
+                   const std::string& input = "/dev/null") const {
         std::string cmd = "cd " + quoted(dir_.string()) + " && LC_ALL=" + locale +
                           " XDG_DATA_HOME=" + quoted((dir_ / "data").string()) + " " +
                           quoted(KORDELD_CALC);
         for (const std::string& a : args) cmd += " " + quoted(a);
-        cmd += " >" + quoted((dir_ / "out").string()) + " 2>" + quoted((dir_ / "err").string());
+        cmd += " <" + quoted(input) + " >" + quoted((dir_ / "out").string()) + " 2>" +
+               quoted((dir_ / "err").string());
         const int status = std::system(cmd.c_str());
         ProgramRun r;
         r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -206,16 +208,18 @@ TEST_F(Calc, ARefusalExitsWith3AndOnlyItsTexts) {
     WriteShaftFile(file("nosupports.val").string());
     ProgramRun r = run({file("nosupports.val").string(), "--modulus", "210000"});
     EXPECT_EQ(r.exitCode, 3);
-    EXPECT_EQ(r.err, "У вала нет опор\n");
+    EXPECT_EQ(r.err, "kordeld-calc: " + file("nosupports.val").string() + ": У вала нет опор\n");
     EXPECT_EQ(r.out, "");
 
     // Several refusals: one a line, in the window's order.
     ClearAll();
     Topor::Add(10);
     WriteShaftFile(file("supportonly.val").string());
-    r = run({file("supportonly.val").string(), "--modulus", "210000"});
+    r = run({"supportonly.val", "--modulus", "210000"});
     EXPECT_EQ(r.exitCode, 3);
-    EXPECT_EQ(r.err, "У вала нет геометрии\nВал не нагружен\n");
+    EXPECT_EQ(r.err,
+              "kordeld-calc: supportonly.val: У вала нет геометрии\n"
+              "kordeld-calc: supportonly.val: Вал не нагружен\n");
 }
 
 TEST_F(Calc, BadShaftFilesExitWith1) {
@@ -251,7 +255,7 @@ TEST_F(Calc, AWrittenSampleCalculatesLikeTheSample) {
     EXPECT_EQ(fromFile.out, fromSample.out);
 }
 
-TEST_F(Calc, WrongUsageExitsWith2AndShowsTheUsage) {
+TEST_F(Calc, WrongUsageExitsWith2InOneLineThatPointsToTheHelp) {
     // clang-format off
     const std::vector<std::vector<std::string>> cases = {
         {},
@@ -268,6 +272,10 @@ TEST_F(Calc, WrongUsageExitsWith2AndShowsTheUsage) {
         {"--sample", "1", "--decimal", "ab"},
         {"--sample", "1", "--modulus", "2e5", "--grade", "Ст3"},
         {"--write-sample", "1"},
+        {"--convert", "a.val"},
+        {"--convert", "a.val", "b.json", "--step", "1"},
+        {"-", "-", "--modulus", "1"},
+        {"--sample", "1", "--points", "1,,x"},
     };
     // clang-format on
     for (const auto& args : cases) {
@@ -276,16 +284,24 @@ TEST_F(Calc, WrongUsageExitsWith2AndShowsTheUsage) {
         SCOPED_TRACE(joined);
         const ProgramRun r = run(args);
         EXPECT_EQ(r.exitCode, 2);
-        EXPECT_NE(r.err.find("Использование:"), std::string::npos);
+        const std::string pointer = "\nПодробнее: kordeld-calc --help\n";
+        ASSERT_GT(r.err.size(), pointer.size()) << r.err;
+        EXPECT_EQ(r.err.rfind("kordeld-calc: ", 0), 0U) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - pointer.size()) << r.err;
+        EXPECT_EQ(r.err.substr(r.err.size() - pointer.size()), pointer);
         EXPECT_EQ(r.out, "");
     }
+    const ProgramRun version = run({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out.rfind("kordeld-calc ", 0), 0U) << version.out;
     const ProgramRun help = run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     // Every option, every key of the JSON output, the CSV header and every exit code.
     // clang-format off
     const char* const described[] = {
         "--sample", "--write-sample", "--step", "--modulus", "--materials", "--grade",
-        "--resultants", "--decimal", "--points", "--format", "--help",
+        "--resultants", "--decimal", "--points", "--format", "--help", "--version", "--convert",
+        "JSON Lines", "\"file\"",
         "\"points_count\"", "\"reactions\"", "\"status\"", "\"Inertia\"",
         "i,z,Mx,TetaX,FiX,My,TetaY,FiY,Inertia",
         "\n  0  ", "\n  1  ", "\n  2  ", "\n  3  ",
@@ -316,8 +332,9 @@ TEST_F(Calc, TheModulusComesFromTheMaterialsTable) {
     EXPECT_EQ(std::strtod(jsonValue(r.out, "modulus").c_str(), nullptr), firstModulus);
     EXPECT_TRUE(fs::exists(file("data") / "KordelD" / "material.dbf"));
 
-    r = run({"--sample", "1", "--materials", KORDEL_SHIPPED_TABLE, "--grade", "нет такой"});
+    r = run({"--sample", "1", "--materials", KORDEL_SHIPPED_TABLE, "--grade", "нет\x1b[2Jтакой"});
     EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("марки 'нет\\x1B[2Jтакой' нет"), std::string::npos) << r.err;
     r = run({"--sample", "1", "--materials", file("none.dbf").string()});
     EXPECT_EQ(r.exitCode, 1);
 
@@ -333,6 +350,171 @@ TEST_F(Calc, TheModulusComesFromTheMaterialsTable) {
     r = run({"--sample", "1", "--materials", file("lying.dbf").string()});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("Таблица материалов повреждена"), std::string::npos) << r.err;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+std::string withoutNewlines(std::string s) {
+    std::erase(s, '\n');
+    return s;
+}
+
+// A shaft the calculation refuses, and a file that is not a shaft file.
+void writeBadShafts(const fs::path& dir) {
+    ClearAll();
+    Tcilinders::Add(0, 100, 20, 20, 0);
+    Tforces::Add(kVertical, 100, 50);
+    WriteShaftFile((dir / "refused.val").string());
+    ClearAll();
+    std::ofstream(dir / "bad.val", std::ios::binary) << std::string(45, 'c');
+}
+
+TEST_F(Calc, ABatchWritesEveryShaftAsItsOwnRunWouldAndGoesOnAfterAFailure) {
+    ASSERT_EQ(run({"--write-sample", "1", "s1.json"}).exitCode, 0);
+    ASSERT_EQ(run({"--write-sample", "3", "s3.val"}).exitCode, 0);
+    writeBadShafts(dir_);
+    const std::vector<std::string> common = {"--modulus", "2e5", "--step", "0.5"};
+    const auto single = [&](const std::string& name, const std::string& format) {
+        std::vector<std::string> args = common;
+        args.insert(args.end(), {name, "--format", format, "--points", "10;120.2;30"});
+        const ProgramRun r = run(args);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return r.out;
+    };
+    const auto batch = [&](const std::string& format) {
+        std::vector<std::string> args = common;
+        args.insert(args.end(), {"s1.json", "bad.val", "s3.val", "--format", format, "--points",
+                                 "10,120.2,30"});
+        const ProgramRun r = run(args);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, "kordeld-calc: bad.val: Ошибка чтения\n");
+        return r.out;
+    };
+
+    // JSON Lines: each shaft's object on one line, its file first.
+    const std::vector<std::string> json = lines(batch("json"));
+    ASSERT_EQ(json.size(), 2U);
+    EXPECT_EQ(json[0],
+              "{\"file\":\"s1.json\"," + withoutNewlines(single("s1.json", "json")).substr(1));
+    EXPECT_EQ(json[1],
+              "{\"file\":\"s3.val\"," + withoutNewlines(single("s3.val", "json")).substr(1));
+
+    // CSV: one header, the file in the first column.
+    std::string csv = "file," + lines(single("s1.json", "csv"))[0] + "\n";
+    for (const char* name : {"s1.json", "s3.val"}) {
+        const std::vector<std::string> rows = lines(single(name, "csv"));
+        ASSERT_EQ(rows.size(), 4U);
+        for (std::size_t k = 1; k < rows.size(); ++k)
+            csv += std::string(name) + "," + rows[k] + "\n";
+    }
+    EXPECT_EQ(batch("csv"), csv);
+
+    // Text: a heading per file, a blank line between the shafts.
+    EXPECT_EQ(batch("text"), "Файл: s1.json\n" + single("s1.json", "text") + "\nФайл: s3.val\n" +
+                                 single("s3.val", "text"));
+
+    // The exit code is the worst of the shafts'.
+    const ProgramRun worst = run({"--modulus", "2e5", "refused.val", "bad.val", "s3.val"});
+    EXPECT_EQ(worst.exitCode, 3);
+    EXPECT_EQ(worst.err,
+              "kordeld-calc: refused.val: У вала нет опор\nkordeld-calc: bad.val: Ошибка чтения\n");
+    EXPECT_NE(worst.out.find("Файл: s3.val"), std::string::npos);
+}
+
+TEST_F(Calc, StandardInputIsReadInEitherFormat) {
+    ASSERT_EQ(run({"--write-sample", "2", "s2.json"}).exitCode, 0);
+    ASSERT_EQ(run({"--write-sample", "2", "s2.val"}).exitCode, 0);
+    const ProgramRun fromFile = run({"s2.val", "--modulus", "2e5", "--points", "all"});
+    ASSERT_EQ(fromFile.exitCode, 0) << fromFile.err;
+    for (const char* name : {"s2.json", "s2.val"}) {
+        SCOPED_TRACE(name);
+        const ProgramRun r =
+            run({"-", "--modulus", "2e5", "--points", "all"}, "C", file(name).string());
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out, fromFile.out);
+    }
+    {
+        std::ofstream(file("broken.json")) << R"({"format": "kordeld-shaft", "version": 1,
+  "forces": [{"plane": "V", "value": -5, "Z": "40"}]})";
+    }
+    for (const char* name : {"broken.json", "-"}) {
+        SCOPED_TRACE(name);
+        const ProgramRun r = run({name, "--modulus", "2e5"}, "C", file("broken.json").string());
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, "kordeld-calc: " + std::string(name) + ": forces[0].Z: ожидается число\n");
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST_F(Calc, FileNamesReachTheOutputAndTheMessagesEscaped) {
+    ASSERT_EQ(run({"--write-sample", "1",
+                   "a,\x01"
+                   "b.val"})
+                  .exitCode,
+              0);
+    ASSERT_EQ(run({"--write-sample", "1", "\x1b[31mc.val"}).exitCode, 0);
+    const ProgramRun csv = run(
+        {"a,\x01"
+         "b.val",
+         "\x1b[31mc.val", "gone\x1b.val", "--modulus", "2e5", "--format", "csv", "--points", "5"});
+    EXPECT_EQ(csv.exitCode, 1);
+    const std::vector<std::string> rows = lines(csv.out);
+    ASSERT_EQ(rows.size(), 3U) << csv.out;
+    EXPECT_EQ(rows[1].rfind("\"a,\\x01b.val\",5,", 0), 0U) << rows[1];
+    EXPECT_EQ(rows[2].rfind("\\x1B[31mc.val,5,", 0), 0U) << rows[2];
+    EXPECT_NE(csv.err.find("gone\\x1B.val"), std::string::npos) << csv.err;
+    for (const std::string& text : {csv.out, csv.err}) {
+        EXPECT_EQ(text.find_first_of("\x01\x1b"), std::string::npos) << text;
+    }
+    const ProgramRun json =
+        run({"a,\x01"
+             "b.val",
+             "\x1b[31mc.val", "--modulus", "2e5", "--format", "json"});
+    EXPECT_EQ(json.exitCode, 0) << json.err;
+    EXPECT_EQ(json.out.rfind("{\"file\":\"a,\\u0001b.val\",", 0), 0U) << json.out;
+    EXPECT_NE(json.out.find("\n{\"file\":\"\\u001b[31mc.val\","), std::string::npos) << json.out;
+    const ProgramRun text =
+        run({"a,\x01"
+             "b.val",
+             "\x1b[31mc.val", "--modulus", "2e5"});
+    EXPECT_NE(text.out.find("Файл: \\x1B[31mc.val\n"), std::string::npos) << text.out;
+    EXPECT_EQ(text.out.find('\x1b'), std::string::npos);
+}
+
+TEST_F(Calc, ConvertingToJsonAndBackKeepsEveryByteOfTheShaft) {
+    // Every kind of element, values no short decimal holds, a third support, a segment's start.
+    ClearAll();
+    Tcilinders::Add(0, 50, 20, 40, 12.5L);
+    Tcilinders::Add(0, 1.0L / 3, 40, 40, 0);
+    totver::Add(20, 2, 8, 12.345678901L);
+    Topor::Add(10);
+    Topor::Add(40);
+    Topor::Add(1e-30L);
+    Tforces::Add(kHorizontal, 2.0L / 7, 30);
+    Tmi::Add(kVertical, -1.7e38L, 25);
+    WriteShaftFile(file("kinds.val").string());
+    for (const char* sample : {"1", "2", "3"}) {
+        ASSERT_EQ(run({"--write-sample", sample, std::string("s") + sample + ".val"}).exitCode, 0);
+    }
+    for (const char* name : {"kinds", "s1", "s2", "s3"}) {
+        SCOPED_TRACE(name);
+        const std::string val = std::string(name) + ".val";
+        const std::string json = std::string(name) + ".json";
+        ASSERT_EQ(run({"--convert", val, json}).exitCode, 0);
+        ASSERT_EQ(run({"--convert", json, "back.val"}).exitCode, 0);
+        EXPECT_EQ(slurp(file("back.val")), slurp(file(val)));
+        const ProgramRun toStdout = run({"--convert", "-", "-"}, "C", file(val).string());
+        EXPECT_EQ(toStdout.exitCode, 0) << toStdout.err;
+        EXPECT_EQ(toStdout.out, slurp(file(json)));
+    }
+    const ProgramRun missing = run({"--convert", "none.json", "x.val"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_FALSE(fs::exists(file("x.val")));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTreeView>
 
 namespace kordel {
@@ -94,6 +95,20 @@ QString runFileDialog(const FileDialogRequest& r, QFileDialog::AcceptMode mode) 
                                                     : QFileDialog::AnyFile);
     dlg.setNameFilters(r.filters);
     dlg.setDefaultSuffix(r.defaultSuffix);
+    // A name typed without an extension gets the chosen filter's, where the filter lists one
+    // kind of file ("(*.json)"); otherwise the request's default. The signal carries the filter's
+    // shown name, without the pattern.
+    QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg, [&dlg, &r](const QString& shown) {
+        static const QRegularExpression single(QStringLiteral("\\(\\*\\.(\\w+)\\)$"));
+        QString suffix = r.defaultSuffix;
+        for (const QString& filter : r.filters) {
+            if (filter != shown && !filter.startsWith(shown + QStringLiteral(" ("))) continue;
+            const QRegularExpressionMatch m = single.match(filter);
+            if (m.hasMatch()) suffix = m.captured(1);
+            break;
+        }
+        dlg.setDefaultSuffix(suffix);
+    });
     if (!r.fileName.isEmpty()) dlg.selectFile(r.fileName);
     // Qt sizes the size, type and date columns of the detail view for English texts; the
     // Russian ones ("100 байты", "Неизвестно", a four-digit year) are wider and were cut.

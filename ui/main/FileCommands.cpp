@@ -1,6 +1,8 @@
 // The shaft file commands of the main window: "Сохранить" writes the model to a shaft file,
-// "Открыть" replaces the model by one; both through the program's file dialogs.
+// "Открыть" replaces the model by one; both through the program's file dialogs. A name ending in
+// ".json" is a JSON shaft description, any other a binary shaft file.
 #include "files/ShaftFile.h"
+#include "files/ShaftJson.h"
 #include "model/Errors.h"
 #include "model/Objects.h"
 #include "model/TextEscape.h"
@@ -19,13 +21,14 @@ namespace {
 QString SaveDialog1FileName;
 QString OpenDialog1FileName;
 
-// Both dialogs: shaft files first, then every file. The part in brackets is the pattern that
-// applies; the dialogs show the names only. The second pattern is "*", not "*.*", so that it
-// matches names without a dot as well.
+// Both dialogs: shaft files first, then every file, then JSON shaft descriptions. The part in
+// brackets is the pattern that applies; the dialogs show the names only. The second pattern is
+// "*", not "*.*", so that it matches names without a dot as well.
 FileDialogRequest shaftFileRequest(const QString& title, const QString& lastName) {
     FileDialogRequest r;
     r.title = title;
-    r.filters = {QStringLiteral("Файлы валов *.val (*.val)"), QStringLiteral("Все файлы *.* (*)")};
+    r.filters = {QStringLiteral("Файлы валов *.val (*.val)"), QStringLiteral("Все файлы *.* (*)"),
+                 QStringLiteral("Описания валов *.json (*.json)")};
     r.defaultSuffix = QStringLiteral("val");
     r.fileName = lastName;
     r.directory = QDir::currentPath();
@@ -44,7 +47,12 @@ bool TForm3::saveShaft() {
     if (name.isEmpty()) return false;  // cancelled
     SaveDialog1FileName = name;
     // A failure leaves a file of that name as it was and goes to the general error reporting.
-    WriteShaftFile(localPath(name));
+    const std::string path = localPath(name);
+    if (IsJsonShaftName(path)) {
+        WriteShaftJson(path);
+    } else {
+        WriteShaftFile(path);
+    }
     shaftSaved(name);
     return true;
 }
@@ -63,7 +71,15 @@ bool TForm3::openShaftFile(const QString& name) {
     try {
         // Checks the whole file before it replaces the model; on any failure the shaft on
         // screen stays as it was. A file that cannot be opened goes to the general reporting.
-        ReadShaftFile(localPath(name));
+        const std::string path = localPath(name);
+        if (IsJsonShaftName(path)) {
+            ReadShaftJson(path);
+        } else {
+            ReadShaftFile(path);
+        }
+    } catch (const EShaftJsonError& e) {
+        dialogs().message(QString::fromStdString(escapeControls(e.what())));
+        return false;
     } catch (const EReadError& e) {
         dialogs().message(QString::fromStdString(escapeControls(e.what())));
         return false;

@@ -141,7 +141,8 @@ private slots:
         open({});
         for (const Shown& s : dialogs.shown) {
             QCOMPARE(s.request.filters,
-                     (QStringList{"Файлы валов *.val (*.val)", "Все файлы *.* (*)"}));
+                     (QStringList{"Файлы валов *.val (*.val)", "Все файлы *.* (*)",
+                                  "Описания валов *.json (*.json)"}));
             QCOMPARE(s.request.defaultSuffix, QString("val"));
             QCOMPARE(QDir(s.request.directory), QDir(folder->path()));
         }
@@ -317,9 +318,52 @@ private slots:
         setDialogs(&dialogs);
         QCOMPARE(title, QString("Сохранить"));
         QCOMPARE(QDir(startFolder), QDir(folder->path()));
-        QCOMPARE(filterNames, (QStringList{"Файлы валов *.val", "Все файлы *.*"}));
+        QCOMPARE(filterNames,
+                 (QStringList{"Файлы валов *.val", "Все файлы *.*", "Описания валов *.json"}));
         QVERIFY(QFile::exists(path("typed.val")));
         QVERIFY(!QFile::exists(path("typed")));
+    }
+
+    void jsonByItsExtension_savesAndOpensTheSameLists() {
+        buildRichShaft();
+        const QByteArray rich = modelSnapshot();
+        save(path("rich.json"));
+        QVERIFY(dialogs.texts("failure").isEmpty());
+        const QByteArray text = readAll(path("rich.json"));
+        QVERIFY2(text.startsWith("{\n  \"format\": \"kordeld-shaft\""), text.constData());
+        LoadSampleShaft(2);
+        open(path("rich.json"));
+        QCOMPARE(modelSnapshot(), rich);
+        QCOMPARE(dialogs.texts("message"), QStringList());
+
+        // A faulty description is named with its place and leaves the shaft on screen.
+        writeAll(path("bad.json"),
+                 R"({"format": "kordeld-shaft", "version": 1, "supports": [{"Z": true}]})");
+        open(path("bad.json"));
+        QCOMPARE(dialogs.texts("message"), QStringList{"supports[0].Z: ожидается число"});
+        QCOMPARE(modelSnapshot(), rich);
+    }
+
+    void realSaveDialog_givesATypedNameTheChosenFiltersExtension() {
+        LoadSampleShaft(1);
+        setDialogs(nullptr);
+        QTimer::singleShot(0, this, [&] {
+            auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dlg) return;
+            if (auto* types = dlg->findChild<QComboBox*>("fileTypeCombo")) {
+                types->setCurrentIndex(2);
+                Q_EMIT types->activated(2);
+                Q_EMIT types->textActivated(types->itemText(2));
+            }
+            auto* name = dlg->findChild<QLineEdit*>("fileNameEdit");
+            if (name) name->setText("typed");
+            QMetaObject::invokeMethod(dlg, "accept");
+        });
+        QTest::mouseClick(window->ToolButton9, Qt::LeftButton);
+        setDialogs(&dialogs);
+        QVERIFY2(QFile::exists(path("typed.json")),
+                 qPrintable(QDir(folder->path()).entryList(QDir::Files).join(",")));
+        QVERIFY(readAll(path("typed.json")).startsWith("{"));
     }
 
     void realSaveDialog_refusesAFolderThatDoesNotExist() {

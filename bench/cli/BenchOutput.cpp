@@ -1,0 +1,86 @@
+// Every point of sample shaft 3 at the step 0.001 mm written as JSON and as CSV, beside the
+// calculation alone, in one run: the output should cost no more than a small multiple of it.
+#include "cli/ResultWriters.h"
+#include "model/Objects.h"
+#include "solver/Calculation.h"
+
+#include <benchmark/benchmark.h>
+
+#include <ostream>
+#include <streambuf>
+
+namespace {
+
+using namespace kordel;
+
+// A stream that only counts what it is given, so the figures are the formatting's own.
+class CountingBuf : public std::streambuf {
+public:
+    std::size_t bytes = 0;
+
+protected:
+    std::streamsize xsputn(const char*, std::streamsize n) override {
+        bytes += static_cast<std::size_t>(n);
+        return n;
+    }
+    int_type overflow(int_type c) override {
+        ++bytes;
+        return c;
+    }
+};
+
+CalcOutcome solveSample3() {
+    LoadSampleShaft(3);
+    Shag = 0.001L;
+    ModulUpr = 2.1e5L;
+    return Calculate(false, '.');
+}
+
+PointList allPoints() {
+    PointList points(static_cast<std::size_t>(Shem->Count()));
+    for (std::size_t i = 0; i < points.size(); ++i) points[i] = static_cast<std::int64_t>(i);
+    return points;
+}
+
+void BM_Calculation_Sample3_Step0_001(benchmark::State& state) {
+    for (auto _ : state) {
+        const CalcOutcome outcome = solveSample3();
+        if (!outcome.solved) state.SkipWithError("not solved");
+        benchmark::DoNotOptimize(Shem.get());
+    }
+}
+
+template <class Write>
+void writeAll(benchmark::State& state, Write write) {
+    const CalcOutcome outcome = solveSample3();
+    const PointList points = allPoints();
+    CountingBuf sink;
+    std::ostream out(&sink);
+    for (auto _ : state) {
+        OutputBuffer buffer(out);
+        write(buffer, outcome, points);
+    }
+    state.counters["MB_per_run"] =
+        static_cast<double>(sink.bytes) / static_cast<double>(state.iterations()) / 1e6;
+}
+
+void BM_JsonAllPoints_Sample3_Step0_001(benchmark::State& state) {
+    writeAll(state, [](OutputBuffer& b, const CalcOutcome& o, const PointList& p) {
+        WriteJsonResult(b, o, p, nullptr);
+    });
+}
+
+void BM_CsvAllPoints_Sample3_Step0_001(benchmark::State& state) {
+    writeAll(state, [](OutputBuffer& b, const CalcOutcome&, const PointList& p) {
+        WriteCsvHeader(b, false);
+        WriteCsvRows(b, p, nullptr);
+    });
+}
+
+BENCHMARK(BM_Calculation_Sample3_Step0_001)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JsonAllPoints_Sample3_Step0_001)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CsvAllPoints_Sample3_Step0_001)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,251 @@
+// Reading kordeld-calc's options; the help text lists every one of them.
+#include "cli/CalcOptions.h"
+
+#include "model/Numbers.h"
+#include "model/Real48.h"
+#include "model/TextEscape.h"
+
+#include <charconv>
+
+#ifndef KORDEL_VERSION
+#define KORDEL_VERSION "unknown"
+#endif
+
+namespace kordel {
+
+namespace {
+
+std::string shown(const std::string& text) { return escapeControls(text); }
+
+long double number(const std::string& option, const std::string& text) {
+    long double v = 0;
+    if (!TryStrToFloat(text, '.', v)) {
+        throw UsageError{option + ": '" + shown(text) +
+                         "' не число (число пишется с точкой: 0.001)"};
+    }
+    return v;
+}
+
+// A step or a modulus: a number whose six-byte real is greater than zero.
+long double positive(const std::string& option, const std::string& text) {
+    const Real48 v = number(option, text);
+    if (!(v > 0.0L)) throw UsageError{option + ": '" + shown(text) + "' должно быть больше нуля"};
+    return v;
+}
+
+int integer(const std::string& option, const std::string& text) {
+    int v = 0;
+    const auto res = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (res.ec != std::errc() || res.ptr != text.data() + text.size()) {
+        throw UsageError{option + ": '" + shown(text) + "' не целое число"};
+    }
+    return v;
+}
+
+// Positions apart by ';' or ',' (a comma needs no quoting in a shell).
+std::vector<long double> positionList(const std::string& text) {
+    std::vector<long double> out;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find_first_of(";,", start);
+        if (end == std::string::npos) end = text.size();
+        const std::string item = text.substr(start, end - start);
+        if (item.find_first_not_of(' ') != std::string::npos)
+            out.push_back(number("--points", item));
+        start = end + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+CalcOptions ParseCalcOptions(const std::vector<std::string>& args) {
+    CalcOptions o;
+    bool anyCalcOption = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::optional<std::string> inlineValue;
+        if (arg.rfind("--", 0) == 0) {
+            const std::size_t eq = arg.find('=');
+            if (eq != std::string::npos) {
+                inlineValue = arg.substr(eq + 1);
+                arg = arg.substr(0, eq);
+            }
+        }
+        const auto value = [&]() -> std::string {
+            if (inlineValue) return *inlineValue;
+            if (i + 1 >= args.size()) throw UsageError{arg + ": не задано значение"};
+            return args[++i];
+        };
+        const auto once = [&](bool given) {
+            if (given) throw UsageError{arg + " задан дважды"};
+        };
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
+        } else if (arg == "--sample") {
+            once(o.sample.has_value());
+            o.sample = integer(arg, value());
+        } else if (arg == "--step") {
+            once(o.step.has_value());
+            o.step = positive(arg, value());
+            anyCalcOption = true;
+        } else if (arg == "--modulus") {
+            once(o.modulus.has_value());
+            o.modulus = positive(arg, value());
+            anyCalcOption = true;
+        } else if (arg == "--materials") {
+            once(o.materials.has_value());
+            o.materials = value();
+            anyCalcOption = true;
+        } else if (arg == "--grade") {
+            once(o.grade.has_value());
+            o.grade = value();
+            anyCalcOption = true;
+        } else if (arg == "--resultants") {
+            o.resultants = true;
+            anyCalcOption = true;
+        } else if (arg == "--decimal") {
+            once(o.decimal.has_value());
+            const std::string sep = value();
+            if (sep.size() != 1 || static_cast<unsigned char>(sep[0]) < 0x20 ||
+                static_cast<unsigned char>(sep[0]) > 0x7E) {
+                throw UsageError{
+                    "--decimal: разделитель должен быть одним знаком, например , или ."};
+            }
+            o.decimal = sep[0];
+            anyCalcOption = true;
+        } else if (arg == "--points") {
+            once(o.pointsGiven);
+            o.pointsGiven = true;
+            const std::string list = value();
+            if (list == "all") {
+                o.allPoints = true;
+            } else {
+                o.positions = positionList(list);
+            }
+            anyCalcOption = true;
+        } else if (arg == "--format") {
+            const std::string f = value();
+            if (f == "text") {
+                o.format = OutputFormat::Text;
+            } else if (f == "json") {
+                o.format = OutputFormat::Json;
+            } else if (f == "csv") {
+                o.format = OutputFormat::Csv;
+            } else {
+                throw UsageError{"--format: ожидается text, json или csv, а не '" + shown(f) + "'"};
+            }
+            anyCalcOption = true;
+        } else if (arg == "--write-sample") {
+            once(o.writeSample.has_value());
+            o.writeSample = integer(arg, value());
+            if (i + 1 >= args.size()) throw UsageError{"--write-sample: не задан файл"};
+            o.writePath = args[++i];
+        } else if (arg == "--convert") {
+            once(o.convert.has_value());
+            if (inlineValue || i + 2 >= args.size()) {
+                throw UsageError{"--convert: нужны два файла, ИЗ и В"};
+            }
+            o.convert = {args[i + 1], args[i + 2]};
+            i += 2;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            throw UsageError{"неизвестный параметр " + shown(arg)};
+        } else {
+            if (arg == "-" && !o.inputs.empty()) {
+                for (const std::string& in : o.inputs) {
+                    if (in == "-") throw UsageError{"стандартный ввод (-) задан дважды"};
+                }
+            }
+            o.inputs.push_back(arg);
+        }
+    }
+    if (o.help || o.version) return o;
+    if (o.writeSample || o.convert) {
+        if (!o.inputs.empty() || o.sample || anyCalcOption || (o.writeSample && o.convert)) {
+            throw UsageError{std::string(o.convert ? "--convert" : "--write-sample") +
+                             " не сочетается с другими параметрами"};
+        }
+        return o;
+    }
+    if (!o.inputs.empty() && o.sample) {
+        throw UsageError{"задайте либо файлы вала, либо --sample, но не оба"};
+    }
+    if (o.inputs.empty() && !o.sample) {
+        throw UsageError{"не задан вал: файл .val или .json, - или --sample N"};
+    }
+    if (o.modulus && (o.materials || o.grade)) {
+        throw UsageError{"--modulus не сочетается с --materials и --grade"};
+    }
+    return o;
+}
+
+std::string CalcVersion() { return std::string("kordeld-calc ") + KORDEL_VERSION + "\n"; }
+
+std::string CalcUsage() {
+    return R"(Использование:
+  kordeld-calc [параметры] ФАЙЛ... (ФАЙЛ.val, ФАЙЛ.json или - для стандартного ввода)
+  kordeld-calc --sample N [параметры]
+  kordeld-calc --write-sample N ФАЙЛ.val|ФАЙЛ.json
+  kordeld-calc --convert ИЗ В
+
+Рассчитывает изгибающие моменты, углы поворота сечений и прогибы ступенчатого вала на двух опорах
+и реакции опор. Числа в параметрах пишутся с точкой (0.001) и округляются до шестибайтового
+вещественного, как значения программы.
+
+Вал:
+  ФАЙЛ...               файлы вала: .val - файл программы, .json - описание вала в тексте;
+                        - читает вал со стандартного ввода (формат по первым байтам)
+  --sample N            демовал N (1, 2; любое другое N - демовал 3)
+  --write-sample N ФАЙЛ записать демовал N в файл вала (.json - описанием) и закончить
+  --convert ИЗ В        переписать вал из файла ИЗ в файл В, формат В по расширению (.json -
+                        описание вала, иначе файл .val); ИЗ может быть - (стандартный ввод)
+                        ФАЙЛ и В могут быть - : описание вала на стандартный вывод
+
+Расчет:
+  --step H              шаг расчета, мм (по умолчанию 1; любое положительное значение)
+  --modulus E           модуль упругости, Н/мм² (больше нуля)
+  --materials ФАЙЛ.dbf  таблица материалов (по умолчанию material.dbf текущей папки, иначе копия
+                        пользователя, как у программы)
+  --grade МАРКА         марка стали из таблицы (по умолчанию первая марка таблицы)
+                        Без --modulus модуль берется из таблицы материалов.
+
+Вывод:
+  --resultants          реакции как равнодействующие с углом (по умолчанию проекции)
+  --decimal ЗНАК        десятичный разделитель текстов реакций и текстового вывода
+                        (по умолчанию разделитель языковых настроек пользователя)
+  --points all|Z1,Z2,…  точки схемы для вывода: все или ближайшие к позициям Z, мм, через
+                        запятую или точку с запятой (позиции вне схемы пропускаются; по
+                        умолчанию ни одной)
+  --format text|json|csv
+                        формат вывода (по умолчанию text):
+                        text - для человека: длина, шаг, модуль, тексты реакций и таблица точек,
+                          прогибы в мкм;
+                        json - {"step", "modulus", "length", "points_count",
+                          "reactions": {"Rax", "Rbx", "Ray", "Rby"}, "status": [тексты панелей
+                          0-3], "points": [{"i", "z", "Mx", "TetaX", "FiX", "My", "TetaY", "FiY",
+                          "Inertia"}]};
+                        csv - строка заголовка i,z,Mx,TetaX,FiX,My,TetaY,FiY,Inertia и строка на
+                          точку.
+                        В json и csv числа - точные хранимые значения с точкой, кратчайшие
+                        записи, читаемые обратно в то же double: мм, Н, Н·мм, Н/мм², рад, мм⁴;
+                        прогибы FiX, FiY в мм; i - номер точки схемы, z = i × шаг.
+  --help                эта справка
+  --version             версия программы
+
+Несколько файлов:
+  Каждый файл рассчитывается отдельно с одними параметрами; ошибка в одном файле не мешает
+  остальным. json выводит по объекту на строку (JSON Lines) с ключом "file" первым, csv -
+  столбец file первым, text - заголовок "Файл: ИМЯ" перед каждым валом. Сообщения об ошибках
+  имеют вид "kordeld-calc: ФАЙЛ: причина"; код завершения - наибольший из кодов файлов.
+
+Коды завершения:
+  0  расчет выполнен
+  1  файл вала или таблица материалов не прочитаны или не записаны
+  2  неверные параметры (одна строка сообщения и ссылка на --help)
+  3  расчет отклонен или невозможен: причины в стандартном потоке ошибок, по одной в строке
+)";
+}
+
+}  // namespace kordel

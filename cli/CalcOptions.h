@@ -1,0 +1,48 @@
+// kordeld-calc's command line: what each option asks for, read and checked before anything runs,
+// and the texts of --help and --version.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kordel {
+
+enum class OutputFormat { Text, Json, Csv };
+
+/// The command line, read. Numbers are rounded to the six-byte real as the program's own values.
+struct CalcOptions {
+    std::vector<std::string> inputs;  // shaft files in the order given; "-" is standard input
+    std::optional<int> sample;
+    std::optional<long double> step;
+    std::optional<long double> modulus;
+    std::optional<std::string> materials;
+    std::optional<std::string> grade;
+    bool resultants = false;
+    std::optional<char> decimal;
+    bool allPoints = false;
+    std::vector<long double> positions;  // --points Z1;Z2;... (or Z1,Z2,...) in mm
+    bool pointsGiven = false;
+    OutputFormat format = OutputFormat::Text;
+    std::optional<int> writeSample;
+    std::string writePath;
+    std::optional<std::pair<std::string, std::string>> convert;  // --convert IN OUT
+    bool help = false;
+    bool version = false;
+};
+
+/// Wrong usage: the message names what is wrong, in one line.
+struct UsageError {
+    std::string message;
+};
+
+/// Reads the arguments (without the program name); throws UsageError.
+CalcOptions ParseCalcOptions(const std::vector<std::string>& args);
+
+/// The text of --help.
+std::string CalcUsage();
+
+/// The text of --version.
+std::string CalcVersion();
+
+}  // namespace kordel

@@ -1,0 +1,230 @@
+// Writing the results. A point of a fine scheme costs nine numbers, so the numbers are formatted
+// by std::to_chars straight into the buffer, with no string made per number.
+#include "cli/ResultWriters.h"
+
+#include "model/Numbers.h"
+#include "model/Objects.h"
+#include "model/TextEscape.h"
+
+#include <charconv>
+#include <cstring>
+#include <iterator>
+#include <ostream>
+
+namespace kordel {
+
+OutputBuffer::OutputBuffer(std::ostream& out) : out_(out) {}
+
+OutputBuffer::~OutputBuffer() { flush(); }
+
+void OutputBuffer::flush() {
+    if (size_ > 0) out_.write(data_, static_cast<std::streamsize>(size_));
+    size_ = 0;
+}
+
+OutputBuffer& OutputBuffer::large(std::string_view text) {
+    flush();
+    if (text.size() > sizeof data_) {
+        out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    } else {
+        text.copy(data_, text.size());
+        size_ = text.size();
+    }
+    return *this;
+}
+
+OutputBuffer& OutputBuffer::jsonString(std::string_view text) {
+    *this << '"';
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '"' || c == '\\') {
+            *this << '\\' << ch;
+        } else if (c < 0x20 || c == 0x7F) {
+            constexpr char kHex[] = "0123456789abcdef";
+            *this << "\\u00" << kHex[c >> 4] << kHex[c & 0xF];
+        } else {
+            *this << ch;
+        }
+    }
+    return *this << '"';
+}
+
+namespace {
+
+double exact(long double v) { return static_cast<double>(v); }
+
+// The columns of the points' rows, each with the text of its last number: long runs of a point
+// repeat their neighbour's value (the inertia along a cylinder, the zero moments left of the
+// loads), and copying a text is far cheaper than formatting it again.
+class Columns {
+public:
+    void number(OutputBuffer& out, std::size_t column, double v) {
+        Column& c = columns_[column];
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        if (bits != c.bits || c.size == 0) {
+            c.bits = bits;
+            c.size = static_cast<std::size_t>(std::to_chars(c.text, c.text + sizeof c.text, v).ptr -
+                                              c.text);
+        }
+        out << std::string_view(c.text, c.size);
+    }
+
+private:
+    struct Column {
+        std::uint64_t bits = 0;
+        std::size_t size = 0;
+        char text[32];
+    };
+    Column columns_[9];
+};
+
+std::vector<std::string> panelTexts(const CalcOutcome& outcome) {
+    std::vector<std::string> panels(4);
+    for (const auto& [panel, text] : outcome.statusTexts) {
+        if (panel >= 0 && panel < 4) panels[static_cast<std::size_t>(panel)] = text;
+    }
+    return panels;
+}
+
+// A file name in a CSV field: control characters escaped, quoted where a comma, a quote or a
+// blank at either end would otherwise change the columns.
+std::string csvField(const std::string& text) {
+    const std::string s = escapeControls(text);
+    if (s.find_first_of(",\"") == std::string::npos && !s.empty() && s.front() != ' ' &&
+        s.back() != ' ') {
+        return s;
+    }
+    std::string q = "\"";
+    for (const char c : s) {
+        if (c == '"') q += '"';
+        q += c;
+    }
+    return q + "\"";
+}
+
+// Code points of a UTF-8 text, for lining up columns.
+std::size_t width(const std::string& s) {
+    std::size_t n = 0;
+    for (const char ch : s) n += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    return n;
+}
+
+void padLeft(OutputBuffer& out, const std::string& s, std::size_t w) {
+    const std::size_t have = width(s);
+    if (have < w) out << std::string(w - have, ' ');
+    out << s;
+}
+
+}  // namespace
+
+void WriteJsonResult(OutputBuffer& out, const CalcOutcome& outcome, const PointList& points,
+                     const std::string* file) {
+    const long double h = Shem->step;
+    out << '{';
+    if (file) {
+        out << "\"file\":";
+        out.jsonString(*file) << ',';
+    }
+    out << "\"step\":";
+    out.number(exact(h)) << ",\"modulus\":";
+    out.number(exact(ModulUpr)) << ",\"length\":";
+    out.number(exact(ShaftLength)) << ",\"points_count\":";
+    out.integer(Shem->Count()) << ",\"reactions\":{\"Rax\":";
+    out.number(exact(React->Rax.Value)) << ",\"Rbx\":";
+    out.number(exact(React->Rbx.Value)) << ",\"Ray\":";
+    out.number(exact(React->Ray.Value)) << ",\"Rby\":";
+    out.number(exact(React->Rby.Value)) << "},\"status\":[";
+    const std::vector<std::string> panels = panelTexts(outcome);
+    for (std::size_t k = 0; k < panels.size(); ++k) {
+        if (k) out << ',';
+        out.jsonString(panels[k]);
+    }
+    out << "],\"points\":[";
+    const std::string_view start = file ? "{\"i\":" : "\n{\"i\":";
+    Columns columns;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const std::int64_t i = points[k];
+        const TshemPoint& p = (*Shem)[static_cast<std::size_t>(i)];
+        if (k) out << ',';
+        out << start;
+        out.integer(i) << ",\"z\":";
+        out.number(exact(static_cast<long double>(i) * h)) << ",\"Mx\":";
+        columns.number(out, 0, p.Mx.exactDouble());
+        out << ",\"TetaX\":";
+        columns.number(out, 1, p.TetaX.exactDouble());
+        out << ",\"FiX\":";
+        columns.number(out, 2, p.FiX.exactDouble());
+        out << ",\"My\":";
+        columns.number(out, 3, p.My.exactDouble());
+        out << ",\"TetaY\":";
+        columns.number(out, 4, p.TetaY.exactDouble());
+        out << ",\"FiY\":";
+        columns.number(out, 5, p.FiY.exactDouble());
+        out << ",\"Inertia\":";
+        columns.number(out, 6, p.Inertia.exactDouble());
+        out << '}';
+    }
+    out << "]}\n";
+}
+
+void WriteCsvHeader(OutputBuffer& out, bool withFile) {
+    if (withFile) out << "file,";
+    out << "i,z,Mx,TetaX,FiX,My,TetaY,FiY,Inertia\n";
+}
+
+void WriteCsvRows(OutputBuffer& out, const PointList& points, const std::string* file) {
+    const long double h = Shem->step;
+    const std::string name = file ? csvField(*file) + "," : std::string();
+    Columns columns;
+    for (const std::int64_t i : points) {
+        const TshemPoint& p = (*Shem)[static_cast<std::size_t>(i)];
+        out << name;
+        out.integer(i) << ',';
+        out.number(exact(static_cast<long double>(i) * h));
+        const double values[] = {p.Mx.exactDouble(),     p.TetaX.exactDouble(), p.FiX.exactDouble(),
+                                 p.My.exactDouble(),     p.TetaY.exactDouble(), p.FiY.exactDouble(),
+                                 p.Inertia.exactDouble()};
+        for (std::size_t k = 0; k < std::size(values); ++k) {
+            out << ',';
+            columns.number(out, k, values[k]);
+        }
+        out << '\n';
+    }
+}
+
+void WriteTextResult(OutputBuffer& out, const CalcOutcome& outcome, const PointList& points,
+                     const MaterialChoice& material, char sep, const std::string* file) {
+    const auto g = [sep](long double v, int digits = 6) { return FormatGeneral(v, digits, sep); };
+    const long double h = Shem->step;
+    if (file) out << "Файл: " << escapeControls(*file) << "\n";
+    out << "Длина вала " << g(ShaftLength) << " мм, шаг " << g(h) << " мм, точек ";
+    out.integer(Shem->Count()) << "\n";
+    out << "Модуль упругости " << g(ModulUpr) << " Н/мм²";
+    if (!material.grade.empty()) {
+        out << " (" << escapeControls(material.grade) << ", " << escapeControls(material.table)
+            << ")";
+    }
+    out << "\n\nРеакции опор:\n";
+    for (const std::string& text : panelTexts(outcome)) out << "  " << text << "\n";
+    if (points.empty()) return;
+    const std::size_t w = 13;
+    out << "\n";
+    padLeft(out, "z, мм", 10);
+    for (const char* title :
+         {"Mx, Н·мм", "TetaX, рад", "FiX, мкм", "My, Н·мм", "TetaY, рад", "FiY, мкм", "I, мм⁴"}) {
+        padLeft(out, title, w);
+    }
+    out << "\n";
+    for (const std::int64_t i : points) {
+        const TshemPoint& p = (*Shem)[static_cast<std::size_t>(i)];
+        padLeft(out, g(static_cast<long double>(i) * h), 10);
+        for (const long double v : {p.Mx.value(), p.TetaX.value(), p.FiX * 1000.0L, p.My.value(),
+                                    p.TetaY.value(), p.FiY * 1000.0L, p.Inertia.value()}) {
+            padLeft(out, g(v), w);
+        }
+        out << "\n";
+    }
+}
+
+}  // namespace kordel

@@ -1,0 +1,93 @@
+// kordeld-calc's three output formats of a solved shaft: text for a person, JSON and CSV for
+// scripts. Numbers in JSON and CSV are the shortest texts that read back as the stored doubles;
+// everything goes through one buffer, handed to the stream in large pieces.
+#pragma once
+
+#include "solver/Calculation.h"
+
+#include <charconv>
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kordel {
+
+/// Collects output text and hands it to `out` a large piece at a time (and at the end).
+class OutputBuffer {
+public:
+    explicit OutputBuffer(std::ostream& out);
+    ~OutputBuffer();
+    OutputBuffer(const OutputBuffer&) = delete;
+    OutputBuffer& operator=(const OutputBuffer&) = delete;
+
+    OutputBuffer& operator<<(std::string_view text) {
+        if (text.size() > sizeof data_ - size_) return large(text);
+        text.copy(data_ + size_, text.size());
+        size_ += text.size();
+        return *this;
+    }
+    OutputBuffer& operator<<(char c) {
+        makeRoom(1);
+        data_[size_++] = c;
+        return *this;
+    }
+    /// The shortest text that reads back as `v` (std::to_chars: the shorter of the fixed and the
+    /// scientific notation, "1e+20" rather than "100000000000000000000").
+    OutputBuffer& number(double v) {
+        constexpr std::size_t kLongest = 32;  // "-2.2250738585072014e-308" and the like
+        makeRoom(kLongest);
+        size_ = static_cast<std::size_t>(
+            std::to_chars(data_ + size_, data_ + size_ + kLongest, v).ptr - data_);
+        return *this;
+    }
+    OutputBuffer& integer(std::int64_t v) {
+        constexpr std::size_t kLongest = 24;
+        makeRoom(kLongest);
+        size_ = static_cast<std::size_t>(
+            std::to_chars(data_ + size_, data_ + size_ + kLongest, v).ptr - data_);
+        return *this;
+    }
+    /// `text` as a JSON string, quotes included.
+    OutputBuffer& jsonString(std::string_view text);
+
+    void flush();
+
+private:
+    OutputBuffer& large(std::string_view text);
+    void makeRoom(std::size_t n) {
+        if (size_ + n > sizeof data_) flush();
+    }
+    std::ostream& out_;
+    std::size_t size_ = 0;
+    char data_[1 << 16];
+};
+
+/// Where the modulus came from, for the text output: a grade of a table, or given (empty).
+struct MaterialChoice {
+    std::string grade;
+    std::string table;
+};
+
+/// The scheme points to write, in the order asked.
+using PointList = std::vector<std::int64_t>;
+
+/// The JSON object of the current results (Shem, React, ModulUpr, ShaftLength). With `file`, the
+/// object starts with "file" and stays on one line (a line of JSON Lines); without, each point
+/// starts a line of its own.
+void WriteJsonResult(OutputBuffer& out, const CalcOutcome& outcome, const PointList& points,
+                     const std::string* file);
+
+/// The CSV header line, with a leading "file" column when `withFile`.
+void WriteCsvHeader(OutputBuffer& out, bool withFile);
+
+/// One CSV line per point; with `file`, its name (quoted as CSV needs) in the first column.
+void WriteCsvRows(OutputBuffer& out, const PointList& points, const std::string* file);
+
+/// The text for a person; with `file`, a heading line "Файл: NAME" first.
+void WriteTextResult(OutputBuffer& out, const CalcOutcome& outcome, const PointList& points,
+                     const MaterialChoice& material, char decimalSeparator,
+                     const std::string* file);
+
+}  // namespace kordel
