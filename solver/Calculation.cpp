@@ -179,15 +179,8 @@ std::vector<std::pair<int, std::string>> ReactionTexts(const treact& react, bool
             {3, FormatReactionDirection(rbx, rby, decimalSeparator)}};
 }
 
-CalcOutcome Calculate(bool resultants, char decimalSeparator,
-                      const std::function<void(int)>& progress) {
-    const auto stage = [&progress](int n) {
-        if (progress) progress(n);
-    };
-    CalcOutcome outcome;
-    Shem.reset();
-    React.reset();
-
+std::vector<std::string> PrepareCalculation() {
+    std::vector<std::string> refusals;
     bool noGeometry = false;
     bool noSupports = false;
     bool noLoads = false;
@@ -212,14 +205,27 @@ CalcOutcome Calculate(bool resultants, char decimalSeparator,
     } else {
         noGeometry = true;
     }
-    stage(1);
     if (!Forces && !Mi) noLoads = true;
 
-    std::vector<std::string>& refusals = outcome.refusals;
     if (noGeometry) refusals.emplace_back("У вала нет геометрии");
     if (noSupports) refusals.emplace_back("У вала нет опор");
     if (noLoads) refusals.emplace_back("Вал не нагружен");
     Checks(refusals).run(hasGeometry);
+    return refusals;
+}
+
+CalcOutcome Calculate(bool resultants, char decimalSeparator,
+                      const std::function<void(int)>& progress) {
+    const auto stage = [&progress](int n) {
+        if (progress) progress(n);
+    };
+    CalcOutcome outcome;
+    Shem.reset();
+    React.reset();
+
+    outcome.refusals = PrepareCalculation();
+    stage(1);
+    std::vector<std::string>& refusals = outcome.refusals;
     if (!refusals.empty()) return outcome;
 
     auto react = std::make_unique<treact>();

@@ -31,6 +31,12 @@ std::vector<std::pair<int, std::string>> ReactionTexts(const treact& react, bool
 /// The largest scheme the calculation builds (a step finer than this allows is refused).
 inline constexpr std::int64_t kMaxPoints = 10'000'000;
 
+/// The calculation's preparation and checks without its results: measures the shaft, finds the
+/// supports and the load sums (the working values of this calculation), and returns the refusals
+/// in the order Calculate gives them (none when the shaft can be solved). Shem and React are left
+/// as they are. Whatever solves the shaft beside the calculation refuses through this.
+std::vector<std::string> PrepareCalculation();
+
 /// Runs the whole calculation on the model variables (lists, Shag, ModulUpr). Discards the old
 /// results first; calls progress(1), progress(2) and progress(3) at the stages (the caller repaints
 /// and then sets 4 itself). On success Shem and React hold the new results; on a refusal, or when
