@@ -5,7 +5,7 @@
 //   integral of M / (E I)           = (m W0 + s W1) / E
 //   integral of (t - u) M / (E I)   = (m (t W0 - W1) + s (t W1 - W2)) / E
 // shared by both planes. They are closed forms on a constant section and a Gauss-Legendre sum
-// elsewhere, on intervals bisected until a 10-point and a 15-point rule agree to the tolerance.
+// elsewhere, on intervals bisected until a 6-point and a 10-point rule agree to the tolerance.
 // The slope is theta = C - K and the deflection y = D + C z - G, with K the running integral of
 // M / (E I), G that of K, and C, D from zero deflection at both supports: the signs of the
 // stepwise integration, so the two compare point by point.
@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace kordel {
 
@@ -56,13 +57,17 @@ GaussRule<N> makeRule() {
     return r;
 }
 
-const GaussRule<10> kRule10 = makeRule<10>();
-const GaussRule<15> kRule15 = makeRule<15>();
+// Each point is integrated by the short rule; an interval is refined until it agrees there with the
+// long one, which is far more accurate on a smooth section.
+constexpr int kShort = 6;
+constexpr int kLong = 10;
+const GaussRule<kShort> kShortRule = makeRule<kShort>();
+const GaussRule<kLong> kLongRule = makeRule<kLong>();
 
 const char* const kNoSection = "Отверстие не меньше сечения вала";
 
-long double fourth(long double d) {
-    const long double sq = d * d;
+inline double fourth(double d) {
+    const double sq = d * d;
     return sq * sq;
 }
 
@@ -71,14 +76,15 @@ std::string mm(long double z) { return FormatGeneral(z, 6, ','); }
 using Interval = ExactSolution::Interval;
 using Bore = ExactSolution::Bore;
 
-// 1 / I at u from the interval's start; a section that vanishes there is refused.
-long double inverseInertiaAt(const std::vector<Bore>& bores, const Interval& iv, long double u) {
-    long double i4 = fourth(iv.da + iv.dd * u);
+// 1 / I at u from the interval's start; a section that vanishes there is refused. In double: the
+// quadrature's own error is far larger than its rounding.
+inline double inverseInertiaAt(const std::vector<Bore>& bores, const Interval& iv, double u) {
+    double i4 = fourth(static_cast<double>(iv.da) + static_cast<double>(iv.dd) * u);
     for (std::uint32_t k = 0; k < iv.boreCount; ++k) {
         const Bore& b = bores[iv.boreFirst + k];
-        i4 -= fourth(b.da + b.dd * u);
+        i4 -= fourth(static_cast<double>(b.da) + static_cast<double>(b.dd) * u);
     }
-    const long double inertia = i4 * kPi * 0.015625L;
+    const double inertia = i4 * (std::numbers::pi / 64);
     if (!(inertia > 0)) throw ESolveError(kNoSection);
     return 1 / inertia;
 }
@@ -90,7 +96,7 @@ void gauss(const GaussRule<N>& r, const std::vector<Bore>& bores, const Interval
     long double w0 = 0, w1 = 0, w2 = 0;
     for (std::size_t j = 0; j < static_cast<std::size_t>(N); ++j) {
         const long double u = t * r.x[j];
-        const long double f = r.w[j] * inverseInertiaAt(bores, iv, u);
+        const long double f = r.w[j] * inverseInertiaAt(bores, iv, static_cast<double>(u));
         w0 += f;
         w1 += f * u;
         w2 += f * u * u;
@@ -106,19 +112,19 @@ struct ExactBuilder {
     ExactSolution& s;
 
     long double inverseInertia(const ExactSolution::Interval& iv, long double u) const {
-        return inverseInertiaAt(s.bores_, iv, u);
+        return inverseInertiaAt(s.bores_, iv, static_cast<double>(u));
     }
 
-    // Splits [a, b) of a non-uniform interval until the 10-point rule meets the tolerance on each
+    // Splits [a, b) of a non-uniform interval until the short rule meets the tolerance on each
     // part; appends the parts.
     void refine(ExactSolution::Interval iv, int depth, std::vector<ExactSolution::Interval>& out) {
         const long double t = iv.b - iv.a;
-        long double w10[3], w15[3];
-        gauss(kRule10, s.bores_, iv, t, w10);
-        gauss(kRule15, s.bores_, iv, t, w15);
+        long double ws[3], wl[3];
+        gauss(kShortRule, s.bores_, iv, t, ws);
+        gauss(kLongRule, s.bores_, iv, t, wl);
         bool ok = true;
         for (int k = 0; k < 3; ++k) {
-            ok = ok && std::fabs(w10[k] - w15[k]) <= kExactTolerance * std::fabs(w15[k]);
+            ok = ok && std::fabs(ws[k] - wl[k]) <= kExactTolerance * std::fabs(wl[k]);
         }
         if (ok) {
             out.push_back(iv);
@@ -135,6 +141,7 @@ struct ExactBuilder {
         right.a = mid;
         const long double u = mid - iv.a;
         right.da = iv.da + iv.dd * u;
+        for (int p = 0; p < 2; ++p) right.m[p] = iv.m[p] + iv.s[p] * u;
         // The bores of the right half start at mid: a copy of the shared ones, moved.
         right.boreFirst = static_cast<std::uint32_t>(s.bores_.size());
         for (std::uint32_t k = 0; k < iv.boreCount; ++k) {
@@ -309,7 +316,7 @@ void ExactSolution::weights(const Interval& iv, long double t, long double w[3])
         w[2] = w[0] * t * t / 3;
         return;
     }
-    gauss(kRule10, bores_, iv, t, w);
+    gauss(kShortRule, bores_, iv, t, w);
 }
 
 ExactPoint ExactSolution::evaluate(const Interval& iv, long double z) const {

@@ -88,6 +88,6 @@ struct ExactOutcome {
 ExactOutcome SolveExact();
 
 /// Relative tolerance each quadrature interval is refined to.
-inline constexpr long double kExactTolerance = 1e-16L;
+inline constexpr long double kExactTolerance = 1e-14L;
 
 }  // namespace kordel
