@@ -2,6 +2,7 @@
 // formats (text for a person, JSON and CSV for scripts).
 #include "cli/CalcCommand.h"
 
+#include "cli/ExactOutput.h"
 #include "files/MaterialTable.h"
 #include "files/ShaftFile.h"
 #include "model/Objects.h"
@@ -43,6 +44,7 @@ struct Options {
     std::optional<int> writeSample;
     std::string writePath;
     bool help = false;
+    ExactRequest exact;  // --exact, --summary, --limits
 };
 
 // Wrong usage: the message names what is wrong.
@@ -170,6 +172,13 @@ Options parse(const std::vector<std::string>& args) {
             o.writeSample = integer(arg, value());
             if (i + 1 >= args.size()) throw UsageError{"--write-sample: не задан файл"};
             o.writePath = args[++i];
+        } else if (arg == "--exact" || arg == "--summary" || arg == "--limits") {
+            try {
+                ParseExactOption(arg, value, o.exact);
+            } catch (const ExactUsageError& e) {
+                throw UsageError{e.what()};
+            }
+            anyCalcOption = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             throw UsageError{"неизвестный параметр " + arg};
         } else {
@@ -290,8 +299,8 @@ std::vector<std::string> panelTexts(const CalcOutcome& outcome) {
     return panels;
 }
 
-void writeJson(std::ostream& out, const CalcOutcome& outcome,
-               const std::vector<std::int64_t>& pts) {
+void writeJson(std::ostream& out, const CalcOutcome& outcome, const std::vector<std::int64_t>& pts,
+               const std::string& exactMembers) {
     const long double h = Shem->step;
     out << "{\"step\":" << num17(h) << ",\"modulus\":" << num17(ModulUpr)
         << ",\"length\":" << num17(ShaftLength) << ",\"points_count\":" << Shem->Count()
@@ -310,17 +319,22 @@ void writeJson(std::ostream& out, const CalcOutcome& outcome,
             << ",\"My\":" << num17(p.My) << ",\"TetaY\":" << num17(p.TetaY)
             << ",\"FiY\":" << num17(p.FiY) << ",\"Inertia\":" << num17(p.Inertia) << "}";
     }
-    out << "]}\n";
+    out << "]" << exactMembers << "}\n";
 }
 
-void writeCsv(std::ostream& out, const std::vector<std::int64_t>& pts) {
+void writeCsv(std::ostream& out, const std::vector<std::int64_t>& pts, const ExactResults* exact) {
     const long double h = Shem->step;
-    out << "i,z,Mx,TetaX,FiX,My,TetaY,FiY,Inertia\n";
+    std::string extra;
+    if (exact) AppendExactCsvHeader(extra);
+    out << "i,z,Mx,TetaX,FiX,My,TetaY,FiY,Inertia" << extra << "\n";
     for (const std::int64_t i : pts) {
         const TshemPoint& p = (*Shem)[static_cast<std::size_t>(i)];
         out << i << ',' << num17(static_cast<long double>(i) * h) << ',' << num17(p.Mx) << ','
             << num17(p.TetaX) << ',' << num17(p.FiX) << ',' << num17(p.My) << ',' << num17(p.TetaY)
-            << ',' << num17(p.FiY) << ',' << num17(p.Inertia) << '\n';
+            << ',' << num17(p.FiY) << ',' << num17(p.Inertia);
+        extra.clear();
+        if (exact) AppendExactCsvCells(extra, *exact, i);
+        out << extra << '\n';
     }
 }
 
@@ -395,6 +409,9 @@ std::string CalcUsage() {
                         i - номер точки схемы, z = i × шаг.
   --help                эта справка
 
+)" + ExactUsage() +
+           R"(
+
 Коды завершения:
   0  расчет выполнен
   1  файл вала или таблица материалов не прочитаны или не записаны
@@ -465,16 +482,35 @@ int RunCalcCommand(const std::vector<std::string>& args, char localeSeparator, s
         return kExitRefused;
     }
 
+    std::optional<ExactResults> exact;
+    if (o.exact.any()) {
+        std::vector<std::string> refusals;
+        try {
+            exact = ComputeExact(o.exact, refusals);
+        } catch (const KordelError& e) {
+            err << e.what() << "\n";
+            return kExitRefused;
+        }
+        if (!exact) {
+            for (const std::string& text : refusals) err << text << "\n";
+            return kExitRefused;
+        }
+    }
+
     const std::vector<std::int64_t> pts = selectedPoints(o);
+    std::string exactText;
     switch (o.format) {
         case Format::Json:
-            writeJson(out, outcome, pts);
+            if (exact) AppendExactJson(exactText, o.exact, *exact, pts);
+            writeJson(out, outcome, pts, exactText);
             break;
         case Format::Csv:
-            writeCsv(out, pts);
+            writeCsv(out, pts, o.exact.exact && exact ? &*exact : nullptr);
             break;
         case Format::Text:
             writeText(out, outcome, pts, material, sep);
+            if (exact) AppendExactText(exactText, o.exact, *exact, pts, sep);
+            out << exactText;
             break;
     }
     out.flush();
