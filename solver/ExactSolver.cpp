@@ -335,8 +335,17 @@ ExactPoint ExactSolution::evaluate(const Interval& iv, long double z) const {
     return {out[0][0], out[0][1], out[0][2], out[1][0], out[1][1], out[1][2]};
 }
 
+namespace {
+
+// A position this close to a load counts as at the load: the scheme's point of a load at 100 mm
+// stands at 100000 * h with h = 0.001 rounded to the six-byte real, a hair left or right of 100.
+long double nearLoad(long double z) { return 1e-11L * std::max(1.0L, std::fabs(z)); }
+
+}  // namespace
+
 std::size_t ExactSolution::intervalOf(long double z) const {
-    const auto it = std::upper_bound(intervals_.begin(), intervals_.end(), z,
+    const long double snapped = z + nearLoad(z);
+    const auto it = std::upper_bound(intervals_.begin(), intervals_.end(), snapped,
                                      [](long double v, const Interval& iv) { return v < iv.b; });
     if (it == intervals_.end()) return intervals_.size() - 1;
     return static_cast<std::size_t>(it - intervals_.begin());
@@ -351,7 +360,7 @@ std::vector<ExactPoint> ExactSolution::atPoints(long double h, std::int64_t n) c
     const long double limit = Real48::maxValue();
     for (std::int64_t i = 0; i < n; ++i) {
         const long double z = static_cast<long double>(i) * h;
-        while (iv + 1 < intervals_.size() && !(z < intervals_[iv].b)) ++iv;
+        while (iv + 1 < intervals_.size() && !(z + nearLoad(z) < intervals_[iv].b)) ++iv;
         const ExactPoint p = evaluate(intervals_[iv], z);
         for (long double v : {p.Mx, p.TetaX, p.FiX, p.My, p.TetaY, p.FiY}) {
             if (!(std::fabs(v) <= limit)) throw EMathError("Floating point overflow");

@@ -21,9 +21,9 @@ struct ExactPoint {
 /// The exact solution of one shaft. Built by SolveExact; holds no reference to the model.
 class ExactSolution {
 public:
-    /// The results at z (0 <= z <= the shaft's length). At a load's own position the moment is the
-    /// one just right of it, with the load acting (as the scheme counts loads at or left of a
-    /// point).
+    /// The results at z (0 <= z <= the shaft's length). At a load's own position (to within a
+    /// relative 1e-11, the rounding of a scheme point's z = i * step) the moment is the one just
+    /// right of it, with the load acting, as the scheme counts loads at or left of a point.
     ExactPoint at(long double z) const;
 
     /// The results at z = i * h for i = 0 .. n - 1, as the scheme's points stand.

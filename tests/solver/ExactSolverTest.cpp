@@ -155,7 +155,7 @@ TEST_F(ExactSolverTest, CylindersMatchTheClosedForms) {
              supports(0, 150);
              force(kHorizontal, 1234.5L, 37.3L);
          },
-         150, true, pointLoad(0, 150, 37.3L, 1234.5L)},
+         150, true, pointLoad(0, 150, Real48(37.3L), 1234.5L)},  // the stored position
         {"overhang beyond B",
          [] {
              cylinder(241, 40);
