@@ -26,7 +26,13 @@ constexpr long double kModulus = 2.1e5L;
 std::string g3(long double v) { return FormatGeneral(v, 3, '.'); }
 
 // A fraction as a percentage with 3 significant digits, or a dash when there is nothing to err.
-std::string percent(const std::optional<long double>& v) { return v ? g3(*v * 100) : "-"; }
+// Below 1E-6 % what is left is the six-byte rounding of the stored values, which differs in its
+// last bits from one build to another: the page shows only that it is that small.
+std::string percent(const std::optional<long double>& v) {
+    if (!v) return "-";
+    if (*v < 1e-8L) return *v == 0 ? "0" : "< 1E-6";
+    return g3(*v * 100);
+}
 
 // An error bound: the next power of ten at or above it, and no finer than 1E-13, so that the
 // page does not depend on the last bits of a build's rounding.
@@ -132,7 +138,9 @@ int main(int argc, char** argv) {
         "проинтегрирована в замкнутом виде на цилиндрах и квадратурой Гаусса - Лежандра с оценкой\n"
         "точности на конусах и конических отверстиях. E = 2.1E5 Н/мм².\n\n"
         "Погрешность шага (в процентах): наибольшее |шаг - точно| по точкам схемы, деленное на\n"
-        "наибольшее |точно| той же величины; \"-\" - величина тождественно равна нулю.\n";
+        "наибольшее |точно| той же величины; \"-\" - величина тождественно равна нулю; \"< 1E-6\" "
+        "-\n"
+        "остается лишь округление хранимых значений.\n";
     for (const Case& c : cases()) {
         page += "\n## " + c.name + "\n\n";
         page += "| Шаг, мм | Mx | TetaX | FiX | My | TetaY | FiY |\n";

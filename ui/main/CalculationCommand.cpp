@@ -5,6 +5,7 @@
 #include "ui/common/Dialogs.h"
 #include "ui/main/EntryPanels.h"
 #include "ui/main/Main.h"
+#include "ui/main/SummaryWindow.h"
 
 #include <QProgressBar>
 #include <QToolButton>
@@ -51,6 +52,7 @@ void TForm3::ToolButton6Click() {
         StatusBar1->setPanelText(panel, QString::fromStdString(text));
     }
     Panel2->calculated();
+    summaryWindow->calculated();
     repaintViews();
     ProgressBar1->setValue(4);
 }
