@@ -287,8 +287,8 @@ void ExactBuilder::build() {
             k[p] += dk;
         }
     }
-    const ExactPoint a = s.at(s.za_);
-    const ExactPoint b = s.at(s.zb_);
+    const ExactPoint a = s.evaluate(s.intervals_[s.intervalOf(s.za_)], s.za_, false);
+    const ExactPoint b = s.evaluate(s.intervals_[s.intervalOf(s.zb_)], s.zb_, false);
     // With C = D = 0 the deflection is -G.
     const long double ga[2] = {-a.FiX, -a.FiY};
     const long double gb[2] = {-b.FiX, -b.FiY};
@@ -309,6 +309,14 @@ void ExactBuilder::build() {
     }
 }
 
+namespace {
+
+// A position this close to a load counts as at the load: the scheme's point of a load at 100 mm
+// stands at 100000 * h with h = 0.001 rounded to the six-byte real, a hair left or right of 100.
+long double nearLoad(long double z) { return 1e-11L * std::max(1.0L, std::fabs(z)); }
+
+}  // namespace
+
 void ExactSolution::weights(const Interval& iv, long double t, long double w[3]) const {
     if (iv.uniform) {
         w[0] = t * iv.invI;
@@ -319,7 +327,7 @@ void ExactSolution::weights(const Interval& iv, long double t, long double w[3])
     gauss(kShortRule, bores_, iv, t, w);
 }
 
-ExactPoint ExactSolution::evaluate(const Interval& iv, long double z) const {
+ExactPoint ExactSolution::evaluate(const Interval& iv, long double z, bool pinSupports) const {
     const long double t = z - iv.a;
     long double w[3];
     weights(iv, t, w);
@@ -332,16 +340,13 @@ ExactPoint ExactSolution::evaluate(const Interval& iv, long double z) const {
         out[p][1] = c_[p] - kk;
         out[p][2] = d_[p] + c_[p] * z - g;
     }
+    // At a support the deflection is zero by construction; what the sums leave there is rounding.
+    if (pinSupports && (std::fabs(z - za_) <= nearLoad(z) || std::fabs(z - zb_) <= nearLoad(z))) {
+        out[0][2] = 0;
+        out[1][2] = 0;
+    }
     return {out[0][0], out[0][1], out[0][2], out[1][0], out[1][1], out[1][2]};
 }
-
-namespace {
-
-// A position this close to a load counts as at the load: the scheme's point of a load at 100 mm
-// stands at 100000 * h with h = 0.001 rounded to the six-byte real, a hair left or right of 100.
-long double nearLoad(long double z) { return 1e-11L * std::max(1.0L, std::fabs(z)); }
-
-}  // namespace
 
 std::size_t ExactSolution::intervalOf(long double z) const {
     const long double snapped = z + nearLoad(z);
@@ -351,7 +356,9 @@ std::size_t ExactSolution::intervalOf(long double z) const {
     return static_cast<std::size_t>(it - intervals_.begin());
 }
 
-ExactPoint ExactSolution::at(long double z) const { return evaluate(intervals_[intervalOf(z)], z); }
+ExactPoint ExactSolution::at(long double z) const {
+    return evaluate(intervals_[intervalOf(z)], z, true);
+}
 
 std::vector<ExactPoint> ExactSolution::atPoints(long double h, std::int64_t n) const {
     std::vector<ExactPoint> out;
@@ -361,7 +368,7 @@ std::vector<ExactPoint> ExactSolution::atPoints(long double h, std::int64_t n) c
     for (std::int64_t i = 0; i < n; ++i) {
         const long double z = static_cast<long double>(i) * h;
         while (iv + 1 < intervals_.size() && !(z + nearLoad(z) < intervals_[iv].b)) ++iv;
-        const ExactPoint p = evaluate(intervals_[iv], z);
+        const ExactPoint p = evaluate(intervals_[iv], z, true);
         for (long double v : {p.Mx, p.TetaX, p.FiX, p.My, p.TetaY, p.FiY}) {
             if (!(std::fabs(v) <= limit)) throw EMathError("Floating point overflow");
         }

@@ -60,7 +60,9 @@ private:
 
     // The integrals of 1 / I(u), u / I(u) and u^2 / I(u) over u in [0, t] from the interval's a.
     void weights(const Interval& iv, long double t, long double w[3]) const;
-    ExactPoint evaluate(const Interval& iv, long double z) const;
+    // With pinSupports the deflection at a support is its constraint's zero, not the rounding
+    // the sums leave there.
+    ExactPoint evaluate(const Interval& iv, long double z, bool pinSupports) const;
     std::size_t intervalOf(long double z) const;
 
     std::vector<Interval> intervals_;
