@@ -104,13 +104,13 @@ std::string percent(const std::optional<long double>& v, char sep) {
 
 }  // namespace
 
-StiffnessLimits ParseLimits(const std::string& spec) {
+StiffnessLimits ParseLimits(const std::string& limitsText) {
     StiffnessLimits l;
-    if (spec == "default") return l;
+    if (limitsText == "default") return l;
     std::size_t at = 0;
-    while (at <= spec.size()) {
-        const std::size_t end = std::min(spec.find(',', at), spec.size());
-        const std::string item = spec.substr(at, end - at);
+    while (at <= limitsText.size()) {
+        const std::size_t end = std::min(limitsText.find(',', at), limitsText.size());
+        const std::string item = limitsText.substr(at, end - at);
         const std::size_t eq = item.find('=');
         if (eq == std::string::npos) {
             throw ExactUsageError("--limits: '" + item + "': ожидается КЛЮЧ=ЗНАЧЕНИЕ");
@@ -298,7 +298,7 @@ std::string ExactUsage() {
                           {"z", "value", "exact"} (value - по шагу в точке Round(z / шаг),
                           exact - точно в z), и "at_forces": [{"force", "deflection", "slope"}]
                           для каждой силы по порядку списка.
-  --limits SPEC         проверка жесткости (включает --summary): SPEC - default или через
+  --limits ДОПУСКИ         проверка жесткости (включает --summary): ДОПУСКИ - default или через
                         запятую span=ДОЛЯ (наибольший прогиб в пролете, доля пролета, 0.0002),
                         force=ММ (прогиб под силой, 0.03), A=ВИД и B=ВИД (угол в опоре: ball
                         0.005, roller 0.0025, tapered 0.0016, self 0.05 рад или свое значение

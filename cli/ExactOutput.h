@@ -16,7 +16,7 @@ namespace kordel {
 struct ExactRequest {
     bool exact = false;                     // --exact
     bool summary = false;                   // --summary (also set by --limits)
-    std::optional<StiffnessLimits> limits;  // --limits SPEC
+    std::optional<StiffnessLimits> limits;  // --limits ДОПУСКИ
     bool any() const { return exact || summary; }
 };
 
@@ -32,7 +32,7 @@ bool ParseExactOption(const std::string& arg, const Value& value, ExactRequest& 
 
 /// The limits of a --limits value: "default", or a comma-separated list of span=FRACTION,
 /// force=MM, A=KIND, B=KIND with KIND ball, roller, tapered, self or an allowable slope in rad.
-StiffnessLimits ParseLimits(const std::string& spec);
+StiffnessLimits ParseLimits(const std::string& limitsText);
 
 struct ExactResults {
     ExactSolution solution;
