@@ -4,6 +4,7 @@
 #include "cli/CalcCommand.h"
 
 #include "cli/CalcOptions.h"
+#include "cli/ExactOutput.h"
 #include "cli/ResultWriters.h"
 #include "files/MaterialTable.h"
 #include "files/MaterialTableLocation.h"
@@ -19,6 +20,7 @@
 #include <fstream>
 #include <istream>
 #include <iterator>
+#include <optional>
 #include <ostream>
 
 namespace kordel {
@@ -157,27 +159,48 @@ public:
             for (const std::string& text : outcome.refusals) say(err_, file, text);
             return kExitRefused;
         }
-        write(outcome, several_ ? file : nullptr);
+        std::optional<ExactResults> exact;
+        if (o_.exact.any()) {
+            std::vector<std::string> refusals;
+            try {
+                exact = ComputeExact(o_.exact, refusals);
+            } catch (const KordelError& e) {
+                refusals.assign(1, e.what());
+            }
+            if (!exact) {
+                buffer_.flush();
+                for (const std::string& text : refusals) say(err_, file, text);
+                return kExitRefused;
+            }
+        }
+        write(outcome, exact ? &*exact : nullptr, several_ ? file : nullptr);
         return kExitSolved;
     }
 
     void finish() { buffer_.flush(); }
 
 private:
-    void write(const CalcOutcome& outcome, const std::string* file) {
+    // The results of one shaft, with the exact solution and the summary after them when asked.
+    void write(const CalcOutcome& outcome, const ExactResults* exact, const std::string* file) {
         const PointList points = selectedPoints(o_);
+        std::string extra;
         switch (o_.format) {
             case OutputFormat::Json:
-                WriteJsonResult(buffer_, outcome, points, file);
+                if (exact) AppendExactJson(extra, o_.exact, *exact, points);
+                WriteJsonResult(buffer_, outcome, points, file, extra);
                 break;
             case OutputFormat::Csv:
-                if (!csvHeader_) WriteCsvHeader(buffer_, file != nullptr);
+                if (!csvHeader_) WriteCsvHeader(buffer_, file != nullptr, exact && o_.exact.exact);
                 csvHeader_ = true;
-                WriteCsvRows(buffer_, points, file);
+                WriteCsvRows(buffer_, points, file, o_.exact.exact ? exact : nullptr);
                 break;
             case OutputFormat::Text:
                 if (texts_++ > 0) buffer_ << "\n";
                 WriteTextResult(buffer_, outcome, points, material_, sep_, file);
+                if (exact) {
+                    AppendExactText(extra, o_.exact, *exact, points, sep_);
+                    buffer_ << extra;
+                }
                 break;
         }
     }

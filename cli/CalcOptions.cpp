@@ -150,6 +150,13 @@ CalcOptions ParseCalcOptions(const std::vector<std::string>& args) {
             }
             o.convert = {args[i + 1], args[i + 2]};
             i += 2;
+        } else if (arg == "--exact" || arg == "--summary" || arg == "--limits") {
+            try {
+                ParseExactOption(arg, value, o.exact);
+            } catch (const ExactUsageError& e) {
+                throw UsageError{e.what()};
+            }
+            anyCalcOption = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             throw UsageError{"неизвестный параметр " + shown(arg)};
         } else {
@@ -234,6 +241,8 @@ std::string CalcUsage() {
   --help                эта справка
   --version             версия программы
 
+)" + ExactUsage() +
+           R"(
 Несколько файлов:
   Каждый файл рассчитывается отдельно с одними параметрами; ошибка в одном файле не мешает
   остальным. json выводит по объекту на строку (JSON Lines) с ключом "file" первым, csv -

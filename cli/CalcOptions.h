@@ -2,6 +2,8 @@
 // and the texts of --help and --version.
 #pragma once
 
+#include "cli/ExactOutput.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +29,7 @@ struct CalcOptions {
     std::optional<int> writeSample;
     std::string writePath;
     std::optional<std::pair<std::string, std::string>> convert;  // --convert IN OUT
+    ExactRequest exact;                                          // --exact, --summary, --limits
     bool help = false;
     bool version = false;
 };

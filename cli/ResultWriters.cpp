@@ -119,7 +119,7 @@ void padLeft(OutputBuffer& out, const std::string& s, std::size_t w) {
 }  // namespace
 
 void WriteJsonResult(OutputBuffer& out, const CalcOutcome& outcome, const PointList& points,
-                     const std::string* file) {
+                     const std::string* file, std::string_view members) {
     const long double h = Shem->step;
     out << '{';
     if (file) {
@@ -165,18 +165,35 @@ void WriteJsonResult(OutputBuffer& out, const CalcOutcome& outcome, const PointL
         columns.number(out, 6, p.Inertia.exactDouble());
         out << '}';
     }
-    out << "]}\n";
+    out << ']';
+    if (file) {
+        // A line of JSON Lines: the members' line breaks (whitespace between tokens) left out.
+        for (const char c : members) {
+            if (c != '\n') out << c;
+        }
+    } else {
+        out << members;
+    }
+    out << "}\n";
 }
 
-void WriteCsvHeader(OutputBuffer& out, bool withFile) {
+void WriteCsvHeader(OutputBuffer& out, bool withFile, bool withExact) {
     if (withFile) out << "file,";
-    out << "i,z,Mx,TetaX,FiX,My,TetaY,FiY,Inertia\n";
+    out << "i,z,Mx,TetaX,FiX,My,TetaY,FiY,Inertia";
+    if (withExact) {
+        std::string cells;
+        AppendExactCsvHeader(cells);
+        out << cells;
+    }
+    out << '\n';
 }
 
-void WriteCsvRows(OutputBuffer& out, const PointList& points, const std::string* file) {
+void WriteCsvRows(OutputBuffer& out, const PointList& points, const std::string* file,
+                  const ExactResults* exactResults) {
     const long double h = Shem->step;
     const std::string name = file ? csvField(*file) + "," : std::string();
     Columns columns;
+    std::string cells;
     for (const std::int64_t i : points) {
         const TshemPoint& p = (*Shem)[static_cast<std::size_t>(i)];
         out << name;
@@ -188,6 +205,11 @@ void WriteCsvRows(OutputBuffer& out, const PointList& points, const std::string*
         for (std::size_t k = 0; k < std::size(values); ++k) {
             out << ',';
             columns.number(out, k, values[k]);
+        }
+        if (exactResults) {
+            cells.clear();
+            AppendExactCsvCells(cells, *exactResults, i);
+            out << cells;
         }
         out << '\n';
     }

@@ -7,6 +7,7 @@
 #include "ui/common/Dialogs.h"
 #include "ui/common/WindowFont.h"
 #include "ui/main/Main.h"
+#include "ui/main/SummaryWindow.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -66,10 +67,15 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent, Qt::Window) {
     CheckBox1 = checkBox("CheckBox1", QStringLiteral("Геометрическую схему"), GroupBox1);
     CheckBox2 = checkBox("CheckBox2", QStringLiteral("геометрические элементы"), GroupBox1);
     CheckBox3 = checkBox("CheckBox3", QStringLiteral("Нагрузки"), GroupBox1);
+    CheckBox4 = checkBox("CheckBox4", QStringLiteral("Сводку результатов"), GroupBox1);
+    CheckBox4->setChecked(false);
     auto* boxes = new QVBoxLayout(GroupBox1);
     boxes->addWidget(CheckBox1);
     boxes->addWidget(CheckBox2);
     boxes->addWidget(CheckBox3);
+    boxes->addWidget(CheckBox4);
+    // The fourth box below the written three: the window grows by its height.
+    resize(227, 382 + CheckBox4->sizeHint().height() + boxes->spacing());
 
     Button1 = button("Button1", QStringLiteral("Просмотр"), this);
     Button2 = button("Button2", QStringLiteral("Закрыть"), this);
@@ -107,6 +113,8 @@ PrintSelection TForm9::Selection() const {
     s.schemePictures = CheckBox1->isChecked();
     s.segments = CheckBox2->isChecked();
     s.loads = CheckBox3->isChecked();
+    s.summary = CheckBox4->isChecked();
+    if (Form3 && Form3->summaryWindow) s.limits = Form3->summaryWindow->limits();
     for (QTextBlock b = Memo1->document()->begin(); b.isValid(); b = b.next()) s.points << b.text();
     return s;
 }

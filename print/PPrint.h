@@ -28,10 +28,11 @@ public:
     TForm9(const TForm9&) = delete;
     TForm9& operator=(const TForm9&) = delete;
 
-    QGroupBox* GroupBox1;   // "Печатать:"
-    QCheckBox* CheckBox1;   // "Геометрическую схему": the two pictures
-    QCheckBox* CheckBox2;   // "геометрические элементы": the segments
-    QCheckBox* CheckBox3;   // "Нагрузки": forces, moments and reactions
+    QGroupBox* GroupBox1;  // "Печатать:"
+    QCheckBox* CheckBox1;  // "Геометрическую схему": the two pictures
+    QCheckBox* CheckBox2;  // "геометрические элементы": the segments
+    QCheckBox* CheckBox3;  // "Нагрузки": forces, moments and reactions
+    QCheckBox* CheckBox4;  // "Сводку результатов": the second page, unchecked at start
     QPushButton* Button1;   // "Просмотр"
     QPushButton* Button2;   // "Закрыть"
     QLabel* Label1;         // "Список точек (не более 11), мм"

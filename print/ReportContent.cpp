@@ -2,6 +2,7 @@
 #include "print/ReportContent.h"
 
 #include "model/Objects.h"
+#include "print/SummaryPage.h"
 
 #include <string>
 
@@ -111,6 +112,7 @@ ReportContent BuildReportContent(const PrintSelection& selection, char sep, View
     content.QRRichText1 = SegmentLines(selection, sep);
     content.QRRichText2 = LoadLines(selection, sep);
     content.QRRichText3 = ResultLines(selection, sep);
+    if (selection.summary) content.summaryPage = SummaryPageLines(selection.limits, sep);
     if (Cilinders && selection.schemePictures && capture) {
         capture->prepare();
         content.QRImage1 = capture->capture(/*vertical=*/true, kPictureSize);

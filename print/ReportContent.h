@@ -2,6 +2,8 @@
 // the plain function that builds it from the model, the print selection and the plane views.
 #pragma once
 
+#include "solver/Summary.h"
+
 #include <QImage>
 #include <QSize>
 #include <QStringList>
@@ -14,8 +16,10 @@ namespace kordel {
 struct PrintSelection {
     bool schemePictures = true;  // CheckBox1 "Геометрическую схему": the two pictures
     bool segments = true;  // CheckBox2 "геометрические элементы": the left column
-    bool loads = true;   // CheckBox3 "Нагрузки": the middle column
-    QStringList points;  // the lines of Memo1, exactly as typed
+    bool loads = true;       // CheckBox3 "Нагрузки": the middle column
+    QStringList points;      // the lines of Memo1, exactly as typed
+    bool summary = false;    // CheckBox4 "Сводку результатов": the second page
+    StiffnessLimits limits;  // the allowable values of the summary window
 };
 
 /// The contents of the report's elements, named after them. A null picture prints nothing inside
@@ -26,6 +30,7 @@ struct ReportContent {
     QStringList QRRichText1;  // the segments
     QStringList QRRichText2;  // the loads and reactions
     QStringList QRRichText3;  // the results at the listed positions
+    QStringList summaryPage;  // the second page; none when empty
 };
 
 /// The picture area of 190.9 × 88.2 mm as the views lay it out: in screen pixels (96 per inch),

@@ -232,6 +232,10 @@ void PaintReportPage(QPainter& painter, const QPageLayout& layout, const ReportC
     paintColumn(painter, map, reportPage::QRRichText1, content.QRRichText1);
     paintColumn(painter, map, reportPage::QRRichText2, content.QRRichText2);
     paintColumn(painter, map, reportPage::QRRichText3, content.QRRichText3);
+    if (content.summaryPage.isEmpty()) return;
+    auto* paged = dynamic_cast<QPagedPaintDevice*>(painter.device());
+    if (!paged || !paged->newPage()) return;
+    paintColumn(painter, map, reportPage::kSummaryColumn, content.summaryPage);
 }
 
 bool PaintReportPage(QPagedPaintDevice& device, const ReportContent& content) {

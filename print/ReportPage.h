@@ -33,6 +33,8 @@ inline constexpr RectMm QRLabel2{10.6, 98.8, 0, 4.9};
 inline constexpr RectMm QRRichText1{10.6, 187.9, 46.3, 99.0};
 inline constexpr RectMm QRRichText2{67.1, 187.9, 48.4, 99.0};
 inline constexpr RectMm QRRichText3{121.0, 187.9, 80.7, 99.0};
+/// The second page's one text column, inside the margins.
+inline constexpr RectMm kSummaryColumn{10.6, 10.6, 190.9, 276.8};
 
 inline constexpr double kMarginMm = 10.0;  // on all four sides
 /// The frame of QRImage1: 4 screen pixels (96 per inch), drawn inside the picture's area.

@@ -190,21 +190,8 @@ std::vector<std::pair<int, std::string>> ReactionTexts(const treact& react, bool
             {3, FormatReactionDirection(rbx, rby, decimalSeparator)}};
 }
 
-void CheckSolvable(bool hasGeometry, std::vector<std::string>& refusals) {
-    Checks(refusals).run(hasGeometry);
-}
-
-namespace {
-
-CalcOutcome calculate(bool resultants, char decimalSeparator,
-                      const std::function<void(int)>& progress) {
-    const auto stage = [&progress](int n) {
-        if (progress) progress(n);
-    };
-    CalcOutcome outcome;
-    Shem.reset();
-    React.reset();
-
+std::vector<std::string> PrepareCalculation(const std::function<void()>& measured) {
+    std::vector<std::string> refusals;
     bool noGeometry = false;
     bool noSupports = false;
     bool noLoads = false;
@@ -229,14 +216,29 @@ CalcOutcome calculate(bool resultants, char decimalSeparator,
     } else {
         noGeometry = true;
     }
-    stage(1);
+    if (measured) measured();
     if (!Forces && !Mi) noLoads = true;
 
-    std::vector<std::string>& refusals = outcome.refusals;
     if (noGeometry) refusals.emplace_back("У вала нет геометрии");
     if (noSupports) refusals.emplace_back("У вала нет опор");
     if (noLoads) refusals.emplace_back("Вал не нагружен");
-    CheckSolvable(hasGeometry, refusals);
+    Checks(refusals).run(hasGeometry);
+    return refusals;
+}
+
+namespace {
+
+CalcOutcome runCalculation(bool resultants, char decimalSeparator,
+                           const std::function<void(int)>& progress) {
+    const auto stage = [&progress](int n) {
+        if (progress) progress(n);
+    };
+    CalcOutcome outcome;
+    Shem.reset();
+    React.reset();
+
+    outcome.refusals = PrepareCalculation([&stage] { stage(1); });
+    std::vector<std::string>& refusals = outcome.refusals;
     if (!refusals.empty()) return outcome;
 
     auto react = std::make_unique<treact>();
@@ -269,7 +271,7 @@ CalcOutcome Calculate(bool resultants, char decimalSeparator,
                       const std::function<void(int)>& progress) {
     ElementBlame::clear();
     try {
-        return calculate(resultants, decimalSeparator, progress);
+        return runCalculation(resultants, decimalSeparator, progress);
     } catch (const EMathError& e) {
         // Named by the element being worked on when it failed, where one was.
         std::string text = ElementBlame::blamed(e.what());

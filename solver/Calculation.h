@@ -31,11 +31,13 @@ std::vector<std::pair<int, std::string>> ReactionTexts(const treact& react, bool
 /// The largest scheme the calculation builds (a step finer than this allows is refused).
 inline constexpr std::int64_t kMaxPoints = 10'000'000;
 
-/// The checks of what cannot be solved, as Calculate runs them after its three refusals: appends
-/// one text per failing check (see Calculate). Reads the model variables; needs MeasureShaft, and
-/// ComputeSupports when two supports exist, to have run. Only a section emptied by overlapping
-/// bores is left for the integration to refuse, as it needs the scheme.
-void CheckSolvable(bool hasGeometry, std::vector<std::string>& refusals);
+/// The calculation's preparation and checks without its results: measures the shaft, finds the
+/// supports and the load sums (the working values of this calculation), and returns the refusals
+/// in the order Calculate gives them (none when the shaft can be solved). Shem and React are left
+/// as they are. Whatever solves the shaft beside the calculation refuses through this. `measured`,
+/// when given, is called once the shaft is measured and the sums formed, before the checks (the
+/// calculation's first stage: the checks of a fine scheme take a while).
+std::vector<std::string> PrepareCalculation(const std::function<void()>& measured = {});
 
 /// Runs the whole calculation on the model variables (lists, Shag, ModulUpr). Discards the old
 /// results first; calls progress(1), progress(2) and progress(3) at the stages (the caller repaints

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
@@ -109,7 +110,15 @@ private slots:
         // Shown, so that the layout's minimum size has had its say: the controls fit 227 pixels.
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        QCOMPARE(form_->size(), QSize(227, 382));
+        // The written 227 x 382, grown by the height of the fourth check box below the three.
+        auto* fourth = child<QCheckBox>(form_->GroupBox1, "CheckBox4");
+        QVERIFY(fourth);
+        QCOMPARE(form_->size(), QSize(227, 382 + fourth->sizeHint().height() +
+                                               form_->GroupBox1->layout()->spacing()));
+        QCOMPARE(fourth->text(), QString("Сводку результатов"));
+        QVERIFY(!fourth->isChecked());  // the written one-page report is the default
+        QVERIFY(fourth->y() > form_->CheckBox3->y());
+        QVERIFY(!form_->Selection().summary);
         QCOMPARE(form_->font().pointSize(), 8);
         QVERIFY(form_->minimumSize() != form_->maximumSize());  // sizeable
         QCOMPARE(child<QGroupBox>(form_.get(), "GroupBox1")->title(), QString("Печатать:"));

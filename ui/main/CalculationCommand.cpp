@@ -12,6 +12,7 @@
 #include "ui/main/EntryPanels.h"
 #include "ui/main/Main.h"
 #include "ui/main/RecentFiles.h"
+#include "ui/main/SummaryWindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -152,6 +153,7 @@ void TForm3::finishCalculation() {
             StatusBar1->setPanelText(panel, QString::fromStdString(text));
         }
         Panel2->calculated();
+        summaryWindow->calculated();
         repaintViews();
         ProgressBar1->setValue(4);
     }

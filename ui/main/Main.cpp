@@ -9,6 +9,7 @@
 #include "ui/common/WindowFont.h"
 #include "ui/main/EntryPanels.h"
 #include "ui/main/StepItems.h"
+#include "ui/main/SummaryWindow.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -207,6 +208,9 @@ void TForm3::buildMenu() {
     QMenu* calc = MainMenu1->addMenu(QStringLiteral("Расчет"));
     calc->setObjectName(QStringLiteral("CalcMenu"));
     N11 = item(calc, "N11", QStringLiteral("Провести расчет"));
+    summaryItem = item(calc, "SummaryItem", QStringLiteral("Сводка результатов"));
+    summaryItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    summaryWindow = new SummaryWindow(this);
 
     QMenu* panels = MainMenu1->addMenu(QStringLiteral("Панели"));
     panels->setObjectName(QStringLiteral("PanelsMenu"));
@@ -333,6 +337,7 @@ void TForm3::wire() {
     on(N310, &QAction::triggered, &TForm3::N310Click);
     on(N8, &QAction::triggered, &TForm3::N8Click);
     on(N11, &QAction::triggered, &TForm3::ToolButton6Click);
+    on(summaryItem, &QAction::triggered, &TForm3::summaryItemClick);
     on(N13, &QAction::triggered, &TForm3::ToolButton1Click);
     on(N39, &QAction::triggered, &TForm3::ToolButton10Click);
     on(N14, &QAction::triggered, &TForm3::ToolButton2Click);

@@ -33,6 +33,7 @@ class CalculationRunner;
 class RecentFiles;
 class ShaftHistory;
 class EntryPanels;
+class SummaryWindow;
 
 class TForm3 : public QMainWindow {
     Q_OBJECT
@@ -71,7 +72,8 @@ public:
     QAction* N310;  // "Загрузить демовал 3"
     QAction* N8;    // "Выход"
     // "Расчет"
-    QAction* N11;  // "Провести расчет"
+    QAction* N11;          // "Провести расчет"
+    QAction* summaryItem;  // "Сводка результатов", Ctrl+R: opens summaryWindow
     // "Панели"
     QAction* N13;  // "Цилиндр/конус"
     QAction* N39;  // "Отверстие"
@@ -153,6 +155,10 @@ public:
     void ToolButton16Click();  // delete all
     void N50Click();
     void N19Click();
+    void summaryItemClick();  // shows "Сводка результатов"
+
+    /// The results summary window, non-modal, following every calculation.
+    SummaryWindow* summaryWindow = nullptr;
 
     // ---- Materials.
     void FillMaterials();

@@ -2,6 +2,7 @@
 // captions, plane visibility and the legend, forwarded to the parts that own them.
 #include "ui/main/EntryPanels.h"
 #include "ui/main/Main.h"
+#include "ui/main/SummaryWindow.h"
 #include "ui/views/PlaneViews.h"
 
 #include <QComboBox>
@@ -22,7 +23,16 @@ void TForm3::joinViews() {
     };
 }
 
-void TForm3::repaintViews() { Panel2->repaintViews(); }
+void TForm3::repaintViews() {
+    Panel2->repaintViews();
+    if (summaryWindow) summaryWindow->follow();  // results discarded: say so there too
+}
+
+void TForm3::summaryItemClick() {
+    summaryWindow->show();
+    summaryWindow->raise();
+    summaryWindow->activateWindow();
+}
 
 void TForm3::resetScale() { Panel2->resetScale(); }
 

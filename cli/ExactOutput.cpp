@@ -1,0 +1,312 @@
+// The exact solution, the summary and the stiffness check in kordeld-calc's three formats.
+#include "cli/ExactOutput.h"
+
+#include "model/Numbers.h"
+#include "model/Objects.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace kordel {
+
+namespace {
+
+// A number as JSON and CSV write it: the shortest text that reads back as the same double.
+void appendNumber(std::string& out, long double v) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v));
+    out.append(buf, r.ptr);
+}
+
+void appendOptional(std::string& out, const std::optional<long double>& v) {
+    if (v) {
+        appendNumber(out, *v);
+    } else {
+        out += "null";
+    }
+}
+
+void appendEntry(std::string& out, const SummaryEntry& e) {
+    out += "{\"z\":";
+    appendNumber(out, e.z);
+    out += ",\"value\":";
+    appendNumber(out, e.value);
+    out += ",\"exact\":";
+    appendNumber(out, e.exact);
+    out += '}';
+}
+
+void appendPlane(std::string& out, const PlaneSummary& p, bool withMoment) {
+    out += "{\"max_deflection\":";
+    appendEntry(out, p.maxDeflection);
+    if (withMoment) {
+        out += ",\"max_moment\":";
+        appendEntry(out, p.maxMoment);
+    }
+    out += ",\"slope_A\":";
+    appendEntry(out, p.slopeA);
+    out += ",\"slope_B\":";
+    appendEntry(out, p.slopeB);
+    out += ",\"at_forces\":[";
+    for (std::size_t k = 0; k < p.atForces.size(); ++k) {
+        const ForceEntry& f = p.atForces[k];
+        out += k ? "," : "";
+        out += "{\"force\":" + std::to_string(f.force) + ",\"deflection\":";
+        appendEntry(out, f.deflection);
+        out += ",\"slope\":";
+        appendEntry(out, f.slope);
+        out += '}';
+    }
+    out += "]}";
+}
+
+void appendStepError(std::string& out, const StepError& x, const StepError& y) {
+    const std::pair<const char*, const std::optional<long double>*> items[] = {
+        {"Mx", &x.M}, {"TetaX", &x.Teta}, {"FiX", &x.Fi},
+        {"My", &y.M}, {"TetaY", &y.Teta}, {"FiY", &y.Fi}};
+    out += '{';
+    bool first = true;
+    for (const auto& [key, v] : items) {
+        out += first ? "\"" : ",\"";
+        first = false;
+        out += key;
+        out += "\":";
+        appendOptional(out, *v);
+    }
+    out += '}';
+}
+
+BearingKind bearingOf(const std::string& v, long double& freeSlope) {
+    if (v == "ball") return BearingKind::DeepGrooveBall;
+    if (v == "roller") return BearingKind::CylindricalRoller;
+    if (v == "tapered") return BearingKind::TaperedRoller;
+    if (v == "self") return BearingKind::SelfAligning;
+    long double x = 0;
+    if (!TryStrToFloat(v, '.', x) || !(x > 0)) {
+        throw ExactUsageError("--limits: опора '" + v +
+                              "': ожидается ball, roller, tapered, self или угол в рад");
+    }
+    freeSlope = x;
+    return BearingKind::Free;
+}
+
+long double positive(const std::string& key, const std::string& v) {
+    long double x = 0;
+    if (!TryStrToFloat(v, '.', x) || !(x > 0)) {
+        throw ExactUsageError("--limits: " + key + "='" + v + "' не положительное число");
+    }
+    return x;
+}
+
+std::string percent(const std::optional<long double>& v, char sep) {
+    return v ? FormatGeneral(*v * 100, 3, sep) + " %" : std::string("нет");
+}
+
+}  // namespace
+
+StiffnessLimits ParseLimits(const std::string& limitsText) {
+    StiffnessLimits l;
+    if (limitsText == "default") return l;
+    std::size_t at = 0;
+    while (at <= limitsText.size()) {
+        const std::size_t end = std::min(limitsText.find(',', at), limitsText.size());
+        const std::string item = limitsText.substr(at, end - at);
+        const std::size_t eq = item.find('=');
+        if (eq == std::string::npos) {
+            throw ExactUsageError("--limits: '" + item + "': ожидается КЛЮЧ=ЗНАЧЕНИЕ");
+        }
+        const std::string key = item.substr(0, eq), v = item.substr(eq + 1);
+        if (key == "span") {
+            l.spanFraction = positive(key, v);
+        } else if (key == "force") {
+            l.underForce = positive(key, v);
+        } else if (key == "A") {
+            l.bearingA = bearingOf(v, l.freeSlopeA);
+        } else if (key == "B") {
+            l.bearingB = bearingOf(v, l.freeSlopeB);
+        } else {
+            throw ExactUsageError("--limits: неизвестный ключ '" + key + "'");
+        }
+        at = end + 1;
+    }
+    return l;
+}
+
+std::optional<ExactResults> ComputeExact(const ExactRequest& request,
+                                         std::vector<std::string>& refusals) {
+    ExactOutcome outcome = SolveExact();
+    if (!outcome.solution) {
+        refusals = std::move(outcome.refusals);
+        return std::nullopt;
+    }
+    ExactResults r{std::move(*outcome.solution), {}, {}, {}};
+    r.atPoints = r.solution.atPoints(Shem->step, Shem->Count());
+    r.summary = Summarize(*Shem, r.solution, r.atPoints);
+    if (request.limits) {
+        r.checks = CheckStiffness(r.summary, *request.limits, r.solution.za(), r.solution.zb());
+    }
+    return r;
+}
+
+void AppendExactJson(std::string& out, const ExactRequest& request, const ExactResults& r,
+                     const std::vector<std::int64_t>& pts) {
+    if (request.exact) {
+        out += ",\"exact\":{\"points\":[";
+        const long double h = Shem->step;
+        for (std::size_t k = 0; k < pts.size(); ++k) {
+            const std::int64_t i = pts[k];
+            const ExactPoint& p = r.atPoints[static_cast<std::size_t>(i)];
+            out += k ? ",\n{\"i\":" : "\n{\"i\":";
+            out += std::to_string(i);
+            const std::pair<const char*, long double> cells[] = {
+                {"z", static_cast<long double>(i) * h},
+                {"Mx", p.Mx},
+                {"TetaX", p.TetaX},
+                {"FiX", p.FiX},
+                {"My", p.My},
+                {"TetaY", p.TetaY},
+                {"FiY", p.FiY}};
+            for (const auto& [key, v] : cells) {
+                out += ",\"";
+                out += key;
+                out += "\":";
+                appendNumber(out, v);
+            }
+            out += '}';
+        }
+        out += "],\"step_error\":";
+        appendStepError(out, r.summary.errorX, r.summary.errorY);
+        out += '}';
+    }
+    if (request.summary) {
+        out += ",\"summary\":{\"X\":";
+        appendPlane(out, r.summary.x, true);
+        out += ",\"Y\":";
+        appendPlane(out, r.summary.y, true);
+        out += ",\"total\":";
+        appendPlane(out, r.summary.total, false);
+        if (request.limits) {
+            out += ",\"checks\":[";
+            for (std::size_t k = 0; k < r.checks.size(); ++k) {
+                const StiffnessCheck& c = r.checks[k];
+                out += k ? ",\n{\"name\":\"" : "\n{\"name\":\"";
+                out += c.name + "\",\"unit\":\"" + c.unit + "\",\"z\":";
+                appendNumber(out, c.z);
+                out += ",\"exact\":";
+                appendNumber(out, c.exact);
+                out += ",\"stepwise\":";
+                appendNumber(out, c.stepwise);
+                out += ",\"allowable\":";
+                appendNumber(out, c.allowable);
+                out += ",\"margin\":";
+                appendOptional(out, c.margin);
+                out += ",\"verdict\":\"";
+                out += c.verdict();
+                out += "\"}";
+            }
+            out += ']';
+        }
+        out += '}';
+    }
+}
+
+void AppendExactCsvHeader(std::string& out) {
+    out += ",exact_Mx,exact_TetaX,exact_FiX,exact_My,exact_TetaY,exact_FiY";
+}
+
+void AppendExactCsvCells(std::string& out, const ExactResults& r, std::int64_t i) {
+    const ExactPoint& p = r.atPoints[static_cast<std::size_t>(i)];
+    for (long double v : {p.Mx, p.TetaX, p.FiX, p.My, p.TetaY, p.FiY}) {
+        out += ',';
+        appendNumber(out, v);
+    }
+}
+
+void AppendExactText(std::string& out, const ExactRequest& request, const ExactResults& r,
+                     const std::vector<std::int64_t>& pts, char sep) {
+    const auto g = [sep](long double v) { return FormatGeneral(v, 6, sep); };
+    if (request.exact) {
+        out += "\nПогрешность шага: X: Mx " + percent(r.summary.errorX.M, sep) + ", TetaX " +
+               percent(r.summary.errorX.Teta, sep) + ", FiX " + percent(r.summary.errorX.Fi, sep) +
+               "; Y: My " + percent(r.summary.errorY.M, sep) + ", TetaY " +
+               percent(r.summary.errorY.Teta, sep) + ", FiY " + percent(r.summary.errorY.Fi, sep) +
+               "\n";
+        if (!pts.empty()) {
+            out +=
+                "\nТочное решение:\n      z, мм    Mx, Н·мм  TetaX, рад    FiX, мкм    My, Н·мм"
+                "  TetaY, рад    FiY, мкм\n";
+            const long double h = Shem->step;
+            for (const std::int64_t i : pts) {
+                const ExactPoint& p = r.atPoints[static_cast<std::size_t>(i)];
+                std::string line;
+                for (long double v : {static_cast<long double>(i) * h, p.Mx, p.TetaX,
+                                      p.FiX * 1000.0L, p.My, p.TetaY, p.FiY * 1000.0L}) {
+                    std::string cell = g(v);
+                    line += std::string(cell.size() < 12 ? 12 - cell.size() : 0, ' ') + cell;
+                }
+                out += line + "\n";
+            }
+        }
+    }
+    if (!request.summary) return;
+    const auto entry = [&](const char* name, const SummaryEntry& e, long double scale,
+                           const char* unit) {
+        out += std::string("  ") + name + ": " + g(e.exact * scale) + " " + unit +
+               " (шаг: " + g(e.value * scale) + ") при z = " + g(e.z) + " мм\n";
+    };
+    const std::pair<const char*, const PlaneSummary*> planes[] = {
+        {"Вертикальная плоскость (X)", &r.summary.x},
+        {"Горизонтальная плоскость (Y)", &r.summary.y},
+        {"Результирующие", &r.summary.total}};
+    out += "\nСводка результатов (точно, в скобках - по шагу):\n";
+    for (const auto& [title, p] : planes) {
+        out += std::string(title) + ":\n";
+        entry("наибольший прогиб", p->maxDeflection, 1000, "мкм");
+        if (p != &r.summary.total) entry("наибольший момент", p->maxMoment, 1, "Н·мм");
+        entry("угол в опоре A", p->slopeA, 1, "рад");
+        entry("угол в опоре B", p->slopeB, 1, "рад");
+        for (const ForceEntry& f : p->atForces) {
+            const std::string n = std::to_string(f.force);
+            entry(("прогиб под силой " + n).c_str(), f.deflection, 1000, "мкм");
+            entry(("угол под силой " + n).c_str(), f.slope, 1, "рад");
+        }
+    }
+    if (!request.limits) return;
+    out += "\nПроверка жесткости:\n";
+    for (const StiffnessCheck& c : r.checks) {
+        out += "  " + c.name + ": " + g(c.exact) + " " + c.unit + " (шаг: " + g(c.stepwise) +
+               "), допускается " + g(c.allowable) + " " + c.unit + ", запас " +
+               (c.margin ? FormatGeneral(*c.margin, 3, sep) : std::string("-")) + ", " +
+               c.verdict() + "\n";
+    }
+}
+
+std::string ExactUsage() {
+    return R"(Точное решение и сводка:
+  --exact               точное решение того же вала (нагрузки на своих местах, момент точный
+                        между нагрузками, кривизна M/(E·I) проинтегрирована точно) в тех же
+                        точках, что и результаты, и погрешность шага:
+                        json - "exact": {"points": [{"i", "z", "Mx", "TetaX", "FiX", "My", "TetaY",
+                          "FiY"}], "step_error": {"Mx", "TetaX", "FiX", "My", "TetaY", "FiY"}};
+                          step_error - наибольшее |шаг - точно| по точкам схемы, деленное на
+                          наибольшее |точно| (null, если точное значение везде ноль);
+                        csv - столбцы exact_Mx, exact_TetaX, exact_FiX, exact_My, exact_TetaY,
+                          exact_FiY; text - таблица точного решения и "Погрешность шага".
+  --summary             сводка результатов: json - "summary": {"X": {...}, "Y": {...},
+                          "total": {...}} (total - векторная сумма плоскостей), в каждой
+                          "max_deflection", "max_moment" (кроме total), "slope_A", "slope_B" -
+                          {"z", "value", "exact"} (value - по шагу в точке Round(z / шаг),
+                          exact - точно в z), и "at_forces": [{"force", "deflection", "slope"}]
+                          для каждой силы по порядку списка.
+  --limits ДОПУСКИ      проверка жесткости (включает --summary): ДОПУСКИ - default или через
+                        запятую span=ДОЛЯ (наибольший прогиб в пролете, доля пролета, 0.0002),
+                        force=ММ (прогиб под силой, 0.03), A=ВИД и B=ВИД (угол в опоре: ball
+                        0.005, roller 0.0025, tapered 0.0016, self 0.05 рад или свое значение
+                        в рад; по умолчанию ball). json - "summary": {..., "checks": [{"name",
+                        "unit", "z", "exact", "stepwise", "allowable", "margin", "verdict"}]},
+                        margin = allowable / |exact|, verdict - "в норме" или "превышено".
+                        Единицы: мм, рад, Н·мм.
+)";
+}
+
+}  // namespace kordel

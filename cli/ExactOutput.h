@@ -1,0 +1,80 @@
+// kordeld-calc's exact solution, results summary and stiffness check: the options that ask for
+// them and their output in the three formats, each written by appending to a text buffer.
+#pragma once
+
+#include "solver/ExactSolver.h"
+#include "solver/Summary.h"
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace kordel {
+
+struct ExactRequest {
+    bool exact = false;                     // --exact
+    bool summary = false;                   // --summary (also set by --limits)
+    std::optional<StiffnessLimits> limits;  // --limits ДОПУСКИ
+    bool any() const { return exact || summary; }
+};
+
+/// Wrong usage of one of these options; the text names what is wrong.
+struct ExactUsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Takes `arg` (with `value` fetching its value, when it needs one) into `request`; false when
+/// `arg` is none of --exact, --summary, --limits. Throws ExactUsageError.
+template <class Value>
+bool ParseExactOption(const std::string& arg, const Value& value, ExactRequest& request);
+
+/// The limits of a --limits value: "default", or a comma-separated list of span=FRACTION,
+/// force=MM, A=KIND, B=KIND with KIND ball, roller, tapered, self or an allowable slope in rad.
+StiffnessLimits ParseLimits(const std::string& limitsText);
+
+struct ExactResults {
+    ExactSolution solution;
+    std::vector<ExactPoint> atPoints;  // at every scheme point
+    ResultsSummary summary;
+    std::vector<StiffnessCheck> checks;  // with --limits only
+};
+
+/// Solves the calculated shaft (Shem present) exactly and summarises it. Throws KordelError (an
+/// overflow); returns the refusal texts in `refusals` when the exact solution does not exist.
+std::optional<ExactResults> ComputeExact(const ExactRequest& request,
+                                         std::vector<std::string>& refusals);
+
+/// JSON members to put inside the top-level object after "points", each preceded by a comma:
+/// "exact" (the exact solution at the points `pts` and "step_error") and "summary".
+void AppendExactJson(std::string& out, const ExactRequest& request, const ExactResults& r,
+                     const std::vector<std::int64_t>& pts);
+
+/// CSV: the extra header cells ",exact_Mx,...,exact_FiY" and the cells of point i.
+void AppendExactCsvHeader(std::string& out);
+void AppendExactCsvCells(std::string& out, const ExactResults& r, std::int64_t i);
+
+/// Text: the exact solution at the points and the step's error, the summary, the checks.
+void AppendExactText(std::string& out, const ExactRequest& request, const ExactResults& r,
+                     const std::vector<std::int64_t>& pts, char sep);
+
+/// The lines of --help for these options.
+std::string ExactUsage();
+
+template <class Value>
+bool ParseExactOption(const std::string& arg, const Value& value, ExactRequest& request) {
+    if (arg == "--exact") {
+        request.exact = true;
+    } else if (arg == "--summary") {
+        request.summary = true;
+    } else if (arg == "--limits") {
+        request.limits = ParseLimits(value());
+        request.summary = true;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace kordel

@@ -1,0 +1,101 @@
+// The numbers an engineer reads off a calculated shaft, gathered in one place: the largest
+// deflection and moment with their positions, the slopes at the supports, the deflection and slope
+// under every force, each from the stepwise results and exactly; the step's error of every
+// quantity; and the stiffness check against allowable values.
+#pragma once
+
+#include "model/Objects.h"
+#include "solver/ExactSolver.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kordel {
+
+/// One quantity at one position: the stepwise value at the scheme point of z (Round(z / step), as
+/// the cursor readout picks points) and the exact value at z itself.
+struct SummaryEntry {
+    long double z = 0;
+    long double value = 0;
+    long double exact = 0;
+};
+
+struct ForceEntry {
+    int force = 0;  // number in the force list, from 0
+    SummaryEntry deflection;
+    SummaryEntry slope;
+};
+
+/// One plane (or the resultant of both, the vector sum: magnitudes only, and no moment).
+struct PlaneSummary {
+    SummaryEntry maxDeflection;  // where the exact |deflection| is largest
+    SummaryEntry maxMoment;      // where the exact |moment| is largest (planes only)
+    SummaryEntry slopeA, slopeB;
+    std::vector<ForceEntry> atForces;  // every force, in list order
+};
+
+/// The largest |stepwise - exact| over the scheme's points divided by the largest |exact|; none
+/// where the exact quantity is zero everywhere.
+struct StepError {
+    std::optional<long double> M, Teta, Fi;
+};
+
+struct ResultsSummary {
+    PlaneSummary x, y, total;
+    StepError errorX, errorY;
+    /// The largest resultant deflection between the supports (for the stiffness check).
+    SummaryEntry maxSpanDeflection;
+};
+
+/// The summary of the stepwise results `shem` (points at z = i * shem.step) beside the exact
+/// solution of the same shaft, with `exactAtPoints` its values at the scheme's points; the forces
+/// and moments are read from the model's lists.
+ResultsSummary Summarize(const Tshem& shem, const ExactSolution& exact,
+                         const std::vector<ExactPoint>& exactAtPoints);
+
+/// Bearing kinds with their usual allowable slopes, and a value of the user's own.
+enum class BearingKind { DeepGrooveBall, CylindricalRoller, TaperedRoller, SelfAligning, Free };
+inline constexpr int kBearingKinds = 5;
+
+/// The allowable slope of a bearing kind, rad: 0.005 deep-groove ball, 0.0025 cylindrical roller,
+/// 0.0016 tapered roller, 0.05 self-aligning (the usual handbook values); none for Free.
+std::optional<long double> HandbookSlope(BearingKind kind);
+
+/// Russian name of a bearing kind, as the window and the report show it.
+const char* BearingName(BearingKind kind);
+
+/// The allowable values. Defaults: the largest deflection between the supports 0.0002 of the span;
+/// under a force (a gear) 0.01 of the module, 0.03 mm for a module of 3 mm; deep-groove ball
+/// bearings at both supports.
+struct StiffnessLimits {
+    long double spanFraction = 0.0002L;
+    long double underForce = 0.03L;  // mm
+    BearingKind bearingA = BearingKind::DeepGrooveBall;
+    BearingKind bearingB = BearingKind::DeepGrooveBall;
+    long double freeSlopeA = 0.005L;  // rad, used when bearingA is Free
+    long double freeSlopeB = 0.005L;
+
+    long double slopeA() const;
+    long double slopeB() const;
+};
+
+/// One check: the exact value judged against the allowable, the stepwise value beside it.
+struct StiffnessCheck {
+    std::string name;  // e.g. "Наибольший прогиб в пролете", "Прогиб под силой 0"
+    std::string unit;   // "мм" or "рад"
+    long double z = 0;  // mm
+    long double exact = 0, stepwise = 0, allowable = 0;
+    /// allowable / |exact| (none for an exact zero: nothing to exceed).
+    std::optional<long double> margin;
+    bool ok = true;  // |exact| <= allowable
+    const char* verdict() const { return ok ? "в норме" : "превышено"; }
+};
+
+/// The checks in this order: the largest deflection between the supports, the deflection under
+/// each force, the slope at support A, at support B. Magnitudes of the resultant of both planes.
+std::vector<StiffnessCheck> CheckStiffness(const ResultsSummary& summary,
+                                           const StiffnessLimits& limits, long double za,
+                                           long double zb);
+
+}  // namespace kordel

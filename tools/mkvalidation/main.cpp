@@ -1,0 +1,203 @@
+// mkvalidation: how close the stepwise results come to the exact solution at every step of the
+// step box, on the sample shafts and on spans with textbook answers, and how close the exact
+// solution comes to those answers. Writes the Markdown page given as its argument.
+#include "model/Numbers.h"
+#include "model/Objects.h"
+#include "solver/Calculation.h"
+#include "solver/ExactSolver.h"
+#include "solver/Summary.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+using namespace kordel;
+
+namespace {
+
+constexpr long double kSteps[] = {1.0L,  0.5L,  0.25L,  0.2L,    0.1L,   0.05L, 0.025L,
+                                  0.02L, 0.01L, 0.005L, 0.0025L, 0.002L, 0.001L};
+constexpr long double kModulus = 2.1e5L;
+
+std::string g3(long double v) { return FormatGeneral(v, 3, '.'); }
+
+// A fraction as a percentage with 3 significant digits, or a dash when there is nothing to err.
+// Below 1E-6 % what is left is the six-byte rounding of the stored values, which differs in its
+// last bits from one build to another: the page shows only that it is that small.
+std::string percent(const std::optional<long double>& v) {
+    if (!v) return "-";
+    if (*v < 1e-8L) return *v == 0 ? "0" : "< 1E-6";
+    return g3(*v * 100);
+}
+
+// An error bound: the next power of ten at or above it, and no finer than 1E-13, so that the
+// page does not depend on the last bits of a build's rounding.
+std::string bound(long double e) {
+    if (e < 1e-13L) return "1E-13";
+    return "1E" + std::to_string(static_cast<int>(std::ceil(std::log10(e))));
+}
+
+struct Case {
+    std::string name;
+    std::function<void()> build;
+    // Closed forms of the deflection of the loaded plane (vertical) at z, where there are any.
+    std::function<long double(long double)> closedFi;
+    long double from = 0, to = 0;
+};
+
+long double ei(long double d) {
+    return kModulus * std::numbers::pi_v<long double> * d * d * d * d / 64;
+}
+
+std::vector<Case> cases() {
+    std::vector<Case> out;
+    for (int s = 1; s <= 3; ++s) {
+        out.push_back({"Демовал " + std::to_string(s), [s] { LoadSampleShaft(s); }, {}});
+    }
+    out.push_back(
+        {"Сила в середине пролета: цилиндр 40 мм, опоры 20 и 180 мм, сила -500 Н при 100 мм",
+         [] {
+             Tcilinders::Add(0, 200, 40, 40, 0);
+             Topor::Add(20);
+             Topor::Add(180);
+             Tforces::Add(kVertical, -500, 100);
+         },
+         [](long double z) {
+             const long double x = z - 20, l = 160, p = -500, b = 80;
+             const long double xs = x <= 80 ? x : l - x;
+             return p * b * xs * (l * l - b * b - xs * xs) / (6 * l * ei(40));
+         },
+         20, 180});
+    out.push_back({"Сила вне середины: цилиндр 40 мм, опоры 0 и 150 мм, сила 1234.5 Н при 37.3 мм",
+                   [] {
+                       Tcilinders::Add(0, 151, 40, 40, 0);
+                       Topor::Add(0);
+                       Topor::Add(150);
+                       Tforces::Add(kVertical, 1234.5L, 37.3L);
+                   },
+                   [](long double x) {
+                       // The load's stored position, not the decimal 37.3.
+                       const long double l = 150, p = 1234.5L, a = Real48(37.3L), b = l - a;
+                       if (x <= a) return p * b * x * (l * l - b * b - x * x) / (6 * l * ei(40));
+                       const long double r = l - x;
+                       return p * a * r * (l * l - a * a - r * r) / (6 * l * ei(40));
+                   },
+                   0, 150});
+    out.push_back({"Консоль: цилиндр 40 мм, опоры 0 и 180 мм, сила 800 Н при 240 мм",
+                   [] {
+                       Tcilinders::Add(0, 241, 40, 40, 0);
+                       Topor::Add(0);
+                       Topor::Add(180);
+                       Tforces::Add(kVertical, 800, 240);
+                   },
+                   [](long double x) {
+                       const long double l = 180, c = 60, p = 800;
+                       if (x <= l) return -p * c * x * (l * l - x * x) / (6 * ei(40) * l);
+                       const long double x1 = x - l;
+                       return p * x1 * (2 * c * l + 3 * c * x1 - x1 * x1) / (6 * ei(40));
+                   },
+                   0, 240});
+    out.push_back({"Момент в пролете: цилиндр 40 мм, опоры 0 и 100 мм, момент 7000 Н·мм при 30 мм",
+                   [] {
+                       Tcilinders::Add(0, 101, 40, 40, 0);
+                       Topor::Add(0);
+                       Topor::Add(100);
+                       Tmi::Add(kVertical, 7000, 30);
+                   },
+                   [](long double x) {
+                       const long double l = 100, a = 30, b = 70, m = 7000;
+                       if (x <= a) return m * x * (x * x - l * l + 3 * b * b) / (6 * l * ei(40));
+                       const long double r = l - x;
+                       return -m * r * (r * r - l * l + 3 * a * a) / (6 * l * ei(40));
+                   },
+                   0, 100});
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: mkvalidation OUT.md\n");
+        return 2;
+    }
+    std::string page =
+        "# Проверка точности расчета\n\n"
+        "Эта страница написана программой `mkvalidation` (tools/mkvalidation) и проверяется "
+        "тестом\n"
+        "`mkvalidation.committed_page_is_current`: после изменения расчета ее пишут заново\n"
+        "(`build/tools/mkvalidation/mkvalidation docs/validation.md`).\n\n"
+        "Расчет программы интегрирует кривизну M/(E·I) по точкам схемы с шагом h; метод первого\n"
+        "порядка, его погрешность убывает пропорционально шагу. Рядом с ним программа решает тот "
+        "же\n"
+        "вал точно: нагрузки на своих местах, момент точный между нагрузками, кривизна\n"
+        "проинтегрирована в замкнутом виде на цилиндрах и квадратурой Гаусса - Лежандра с оценкой\n"
+        "точности на конусах и конических отверстиях. E = 2.1E5 Н/мм².\n\n"
+        "Погрешность шага (в процентах): наибольшее |шаг - точно| по точкам схемы, деленное на\n"
+        "наибольшее |точно| той же величины; \"-\" - величина тождественно равна нулю; \"< 1E-6\" "
+        "-\n"
+        "остается лишь округление хранимых значений.\n";
+    for (const Case& c : cases()) {
+        page += "\n## " + c.name + "\n\n";
+        page += "| Шаг, мм | Mx | TetaX | FiX | My | TetaY | FiY |\n";
+        page += "|---:|---:|---:|---:|---:|---:|---:|\n";
+        for (const long double step : kSteps) {
+            ClearAll();
+            c.build();
+            Shag = step;
+            ModulUpr = kModulus;
+            if (!Calculate(false, '.').solved) {
+                std::fprintf(stderr, "mkvalidation: %s not solved\n", c.name.c_str());
+                return 1;
+            }
+            ExactOutcome exact = SolveExact();
+            const std::vector<ExactPoint> at = exact.solution->atPoints(step, Shem->Count());
+            const ResultsSummary s = Summarize(*Shem, *exact.solution, at);
+            page += "| " + g3(step) + " | " + percent(s.errorX.M) + " | " + percent(s.errorX.Teta) +
+                    " | " + percent(s.errorX.Fi) + " | " + percent(s.errorY.M) + " | " +
+                    percent(s.errorY.Teta) + " | " + percent(s.errorY.Fi) + " |\n";
+        }
+        if (c.closedFi) {
+            ClearAll();
+            c.build();
+            Shag = 1.0L;
+            ModulUpr = kModulus;
+            const ExactSolution e = *SolveExact().solution;
+            long double worst = 0, top = 0;
+            for (int i = 0; i <= 1000; ++i) {
+                const long double z = c.from + (c.to - c.from) * i / 1000;
+                const long double closed = c.closedFi(z);
+                worst = std::max(worst, std::fabs(e.at(z).FiX - closed));
+                top = std::max(top, std::fabs(closed));
+            }
+            page += "\nТочное решение против формулы прогиба из справочника (1001 точка от " +
+                    g3(c.from) + " до " + g3(c.to) + " мм): наибольшая разность не больше " +
+                    bound(worst / top) + " наибольшего прогиба.\n";
+        }
+    }
+    page +=
+        "\n## Допускаемые значения проверки жесткости\n\n"
+        "По умолчанию программа берет обычные справочные нормы жесткости валов (Решетов Д. Н.\n"
+        "\"Детали машин\"; Дунаев П. Ф., Леликов О. П. \"Конструирование узлов и деталей машин\",\n"
+        "раздел о расчете валов на жесткость); их меняют в окне \"Сводка результатов\" и ключом\n"
+        "`--limits` программы kordeld-calc. Проверяются точные значения.\n\n"
+        "| Проверка | Допускается |\n|---|---:|\n"
+        "| Наибольший прогиб в пролете | " +
+        g3(StiffnessLimits{}.spanFraction) +
+        " длины пролета |\n"
+        "| Прогиб под силой (зубчатым колесом), 0.01 модуля, модуль 3 мм | " +
+        g3(StiffnessLimits{}.underForce) + " мм |\n";
+    for (int k = 0; k + 1 < kBearingKinds; ++k) {
+        const auto kind = static_cast<BearingKind>(k);
+        page += std::string("| Угол поворота в опоре, подшипник ") + BearingName(kind) + " | " +
+                g3(*HandbookSlope(kind)) + " рад |\n";
+    }
+    ClearAll();
+    std::ofstream f(argv[1], std::ios::binary);
+    f << page;
+    return f.good() ? 0 : 1;
+}
