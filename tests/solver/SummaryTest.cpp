@@ -13,7 +13,7 @@ namespace {
 
 class SummaryTest : public test::FreshModel {
 protected:
-    ResultsSummary summarize() {
+    ResultsSummary summarizeShaft() {
         EXPECT_TRUE(Calculate(false, ',').solved);
         ExactOutcome out = SolveExact();
         exact_ = std::move(out.solution);
@@ -29,7 +29,7 @@ TEST_F(SummaryTest, CentreLoadGivesTheTextbookNumbers) {
     cylinder(200, 40);
     supports(20, 180);
     force(kVertical, -500, 100);
-    const ResultsSummary s = summarize();
+    const ResultsSummary s = summarizeShaft();
     const long double ei = 2.1e5L * std::numbers::pi_v<long double> * 40 * 40 * 40 * 40 / 64;
     const long double fMid = -500 * 160 * 160 * 160 / (48 * ei);
     const long double tA = -500 * 160 * 160 / (16 * ei);
@@ -62,7 +62,7 @@ TEST_F(SummaryTest, TheResultantIsTheVectorSumOfThePlanes) {
     supports(0, 200);
     force(kVertical, 300, 70);
     force(kHorizontal, -400, 70);
-    const ResultsSummary s = summarize();
+    const ResultsSummary s = summarizeShaft();
     EXPECT_NEAR(static_cast<double>(s.total.atForces[0].deflection.exact),
                 static_cast<double>(std::fabs(s.x.atForces[0].deflection.exact) * 5 / 3), 1e-15);
     EXPECT_NEAR(static_cast<double>(s.total.slopeB.exact),
@@ -77,7 +77,7 @@ TEST_F(SummaryTest, TheResultantIsTheVectorSumOfThePlanes) {
 
 TEST_F(SummaryTest, StiffnessChecksJudgeTheExactValues) {
     LoadSampleShaft(1);
-    const ResultsSummary s = summarize();
+    const ResultsSummary s = summarizeShaft();
     StiffnessLimits limits;
     const std::vector<StiffnessCheck> checks = CheckStiffness(s, limits, 65, 225);
     ASSERT_EQ(checks.size(), 1u + 2u + 2u);
