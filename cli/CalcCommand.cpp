@@ -53,16 +53,16 @@ MaterialChoice chooseModulus(const CalcOptions& o) {
     }
     const std::string path = o.materials ? *o.materials : findMaterialTable();
     MaterialTable table;
-    table.Open(path);
+    table.open(path);
     int row = 0;
     if (o.grade) {
-        row = table.Locate(*o.grade);
+        row = table.locate(*o.grade);
         if (row < 0) throw UsageError{"марки '" + *o.grade + "' нет в таблице материалов " + path};
-    } else if (table.RecordCount() == 0) {
+    } else if (table.recordCount() == 0) {
         throw ETableError("Таблица материалов " + path + " пуста");
     }
-    ModulUpr = table.Modulus(row);
-    return {table.Grade(row), path};
+    ModulUpr = table.modulus(row);
+    return {table.grade(row), path};
 }
 
 std::string readAll(std::istream& in) {
@@ -75,24 +75,24 @@ std::string readAll(std::istream& in) {
 // JSON description, any other file as a binary shaft file.
 void loadShaft(const std::string& name, std::istream& in) {
     if (name == kStdin) {
-        LoadShaftData(readAll(in));
-    } else if (IsJsonShaftName(name)) {
-        ReadShaftJson(name);
+        loadShaftData(readAll(in));
+    } else if (isJsonShaftName(name)) {
+        readShaftJson(name);
     } else {
-        ReadShaftFile(name);
+        readShaftFile(name);
     }
 }
 
 // Writes the model to `name` in the format its extension asks for; "-" is JSON on `out`.
 void writeShaft(const std::string& name, std::ostream& out) {
     if (name == kStdin) {
-        out << ShaftJsonText();
+        out << shaftJsonText();
         out.flush();
         if (!out) throw EFileError("Ошибка ввода-вывода: стандартный вывод");
-    } else if (IsJsonShaftName(name)) {
-        WriteShaftJson(name);
+    } else if (isJsonShaftName(name)) {
+        writeShaftJson(name);
     } else {
-        WriteShaftFile(name);
+        writeShaftFile(name);
     }
 }
 
@@ -109,7 +109,7 @@ int loadFailure(std::ostream& err, const std::string* file, const KordelError& e
 // position (Round(z / step)); positions outside the scheme give nothing, as in the report.
 PointList selectedPoints(const CalcOptions& o) {
     PointList points;
-    const std::int64_t n = Shem->Count();
+    const std::int64_t n = Shem->count();
     if (o.allPoints) {
         points.reserve(static_cast<std::size_t>(n));
         for (std::int64_t i = 0; i < n; ++i) points.push_back(i);
@@ -117,7 +117,7 @@ PointList selectedPoints(const CalcOptions& o) {
     }
     const long double h = Shem->step;
     for (const long double z : o.positions) {
-        if (PointInScheme(z, h, n)) points.push_back(PointOf(z, h));
+        if (pointInScheme(z, h, n)) points.push_back(pointOf(z, h));
     }
     return points;
 }
@@ -148,7 +148,7 @@ public:
         }
         CalcOutcome outcome;
         try {
-            outcome = Calculate(o_.resultants, sep_);
+            outcome = calculate(o_.resultants, sep_);
         } catch (const KordelError& e) {
             buffer_.flush();
             say(err_, file, e.what());
@@ -163,7 +163,7 @@ public:
         if (o_.exact.any()) {
             std::vector<std::string> refusals;
             try {
-                exact = ComputeExact(o_.exact, refusals);
+                exact = computeExact(o_.exact, refusals);
             } catch (const KordelError& e) {
                 refusals.assign(1, e.what());
             }
@@ -186,19 +186,19 @@ private:
         std::string extra;
         switch (o_.format) {
             case OutputFormat::Json:
-                if (exact) AppendExactJson(extra, o_.exact, *exact, points);
-                WriteJsonResult(buffer_, outcome, points, file, extra);
+                if (exact) appendExactJson(extra, o_.exact, *exact, points);
+                writeJsonResult(buffer_, outcome, points, file, extra);
                 break;
             case OutputFormat::Csv:
-                if (!csvHeader_) WriteCsvHeader(buffer_, file != nullptr, exact && o_.exact.exact);
+                if (!csvHeader_) writeCsvHeader(buffer_, file != nullptr, exact && o_.exact.exact);
                 csvHeader_ = true;
-                WriteCsvRows(buffer_, points, file, o_.exact.exact ? exact : nullptr);
+                writeCsvRows(buffer_, points, file, o_.exact.exact ? exact : nullptr);
                 break;
             case OutputFormat::Text:
                 if (texts_++ > 0) buffer_ << "\n";
-                WriteTextResult(buffer_, outcome, points, material_, sep_, file);
+                writeTextResult(buffer_, outcome, points, material_, sep_, file);
                 if (exact) {
-                    AppendExactText(extra, o_.exact, *exact, points, sep_);
+                    appendExactText(extra, o_.exact, *exact, points, sep_);
                     buffer_ << extra;
                 }
                 break;
@@ -218,16 +218,16 @@ private:
 
 }  // namespace
 
-int RunCalcCommand(const std::vector<std::string>& args, char localeSeparator, std::istream& in,
+int runCalcCommand(const std::vector<std::string>& args, char localeSeparator, std::istream& in,
                    std::ostream& out, std::ostream& err) {
     CalcOptions o;
     try {
-        o = ParseCalcOptions(args);
+        o = parseCalcOptions(args);
     } catch (const UsageError& e) {
         return usageError(err, e.message);
     }
     if (o.help || o.version) {
-        out << (o.help ? CalcUsage() : CalcVersion());
+        out << (o.help ? calcUsage() : calcVersion());
         return kExitSolved;
     }
     if (o.writeSample || o.convert) {

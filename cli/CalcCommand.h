@@ -20,7 +20,7 @@ enum CalcExit : int {
 /// separator of the user's locale, the default of --decimal. A shaft named "-" is read from `in`;
 /// results go to `out`, messages to `err`. Numbers on the command line are written with a
 /// decimal point. Changes the model.
-int RunCalcCommand(const std::vector<std::string>& args, char localeSeparator, std::istream& in,
+int runCalcCommand(const std::vector<std::string>& args, char localeSeparator, std::istream& in,
                    std::ostream& out, std::ostream& err);
 
 }  // namespace kordel

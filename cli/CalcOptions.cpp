@@ -19,7 +19,7 @@ std::string shown(const std::string& text) { return escapeControls(text); }
 
 long double number(const std::string& option, const std::string& text) {
     long double v = 0;
-    if (!TryStrToFloat(text, '.', v)) {
+    if (!tryStrToFloat(text, '.', v)) {
         throw UsageError{option + ": '" + shown(text) +
                          "' не число (число пишется с точкой: 0.001)"};
     }
@@ -59,7 +59,7 @@ std::vector<long double> positionList(const std::string& text) {
 
 }  // namespace
 
-CalcOptions ParseCalcOptions(const std::vector<std::string>& args) {
+CalcOptions parseCalcOptions(const std::vector<std::string>& args) {
     CalcOptions o;
     bool anyCalcOption = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -152,7 +152,7 @@ CalcOptions ParseCalcOptions(const std::vector<std::string>& args) {
             i += 2;
         } else if (arg == "--exact" || arg == "--summary" || arg == "--limits") {
             try {
-                ParseExactOption(arg, value, o.exact);
+                parseExactOption(arg, value, o.exact);
             } catch (const ExactUsageError& e) {
                 throw UsageError{e.what()};
             }
@@ -188,9 +188,9 @@ CalcOptions ParseCalcOptions(const std::vector<std::string>& args) {
     return o;
 }
 
-std::string CalcVersion() { return std::string("kordeld-calc ") + KORDEL_VERSION + "\n"; }
+std::string calcVersion() { return std::string("kordeld-calc ") + KORDEL_VERSION + "\n"; }
 
-std::string CalcUsage() {
+std::string calcUsage() {
     return R"(Использование:
   kordeld-calc [параметры] ФАЙЛ... (ФАЙЛ.val, ФАЙЛ.json или - для стандартного ввода)
   kordeld-calc --sample N [параметры]
@@ -241,7 +241,7 @@ std::string CalcUsage() {
   --help                эта справка
   --version             версия программы
 
-)" + ExactUsage() +
+)" + exactUsage() +
            R"(
 Несколько файлов:
   Каждый файл рассчитывается отдельно с одними параметрами; ошибка в одном файле не мешает

@@ -40,12 +40,12 @@ struct UsageError {
 };
 
 /// Reads the arguments (without the program name); throws UsageError.
-CalcOptions ParseCalcOptions(const std::vector<std::string>& args);
+CalcOptions parseCalcOptions(const std::vector<std::string>& args);
 
 /// The text of --help.
-std::string CalcUsage();
+std::string calcUsage();
 
 /// The text of --version.
-std::string CalcVersion();
+std::string calcVersion();
 
 }  // namespace kordel

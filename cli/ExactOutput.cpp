@@ -82,7 +82,7 @@ BearingKind bearingOf(const std::string& v, long double& freeSlope) {
     if (v == "tapered") return BearingKind::TaperedRoller;
     if (v == "self") return BearingKind::SelfAligning;
     long double x = 0;
-    if (!TryStrToFloat(v, '.', x) || !(x > 0)) {
+    if (!tryStrToFloat(v, '.', x) || !(x > 0)) {
         throw ExactUsageError("--limits: опора '" + v +
                               "': ожидается ball, roller, tapered, self или угол в рад");
     }
@@ -92,19 +92,19 @@ BearingKind bearingOf(const std::string& v, long double& freeSlope) {
 
 long double positive(const std::string& key, const std::string& v) {
     long double x = 0;
-    if (!TryStrToFloat(v, '.', x) || !(x > 0)) {
+    if (!tryStrToFloat(v, '.', x) || !(x > 0)) {
         throw ExactUsageError("--limits: " + key + "='" + v + "' не положительное число");
     }
     return x;
 }
 
 std::string percent(const std::optional<long double>& v, char sep) {
-    return v ? FormatGeneral(*v * 100, 3, sep) + " %" : std::string("нет");
+    return v ? formatGeneral(*v * 100, 3, sep) + " %" : std::string("нет");
 }
 
 }  // namespace
 
-StiffnessLimits ParseLimits(const std::string& limitsText) {
+StiffnessLimits parseLimits(const std::string& limitsText) {
     StiffnessLimits l;
     if (limitsText == "default") return l;
     std::size_t at = 0;
@@ -132,23 +132,23 @@ StiffnessLimits ParseLimits(const std::string& limitsText) {
     return l;
 }
 
-std::optional<ExactResults> ComputeExact(const ExactRequest& request,
+std::optional<ExactResults> computeExact(const ExactRequest& request,
                                          std::vector<std::string>& refusals) {
-    ExactOutcome outcome = SolveExact();
+    ExactOutcome outcome = solveExact();
     if (!outcome.solution) {
         refusals = std::move(outcome.refusals);
         return std::nullopt;
     }
     ExactResults r{std::move(*outcome.solution), {}, {}, {}};
-    r.atPoints = r.solution.atPoints(Shem->step, Shem->Count());
-    r.summary = Summarize(*Shem, r.solution, r.atPoints);
+    r.atPoints = r.solution.atPoints(Shem->step, Shem->count());
+    r.summary = summarize(*Shem, r.solution, r.atPoints);
     if (request.limits) {
-        r.checks = CheckStiffness(r.summary, *request.limits, r.solution.za(), r.solution.zb());
+        r.checks = checkStiffness(r.summary, *request.limits, r.solution.za(), r.solution.zb());
     }
     return r;
 }
 
-void AppendExactJson(std::string& out, const ExactRequest& request, const ExactResults& r,
+void appendExactJson(std::string& out, const ExactRequest& request, const ExactResults& r,
                      const std::vector<std::int64_t>& pts) {
     if (request.exact) {
         out += ",\"exact\":{\"points\":[";
@@ -210,11 +210,11 @@ void AppendExactJson(std::string& out, const ExactRequest& request, const ExactR
     }
 }
 
-void AppendExactCsvHeader(std::string& out) {
+void appendExactCsvHeader(std::string& out) {
     out += ",exact_Mx,exact_TetaX,exact_FiX,exact_My,exact_TetaY,exact_FiY";
 }
 
-void AppendExactCsvCells(std::string& out, const ExactResults& r, std::int64_t i) {
+void appendExactCsvCells(std::string& out, const ExactResults& r, std::int64_t i) {
     const ExactPoint& p = r.atPoints[static_cast<std::size_t>(i)];
     for (long double v : {p.Mx, p.TetaX, p.FiX, p.My, p.TetaY, p.FiY}) {
         out += ',';
@@ -222,9 +222,9 @@ void AppendExactCsvCells(std::string& out, const ExactResults& r, std::int64_t i
     }
 }
 
-void AppendExactText(std::string& out, const ExactRequest& request, const ExactResults& r,
+void appendExactText(std::string& out, const ExactRequest& request, const ExactResults& r,
                      const std::vector<std::int64_t>& pts, char sep) {
-    const auto g = [sep](long double v) { return FormatGeneral(v, 6, sep); };
+    const auto g = [sep](long double v) { return formatGeneral(v, 6, sep); };
     if (request.exact) {
         out += "\nПогрешность шага: X: Mx " + percent(r.summary.errorX.M, sep) + ", TetaX " +
                percent(r.summary.errorX.Teta, sep) + ", FiX " + percent(r.summary.errorX.Fi, sep) +
@@ -276,12 +276,12 @@ void AppendExactText(std::string& out, const ExactRequest& request, const ExactR
     for (const StiffnessCheck& c : r.checks) {
         out += "  " + c.name + ": " + g(c.exact) + " " + c.unit + " (шаг: " + g(c.stepwise) +
                "), допускается " + g(c.allowable) + " " + c.unit + ", запас " +
-               (c.margin ? FormatGeneral(*c.margin, 3, sep) : std::string("-")) + ", " +
+               (c.margin ? formatGeneral(*c.margin, 3, sep) : std::string("-")) + ", " +
                c.verdict() + "\n";
     }
 }
 
-std::string ExactUsage() {
+std::string exactUsage() {
     return R"(Точное решение и сводка:
   --exact               точное решение того же вала (нагрузки на своих местах, момент точный
                         между нагрузками, кривизна M/(E·I) проинтегрирована точно) в тех же

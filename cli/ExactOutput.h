@@ -28,11 +28,11 @@ struct ExactUsageError : std::runtime_error {
 /// Takes `arg` (with `value` fetching its value, when it needs one) into `request`; false when
 /// `arg` is none of --exact, --summary, --limits. Throws ExactUsageError.
 template <class Value>
-bool ParseExactOption(const std::string& arg, const Value& value, ExactRequest& request);
+bool parseExactOption(const std::string& arg, const Value& value, ExactRequest& request);
 
 /// The limits of a --limits value: "default", or a comma-separated list of span=FRACTION,
 /// force=MM, A=KIND, B=KIND with KIND ball, roller, tapered, self or an allowable slope in rad.
-StiffnessLimits ParseLimits(const std::string& limitsText);
+StiffnessLimits parseLimits(const std::string& limitsText);
 
 struct ExactResults {
     ExactSolution solution;
@@ -43,33 +43,33 @@ struct ExactResults {
 
 /// Solves the calculated shaft (Shem present) exactly and summarises it. Throws KordelError (an
 /// overflow); returns the refusal texts in `refusals` when the exact solution does not exist.
-std::optional<ExactResults> ComputeExact(const ExactRequest& request,
+std::optional<ExactResults> computeExact(const ExactRequest& request,
                                          std::vector<std::string>& refusals);
 
 /// JSON members to put inside the top-level object after "points", each preceded by a comma:
 /// "exact" (the exact solution at the points `pts` and "step_error") and "summary".
-void AppendExactJson(std::string& out, const ExactRequest& request, const ExactResults& r,
+void appendExactJson(std::string& out, const ExactRequest& request, const ExactResults& r,
                      const std::vector<std::int64_t>& pts);
 
 /// CSV: the extra header cells ",exact_Mx,...,exact_FiY" and the cells of point i.
-void AppendExactCsvHeader(std::string& out);
-void AppendExactCsvCells(std::string& out, const ExactResults& r, std::int64_t i);
+void appendExactCsvHeader(std::string& out);
+void appendExactCsvCells(std::string& out, const ExactResults& r, std::int64_t i);
 
 /// Text: the exact solution at the points and the step's error, the summary, the checks.
-void AppendExactText(std::string& out, const ExactRequest& request, const ExactResults& r,
+void appendExactText(std::string& out, const ExactRequest& request, const ExactResults& r,
                      const std::vector<std::int64_t>& pts, char sep);
 
 /// The lines of --help for these options.
-std::string ExactUsage();
+std::string exactUsage();
 
 template <class Value>
-bool ParseExactOption(const std::string& arg, const Value& value, ExactRequest& request) {
+bool parseExactOption(const std::string& arg, const Value& value, ExactRequest& request) {
     if (arg == "--exact") {
         request.exact = true;
     } else if (arg == "--summary") {
         request.summary = true;
     } else if (arg == "--limits") {
-        request.limits = ParseLimits(value());
+        request.limits = parseLimits(value());
         request.summary = true;
     } else {
         return false;

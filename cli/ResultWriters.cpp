@@ -118,7 +118,7 @@ void padLeft(OutputBuffer& out, const std::string& s, std::size_t w) {
 
 }  // namespace
 
-void WriteJsonResult(OutputBuffer& out, const CalcOutcome& outcome, const PointList& points,
+void writeJsonResult(OutputBuffer& out, const CalcOutcome& outcome, const PointList& points,
                      const std::string* file, std::string_view members) {
     const long double h = Shem->step;
     out << '{';
@@ -130,7 +130,7 @@ void WriteJsonResult(OutputBuffer& out, const CalcOutcome& outcome, const PointL
     out.number(exact(h)) << ",\"modulus\":";
     out.number(exact(ModulUpr)) << ",\"length\":";
     out.number(exact(ShaftLength)) << ",\"points_count\":";
-    out.integer(Shem->Count()) << ",\"reactions\":{\"Rax\":";
+    out.integer(Shem->count()) << ",\"reactions\":{\"Rax\":";
     out.number(exact(React->Rax.Value)) << ",\"Rbx\":";
     out.number(exact(React->Rbx.Value)) << ",\"Ray\":";
     out.number(exact(React->Ray.Value)) << ",\"Rby\":";
@@ -177,18 +177,18 @@ void WriteJsonResult(OutputBuffer& out, const CalcOutcome& outcome, const PointL
     out << "}\n";
 }
 
-void WriteCsvHeader(OutputBuffer& out, bool withFile, bool withExact) {
+void writeCsvHeader(OutputBuffer& out, bool withFile, bool withExact) {
     if (withFile) out << "file,";
     out << "i,z,Mx,TetaX,FiX,My,TetaY,FiY,Inertia";
     if (withExact) {
         std::string cells;
-        AppendExactCsvHeader(cells);
+        appendExactCsvHeader(cells);
         out << cells;
     }
     out << '\n';
 }
 
-void WriteCsvRows(OutputBuffer& out, const PointList& points, const std::string* file,
+void writeCsvRows(OutputBuffer& out, const PointList& points, const std::string* file,
                   const ExactResults* exactResults) {
     const long double h = Shem->step;
     const std::string name = file ? csvField(*file) + "," : std::string();
@@ -208,20 +208,20 @@ void WriteCsvRows(OutputBuffer& out, const PointList& points, const std::string*
         }
         if (exactResults) {
             cells.clear();
-            AppendExactCsvCells(cells, *exactResults, i);
+            appendExactCsvCells(cells, *exactResults, i);
             out << cells;
         }
         out << '\n';
     }
 }
 
-void WriteTextResult(OutputBuffer& out, const CalcOutcome& outcome, const PointList& points,
+void writeTextResult(OutputBuffer& out, const CalcOutcome& outcome, const PointList& points,
                      const MaterialChoice& material, char sep, const std::string* file) {
-    const auto g = [sep](long double v, int digits = 6) { return FormatGeneral(v, digits, sep); };
+    const auto g = [sep](long double v, int digits = 6) { return formatGeneral(v, digits, sep); };
     const long double h = Shem->step;
     if (file) out << "Файл: " << escapeControls(*file) << "\n";
     out << "Длина вала " << g(ShaftLength) << " мм, шаг " << g(h) << " мм, точек ";
-    out.integer(Shem->Count()) << "\n";
+    out.integer(Shem->count()) << "\n";
     out << "Модуль упругости " << g(ModulUpr) << " Н/мм²";
     if (!material.grade.empty()) {
         out << " (" << escapeControls(material.grade) << ", " << escapeControls(material.table)

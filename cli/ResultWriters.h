@@ -78,20 +78,20 @@ using PointList = std::vector<std::int64_t>;
 /// object starts with "file" and stays on one line (a line of JSON Lines); without, each point
 /// starts a line of its own. `members` (the exact solution and the summary, each member with its
 /// leading comma, or nothing) go after "points", on the same line with `file`.
-void WriteJsonResult(OutputBuffer& out, const CalcOutcome& outcome, const PointList& points,
+void writeJsonResult(OutputBuffer& out, const CalcOutcome& outcome, const PointList& points,
                      const std::string* file, std::string_view members = {});
 
 /// The CSV header line, with a leading "file" column when `withFile` and the columns exact_Mx to
 /// exact_FiY at the end when `withExact`.
-void WriteCsvHeader(OutputBuffer& out, bool withFile, bool withExact = false);
+void writeCsvHeader(OutputBuffer& out, bool withFile, bool withExact = false);
 
 /// One CSV line per point; with `file`, its name (quoted as CSV needs) in the first column; with
 /// `exactResults`, the exact solution at the point in the last columns.
-void WriteCsvRows(OutputBuffer& out, const PointList& points, const std::string* file,
+void writeCsvRows(OutputBuffer& out, const PointList& points, const std::string* file,
                   const ExactResults* exactResults = nullptr);
 
 /// The text for a person; with `file`, a heading line "Файл: NAME" first.
-void WriteTextResult(OutputBuffer& out, const CalcOutcome& outcome, const PointList& points,
+void writeTextResult(OutputBuffer& out, const CalcOutcome& outcome, const PointList& points,
                      const MaterialChoice& material, char decimalSeparator,
                      const std::string* file);
 

@@ -23,5 +23,5 @@ int main(int argc, char** argv) {
     // The program writes only through the C++ streams: they need not keep step with the C
     // library's, which would pass every write through unbuffered.
     std::ios::sync_with_stdio(false);
-    return kordel::RunCalcCommand(args, separator, std::cin, std::cout, std::cerr);
+    return kordel::runCalcCommand(args, separator, std::cin, std::cout, std::cerr);
 }

@@ -117,7 +117,7 @@ bool decodeUtf8(const std::string& s, std::vector<char32_t>& out) {
 
 // ---- code pages -------------------------------------------------------------------------------
 
-std::string CodePageName(CodePage page) {
+std::string codePageName(CodePage page) {
     switch (page) {
         case CodePage::Cp866:
             return "cp866";
@@ -129,7 +129,7 @@ std::string CodePageName(CodePage page) {
     return "cp1251";
 }
 
-CodePage CodePageOfLanguageDriver(int languageDriver) {
+CodePage codePageOfLanguageDriver(int languageDriver) {
     switch (languageDriver) {
         case kDriverCp866:
         case kDriverCp866Dbase:
@@ -142,7 +142,7 @@ CodePage CodePageOfLanguageDriver(int languageDriver) {
     }
 }
 
-CodePage CodePageOfCpg(const std::string& text) {
+CodePage codePageOfCpg(const std::string& text) {
     std::string t;
     for (char c : text) {
         if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
@@ -161,7 +161,7 @@ CodePage CodePageOfCpg(const std::string& text) {
     return CodePage::Cp1251;
 }
 
-std::string EncodeText(const std::string& utf8, CodePage page) {
+std::string encodeText(const std::string& utf8, CodePage page) {
     std::vector<char32_t> points;
     if (!decodeUtf8(utf8, points)) {
         throw ETableError("Текст «" + utf8 + "» не в кодировке UTF-8");
@@ -188,14 +188,14 @@ std::string EncodeText(const std::string& utf8, CodePage page) {
             appendUtf8(ch, c);
             throw ETableError("Знак «" + ch +
                               "» нельзя записать в таблицу материалов: её кодовая страница " +
-                              CodePageName(page) + " его не содержит");
+                              codePageName(page) + " его не содержит");
         }
         out += static_cast<char>(0x80 + found);
     }
     return out;
 }
 
-std::string DecodeText(const std::string& bytes, CodePage page) {
+std::string decodeText(const std::string& bytes, CodePage page) {
     if (page == CodePage::Utf8) return bytes;
     const auto& table = tableOf(page);
     std::string out;

@@ -14,21 +14,21 @@ enum class CodePage {
 };
 
 /// Short name of the code page for messages: "cp866", "cp1251", "UTF-8".
-std::string CodePageName(CodePage page);
+std::string codePageName(CodePage page);
 
 /// The code page of a table by its language driver byte (byte 29 of the header). Unknown drivers,
 /// 0 included, give cp1251: the code page of the Russian Windows that such tables come from.
-CodePage CodePageOfLanguageDriver(int languageDriver);
+CodePage codePageOfLanguageDriver(int languageDriver);
 
 /// The code page named by a .cpg file's text ("866", "CP866", "IBM866", "1251", "windows-1251",
 /// "UTF-8", case and blanks not counting); cp1251 for anything else.
-CodePage CodePageOfCpg(const std::string& text);
+CodePage codePageOfCpg(const std::string& text);
 
 /// UTF-8 text to bytes of `page`. Throws ETableError naming the first character the page cannot
 /// hold (and for text that is not valid UTF-8).
-std::string EncodeText(const std::string& utf8, CodePage page);
+std::string encodeText(const std::string& utf8, CodePage page);
 
 /// Bytes of `page` to UTF-8; a byte the page leaves undefined becomes U+FFFD.
-std::string DecodeText(const std::string& bytes, CodePage page);
+std::string decodeText(const std::string& bytes, CodePage page);
 
 }  // namespace kordel

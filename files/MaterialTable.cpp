@@ -424,13 +424,13 @@ MaterialTable::MaterialTable() = default;
 
 MaterialTable::~MaterialTable() {
     try {
-        Close();
+        this->close();
     } catch (...) {
-        // A destructor must not throw; Close() reports nothing anyway.
+        // A destructor must not throw; close() reports nothing anyway.
     }
 }
 
-void MaterialTable::Open(const std::string& path) {
+void MaterialTable::open(const std::string& path) {
     if (handle_ != nullptr) return;
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -438,7 +438,7 @@ void MaterialTable::Open(const std::string& path) {
     }
     // Changes replace the file that a link points to, not the link.
     std::string file;
-    if (const int err = FollowLinks(path, file); err != 0) throw ETableError(notOpened(path, err));
+    if (const int err = followLinks(path, file); err != 0) throw ETableError(notOpened(path, err));
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) throw ETableError(notOpened(path, errno));
     auto image = std::make_unique<TableImage>();
@@ -473,8 +473,8 @@ void MaterialTable::Open(const std::string& path) {
     CodePage page = CodePage::Cp1251;
     if (const char* cp = DBFGetCodePage(h); cp != nullptr) {
         const std::string name = cp;
-        page = name.rfind("LDID/", 0) == 0 ? CodePageOfLanguageDriver(std::atoi(cp + 5))
-                                           : CodePageOfCpg(name);
+        page = name.rfind("LDID/", 0) == 0 ? codePageOfLanguageDriver(std::atoi(cp + 5))
+                                           : codePageOfCpg(name);
     }
     // A change writes a new file beside the table: both the file and its folder must be writable.
     const std::string folder = std::filesystem::path(file).parent_path().string();
@@ -489,7 +489,7 @@ void MaterialTable::Open(const std::string& path) {
     rebuildRows();
 }
 
-void MaterialTable::Close() {
+void MaterialTable::close() {
     if (handle_ == nullptr) return;
     closeHandle(db(handle_));
     handle_ = nullptr;
@@ -500,14 +500,14 @@ void MaterialTable::Close() {
     readOnly_ = false;
 }
 
-void MaterialTable::Reread() {
+void MaterialTable::reread() {
     if (handle_ == nullptr) throw ETableError("Таблица материалов не открыта");
     const std::string path = path_;
-    Close();
-    Open(path);
+    this->close();
+    this->open(path);
 }
 
-void MaterialTable::SetStampDate(int year, int month, int day) {
+void MaterialTable::setStampDate(int year, int month, int day) {
     stampYear_ = year;
     stampMonth_ = month;
     stampDay_ = day;
@@ -521,44 +521,44 @@ void MaterialTable::rebuildRows() {
     }
 }
 
-int MaterialTable::FieldCount() const {
+int MaterialTable::fieldCount() const {
     if (handle_ == nullptr) throw ETableError("Таблица материалов не открыта");
     return DBFGetFieldCount(db(handle_));
 }
 
 void MaterialTable::checkField(int field) const {
-    if (field < 0 || field >= FieldCount()) throw EListError(field);
+    if (field < 0 || field >= fieldCount()) throw EListError(field);
 }
 
-std::string MaterialTable::FieldName(int field) const {
+std::string MaterialTable::fieldName(int field) const {
     checkField(field);
-    return DecodeText(fieldNameOf(db(handle_), field), codePage_);
+    return decodeText(fieldNameOf(db(handle_), field), codePage_);
 }
 
-bool MaterialTable::IsNumericField(int field) const {
+bool MaterialTable::isNumericField(int field) const {
     checkField(field);
     const char type = DBFGetNativeFieldType(db(handle_), field);
     return type == 'N' || type == 'F';
 }
 
-int MaterialTable::FieldWidth(int field) const {
+int MaterialTable::fieldWidth(int field) const {
     checkField(field);
     int width = 0;
     DBFGetFieldInfo(db(handle_), field, nullptr, &width, nullptr);
     return width;
 }
 
-int MaterialTable::RecordCount() const {
+int MaterialTable::recordCount() const {
     if (handle_ == nullptr) throw ETableError("Таблица материалов не открыта");
     return static_cast<int>(rows_.size());
 }
 
 int MaterialTable::record(int row) const {
-    if (row < 0 || row >= RecordCount()) throw EListError(row);
+    if (row < 0 || row >= recordCount()) throw EListError(row);
     return rows_[static_cast<std::size_t>(row)];
 }
 
-std::string MaterialTable::Text(int row, int field) const {
+std::string MaterialTable::text(int row, int field) const {
     const int rec = record(row);
     checkField(field);
     // The record's own bytes: shapelib's string reading would also cut leading blanks, which
@@ -567,26 +567,26 @@ std::string MaterialTable::Text(int row, int field) const {
     if (raw == nullptr) throw ETableError("Не удается прочитать таблицу материалов " + path_);
     const std::string bytes(raw + db(handle_)->panFieldOffset[field],
                             static_cast<std::size_t>(db(handle_)->panFieldSize[field]));
-    return DecodeText(trimmed(bytes, IsNumericField(field)), codePage_);
+    return decodeText(trimmed(bytes, isNumericField(field)), codePage_);
 }
 
-double MaterialTable::Number(int row, int field) const {
-    const std::string text = Text(row, field);
+double MaterialTable::number(int row, int field) const {
+    const std::string text = this->text(row, field);
     if (text.empty()) return 0.0;
-    if (!IsNumericField(field)) return static_cast<double>(StrToFloat(text, '.'));
+    if (!isNumericField(field)) return static_cast<double>(strToFloat(text, '.'));
     double value = 0.0;
     if (!readTableNumber(text, value)) {
-        throw ETableError("В записи " + std::to_string(record(row) + 1) + " («" + Text(row, 0) +
-                          "») таблицы материалов " + path_ + " поле «" + FieldName(field) +
-                          "» не число: «" + text + "»");
+        throw ETableError("В записи " + std::to_string(record(row) + 1) + " («" +
+                          this->text(row, 0) + "») таблицы материалов " + path_ + " поле «" +
+                          fieldName(field) + "» не число: «" + text + "»");
     }
     return value;
 }
 
-int MaterialTable::Locate(const std::string& grade) const {
-    const int n = RecordCount();
+int MaterialTable::locate(const std::string& grade) const {
+    const int n = recordCount();
     for (int row = 0; row < n; ++row) {
-        if (Text(row, 0) == grade) return row;
+        if (this->text(row, 0) == grade) return row;
     }
     return -1;
 }
@@ -602,14 +602,14 @@ void MaterialTable::checkWritable() const {
 std::string MaterialTable::encodeForField(int field, const std::string& text, char decimalSeparator,
                                           bool& isNumber, double& number) const {
     checkField(field);
-    const int width = FieldWidth(field);
-    const std::string name = FieldName(field);
+    const int width = fieldWidth(field);
+    const std::string name = fieldName(field);
     isNumber = false;
     number = 0.0;
-    if (IsNumericField(field)) {
+    if (isNumericField(field)) {
         const std::string value = trimmed(text, /*leading=*/true);
         if (value.empty()) return {};
-        number = static_cast<double>(StrToFloat(value, decimalSeparator));
+        number = static_cast<double>(strToFloat(value, decimalSeparator));
         int decimals = 0;
         DBFGetFieldInfo(db(handle_), field, nullptr, nullptr, &decimals);
         char buffer[512];
@@ -625,7 +625,7 @@ std::string MaterialTable::encodeForField(int field, const std::string& text, ch
         isNumber = true;
         return buffer;
     }
-    std::string bytes = EncodeText(text, codePage_);
+    std::string bytes = encodeText(text, codePage_);
     if (bytes.find('\0') != std::string::npos) {
         throw ETableError("Текст для поля «" + name + "» содержит нулевой знак");
     }
@@ -636,7 +636,7 @@ std::string MaterialTable::encodeForField(int field, const std::string& text, ch
     return bytes;
 }
 
-void MaterialTable::CheckText(int field, const std::string& text, char decimalSeparator) const {
+void MaterialTable::checkText(int field, const std::string& text, char decimalSeparator) const {
     checkWritable();
     bool isNumber = false;
     double number = 0.0;
@@ -685,7 +685,7 @@ void MaterialTable::change(const std::function<void(void*)>& apply,
 
     ReplaceOptions options;
     options.keepMode = lock.mode() & 07777;
-    const ReplaceResult result = ReplaceFileContents(file_, bytes.data(), bytes.size(), options);
+    const ReplaceResult result = replaceFileContents(file_, bytes.data(), bytes.size(), options);
     if (!result && result.step != ReplaceStep::SyncFolder) {
         throw ETableError(writeError(path_, result));
     }
@@ -700,7 +700,7 @@ void MaterialTable::change(const std::function<void(void*)>& apply,
     if (!result) throw ETableError(writeError(path_, result));
 }
 
-void MaterialTable::SetText(int row, int field, const std::string& text, char decimalSeparator) {
+void MaterialTable::setText(int row, int field, const std::string& text, char decimalSeparator) {
     checkWritable();
     const int rec = record(row);
     bool isNumber = false;
@@ -726,20 +726,20 @@ void MaterialTable::SetText(int row, int field, const std::string& text, char de
     });
 }
 
-void MaterialTable::SetNumber(int row, int field, double value) {
+void MaterialTable::setNumber(int row, int field, double value) {
     checkWritable();
-    if (!IsNumericField(field)) {
-        throw ETableError("Поле «" + FieldName(field) + "» таблицы материалов не числовое");
+    if (!isNumericField(field)) {
+        throw ETableError("Поле «" + fieldName(field) + "» таблицы материалов не числовое");
     }
     char buffer[64];
     {
         CLocaleScope cLocaleScope;
         std::snprintf(buffer, sizeof buffer, "%.17g", value);
     }
-    SetText(row, field, buffer, '.');
+    setText(row, field, buffer, '.');
 }
 
-int MaterialTable::AppendBlank() {
+int MaterialTable::appendBlank() {
     checkWritable();
     int rec = -1;
     change(
@@ -768,7 +768,7 @@ void MaterialTable::Delete(int row) {
 
 // ---- creating and finding the table -----------------------------------------------------------
 
-void CreateMaterialTable(const std::string& path, CodePage page,
+void createMaterialTable(const std::string& path, CodePage page,
                          const MaterialTableLayout& layout) {
     namespace fs = std::filesystem;
     const char* codePage = page == CodePage::Cp866    ? "LDID/38"   // 0x26
@@ -796,12 +796,12 @@ void CreateMaterialTable(const std::string& path, CodePage page,
     bool written = fieldsOk && !memoryFailed && image.files.count(kImageTable) != 0;
     if (written) {
         const std::string& table = image.files[kImageTable];
-        written = static_cast<bool>(ReplaceFileContents(path, table.data(), table.size()));
+        written = static_cast<bool>(replaceFileContents(path, table.data(), table.size()));
     }
     if (written) {
         if (const auto it = image.files.find(kImageCpg); it != image.files.end()) {
             written = static_cast<bool>(
-                ReplaceFileContents(cpg.string(), it->second.data(), it->second.size()));
+                replaceFileContents(cpg.string(), it->second.data(), it->second.size()));
         } else {
             std::error_code ec;
             fs::remove(cpg, ec);

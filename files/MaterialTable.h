@@ -14,18 +14,18 @@ namespace kordel {
 
 struct TableImage;
 
-/// One dBASE table of grades, open from Open() to Close(). Rows are the records that are not
+/// One dBASE table of grades, open from open() to close(). Rows are the records that are not
 /// marked deleted, in physical order; every change is written to the file before the call returns.
 /// Failures throw ETableError (a row outside the table: EListError; a number that is not one:
 /// EConvertError), with nothing written.
 /// Numbers are read and written by the table's own rule whatever LC_NUMERIC says.
 ///
-/// The file is read whole at Open() and Reread(). A change is made to the file as it is on the
+/// The file is read whole at open() and reread(). A change is made to the file as it is on the
 /// disk at that moment: under an exclusive lock (flock) on the table, the current file is read
 /// back, the change applied to it and the result written to a new file beside the table, synced
 /// and renamed over it. Two programs editing one table thus never lose each other's records, and
 /// a failure at any step (a full disk included) is reported with the table left as it was.
-/// Records another program added are shown after Reread(); a change to a record another program
+/// Records another program added are shown after reread(); a change to a record another program
 /// deleted, and any change once another program rebuilt the table, is refused until then.
 class MaterialTable {
 public:
@@ -40,57 +40,57 @@ public:
     /// header length or its record length: "Таблица материалов повреждена"), one with fewer than
     /// two fields ("Таблица материалов должна содержать поля марки и модуля упругости") and one
     /// whose field 1 is not numeric (N or F).
-    void Open(const std::string& path);
+    void open(const std::string& path);
     /// Closes the table (nothing is pending: every change is written when made); nothing happens
     /// when none is open.
-    void Close();
-    bool IsOpen() const { return handle_ != nullptr; }
+    void close();
+    bool isOpen() const { return handle_ != nullptr; }
     /// True when the file could only be opened for reading; changes are refused then.
-    bool IsReadOnly() const { return readOnly_; }
-    /// The path given to Open() (empty while closed).
-    const std::string& Path() const { return path_; }
-    CodePage Encoding() const { return codePage_; }
+    bool isReadOnly() const { return readOnly_; }
+    /// The path given to open() (empty while closed).
+    const std::string& path() const { return path_; }
+    CodePage encoding() const { return codePage_; }
 
-    int FieldCount() const;
-    std::string FieldName(int field) const;
+    int fieldCount() const;
+    std::string fieldName(int field) const;
     /// True for N and F fields, whose values are numbers.
-    bool IsNumericField(int field) const;
+    bool isNumericField(int field) const;
     /// Width of the field in bytes (for a text field: in characters of the code page).
-    int FieldWidth(int field) const;
+    int fieldWidth(int field) const;
 
     /// Records not marked deleted.
-    int RecordCount() const;
+    int recordCount() const;
     /// The field's text: a text field without its trailing blanks (leading blanks count), a
     /// numeric field as stored ("206000.00"; blank when it holds no value).
-    std::string Text(int row, int field) const;
+    std::string text(int row, int field) const;
     /// The field as a number: N and F fields as stored (blank gives 0; anything but blanks, a
     /// sign, digits with one point and an exponent is ETableError naming the record, so "1,5e5"
     /// is never read as 1), a text field read with the point as decimal separator.
-    double Number(int row, int field) const;
-    std::string Grade(int row) const { return Text(row, 0); }
-    double Modulus(int row) const { return Number(row, 1); }
+    double number(int row, int field) const;
+    std::string grade(int row) const { return this->text(row, 0); }
+    double modulus(int row) const { return this->number(row, 1); }
     /// The first row, in table order, whose grade equals `grade` exactly (case and blanks
     /// counting); -1 when there is none.
-    int Locate(const std::string& grade) const;
+    int locate(const std::string& grade) const;
 
-    /// Throws exactly what SetText would throw for this value, writing nothing.
-    void CheckText(int field, const std::string& text, char decimalSeparator = '.') const;
+    /// Throws exactly what setText would throw for this value, writing nothing.
+    void checkText(int field, const std::string& text, char decimalSeparator = '.') const;
     /// Writes `text` into the field: a numeric field takes a number written with
     /// `decimalSeparator` (blank text clears it), a text field the text in the table's code page.
     /// Refuses a text the code page cannot hold and a value wider than the field.
-    void SetText(int row, int field, const std::string& text, char decimalSeparator = '.');
+    void setText(int row, int field, const std::string& text, char decimalSeparator = '.');
     /// Writes a number into a numeric field.
-    void SetNumber(int row, int field, double value);
+    void setNumber(int row, int field, double value);
     /// Appends a record with every field blank; returns its row (the last).
-    int AppendBlank();
+    int appendBlank();
     /// Marks the record deleted; it disappears from the rows (the file keeps it, marked).
     void Delete(int row);
     /// Closes and opens the file again, so that changes made by other programs are seen.
-    void Reread();
+    void reread();
 
     /// The date written into the header with each change; today's date unless set. The tool that
     /// builds the shipped table sets a fixed one, so that its output does not depend on the day.
-    void SetStampDate(int year, int month, int day);
+    void setStampDate(int year, int month, int day);
 
 private:
     int record(int row) const;  // physical record of a row; EListError outside
@@ -125,7 +125,7 @@ struct MaterialTableLayout {
 /// Creates an empty table at `path` (replacing a file there) whose names are stored in `page`:
 /// cp866 and cp1251 are marked by the language driver byte (0x26, 0xC9), UTF-8 by a .cpg file.
 /// Throws ETableError when the file cannot be created.
-void CreateMaterialTable(const std::string& path, CodePage page,
+void createMaterialTable(const std::string& path, CodePage page,
                          const MaterialTableLayout& layout = {});
 
 }  // namespace kordel

@@ -15,7 +15,7 @@ namespace kordel {
 extern const unsigned char kShippedMaterialTable[];
 extern const std::size_t kShippedMaterialTableSize;
 
-std::string UserMaterialTablePath() {
+std::string userMaterialTablePath() {
     std::filesystem::path base;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
         base = xdg;
@@ -27,14 +27,14 @@ std::string UserMaterialTablePath() {
     return (base / "KordelD" / kMaterialTableName).string();
 }
 
-std::string LocateMaterialTable(
+std::string locateMaterialTable(
     const std::function<void(const std::string& userPath)>& createUserCopy) {
     namespace fs = std::filesystem;
     std::error_code ec;
     for (const char* name : {kMaterialTableName, "MATERIAL.DBF"}) {
         if (fs::is_regular_file(name, ec)) return fs::absolute(name, ec).string();
     }
-    const std::string user = UserMaterialTablePath();
+    const std::string user = userMaterialTablePath();
     if (user.empty()) return fs::absolute(kMaterialTableName, ec).string();
     if (!fs::exists(user, ec) && createUserCopy) createUserCopy(user);
     return user;
@@ -77,6 +77,6 @@ void ensureUserMaterialTable(const std::string& userPath) {
     }
 }
 
-std::string findMaterialTable() { return LocateMaterialTable(ensureUserMaterialTable); }
+std::string findMaterialTable() { return locateMaterialTable(ensureUserMaterialTable); }
 
 }  // namespace kordel

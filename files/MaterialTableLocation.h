@@ -13,12 +13,12 @@ inline constexpr const char* kMaterialTableName = "material.dbf";
 
 /// The user's own copy of the table: $XDG_DATA_HOME/KordelD/material.dbf, or
 /// ~/.local/share/KordelD/material.dbf; empty when neither variable is set.
-std::string UserMaterialTablePath();
+std::string userMaterialTablePath();
 
 /// The table to open: "material.dbf" of the current folder (as an absolute path) when it exists;
 /// otherwise the user's copy. When that copy is absent, `createUserCopy(path)` is called first.
 /// The result may name a missing file (Open then says so).
-std::string LocateMaterialTable(
+std::string locateMaterialTable(
     const std::function<void(const std::string& userPath)>& createUserCopy = {});
 
 /// The bytes of the table shipped with the program (data/material.dbf, built in).
@@ -30,7 +30,7 @@ std::string_view shippedMaterialTable();
 /// file behind.
 void ensureUserMaterialTable(const std::string& userPath);
 
-/// The table both programs open by default: LocateMaterialTable(ensureUserMaterialTable).
+/// The table both programs open by default: locateMaterialTable(ensureUserMaterialTable).
 std::string findMaterialTable();
 
 }  // namespace kordel

@@ -36,7 +36,7 @@ constexpr int kMaxLinks = 40;
 
 }  // namespace
 
-const char* ReplaceStepName(ReplaceStep step) {
+const char* replaceStepName(ReplaceStep step) {
     switch (step) {
         case ReplaceStep::Create:
             return "Create";
@@ -52,11 +52,11 @@ const char* ReplaceStepName(ReplaceStep step) {
     return "?";
 }
 
-void SetReplaceFaultForTesting(std::function<int(ReplaceStep)> fault) {
+void setReplaceFaultForTesting(std::function<int(ReplaceStep)> fault) {
     faultHook() = std::move(fault);
 }
 
-int FollowLinks(const std::string& path, std::string& resolved) {
+int followLinks(const std::string& path, std::string& resolved) {
     namespace fs = std::filesystem;
     fs::path p(path);
     for (int links = 0; links <= kMaxLinks; ++links) {
@@ -80,7 +80,7 @@ int FollowLinks(const std::string& path, std::string& resolved) {
     return ELOOP;
 }
 
-ReplaceResult ReplaceFileContents(const std::string& target, const void* data, std::size_t size,
+ReplaceResult replaceFileContents(const std::string& target, const void* data, std::size_t size,
                                   const ReplaceOptions& options) {
     ReplaceResult result;
     auto fail = [&result](ReplaceStep step, int error) {

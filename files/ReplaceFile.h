@@ -23,7 +23,7 @@ enum class ReplaceStep {
 };
 
 /// The step's name in English ("Create", "Write", ...), for logs and test names.
-const char* ReplaceStepName(ReplaceStep step);
+const char* replaceStepName(ReplaceStep step);
 
 /// What failed, as an errno value and the step; `error` 0 means success.
 struct ReplaceResult {
@@ -42,17 +42,17 @@ struct ReplaceOptions {
 /// Writes `size` bytes to a new file in the folder of `target` and renames it over `target`. On
 /// any failure the new file is removed and `target` is exactly as it was, except when only the
 /// folder's sync failed (step SyncFolder): the rename has happened then.
-ReplaceResult ReplaceFileContents(const std::string& target, const void* data, std::size_t size,
+ReplaceResult replaceFileContents(const std::string& target, const void* data, std::size_t size,
                                   const ReplaceOptions& options = {});
 
 /// `path` with its symbolic links followed to the file they name, even one that does not exist
 /// yet (a relative link is taken from the link's folder), so that writing through a link writes
 /// the file it points to and keeps the link. Returns 0, ELOOP for a loop (more than 40 links), or
 /// the errno value of a link that cannot be read.
-int FollowLinks(const std::string& path, std::string& resolved);
+int followLinks(const std::string& path, std::string& resolved);
 
 /// Tests only: `fault(step)` is asked before each system call of every replacement on this
 /// process; a nonzero errno value it returns makes that call fail with it. Empty: no faults.
-void SetReplaceFaultForTesting(std::function<int(ReplaceStep)> fault);
+void setReplaceFaultForTesting(std::function<int(ReplaceStep)> fault);
 
 }  // namespace kordel

@@ -54,7 +54,7 @@ std::string describeNotAFile(const std::string& path, mode_t mode) {
 
 }  // namespace
 
-std::vector<TvalRec> EncodeShaft() {
+std::vector<TvalRec> encodeShaft() {
     std::vector<TvalRec> out;
     if (Cilinders) {
         for (const TcilinderRec& c : *Cilinders) {
@@ -93,21 +93,21 @@ std::vector<TvalRec> EncodeShaft() {
     return out;
 }
 
-void WriteShaftFile(const std::string& path) {
-    const std::vector<TvalRec> records = EncodeShaft();
+void writeShaftFile(const std::string& path) {
+    const std::vector<TvalRec> records = encodeShaft();
     std::vector<std::uint8_t> bytes;
     bytes.reserve(records.size() * TvalRec::kSize);
     for (const TvalRec& r : records) bytes.insert(bytes.end(), r.bytes.begin(), r.bytes.end());
-    SaveShaftBytes(path,
+    saveShaftBytes(path,
                    std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-void SaveShaftBytes(const std::string& path, std::string_view data) {
+void saveShaftBytes(const std::string& path, std::string_view data) {
     // Saving through a link writes the file it points to, created when it is missing, and keeps
     // the link. An existing file keeps its permissions, and one that nobody may write is
     // refused, as writing it in place would be.
     std::string target;
-    if (const int err = FollowLinks(path, target); err != 0) {
+    if (const int err = followLinks(path, target); err != 0) {
         throw EFileError(describe(path, err));
     }
     ReplaceOptions options;
@@ -119,7 +119,7 @@ void SaveShaftBytes(const std::string& path, std::string_view data) {
         }
         options.keepMode = existing.st_mode & 07777;
     }
-    const ReplaceResult result = ReplaceFileContents(target, data.data(), data.size(), options);
+    const ReplaceResult result = replaceFileContents(target, data.data(), data.size(), options);
     if (result) return;
     if (result.step == ReplaceStep::Create && (result.error == EACCES || result.error == EPERM)) {
         // The file itself may be writable, but writing it in place would leave a torn file
@@ -135,7 +135,7 @@ void SaveShaftBytes(const std::string& path, std::string_view data) {
     throw EFileError(describe(path, result.error));
 }
 
-void LoadShaftBytes(const std::vector<std::uint8_t>& bytes) {
+void loadShaftBytes(const std::vector<std::uint8_t>& bytes) {
     if (bytes.size() % TvalRec::kSize != 0) throw EReadError();
     ClearAll();
     for (std::size_t at = 0; at < bytes.size(); at += TvalRec::kSize) {
@@ -164,7 +164,7 @@ void LoadShaftBytes(const std::vector<std::uint8_t>& bytes) {
     }
 }
 
-void ReadShaftFile(const std::string& path) {
+void readShaftFile(const std::string& path) {
     // Only a regular file is read: a folder, a device (/dev/zero never ends) or a pipe (it
     // blocks until a writer comes) is the file error, found before anything is opened. The open
     // itself does not block should the name have become a pipe since.
@@ -202,7 +202,7 @@ void ReadShaftFile(const std::string& path) {
     }
     ::close(fd);
     try {
-        LoadShaftBytes(bytes);
+        loadShaftBytes(bytes);
     } catch (const std::bad_alloc&) {
         // The model may hold part of the file: it is emptied, as a failed read leaves it.
         ClearAll();
@@ -210,7 +210,7 @@ void ReadShaftFile(const std::string& path) {
     }
 }
 
-bool ShaftFileExists(const std::string& path) {
+bool shaftFileExists(const std::string& path) {
     // Anything by that name counts, so that opening it reports what it is; a link to nothing
     // does not.
     struct stat st {};

@@ -30,14 +30,14 @@ struct TvalRec {
 inline constexpr std::uint64_t kMaxShaftFileBytes = 10'000'000ULL * TvalRec::kSize;
 
 /// The records of the current model in file order: segments, supports, forces, moments, bores.
-std::vector<TvalRec> EncodeShaft();
+std::vector<TvalRec> encodeShaft();
 
 /// Writes the current model to `path`. The records go to a new file beside it that is synced to
 /// the disk and then renamed over the target (the folder synced after), so a failure (EFileError)
 /// leaves an existing file intact. Through a symbolic link the file it points to is written
 /// (created when missing); a loop of links is the file error. A folder where no new file can be
 /// created is refused with a message saying so: the file is never overwritten in place.
-void WriteShaftFile(const std::string& path);
+void writeShaftFile(const std::string& path);
 
 /// Replaces the model by the file's elements: reads and checks the whole file first; only then
 /// ClearAll() and the Add operations, in file order (kinds in any order, unknown tags skipped,
@@ -46,15 +46,15 @@ void WriteShaftFile(const std::string& path);
 /// left exactly as it was. Only a regular file of at most kMaxShaftFileBytes is read: a folder,
 /// a device, a pipe or a longer file is EFileError naming it. Memory running out is EFileError
 /// too (the model emptied if it had been started).
-void ReadShaftFile(const std::string& path);
+void readShaftFile(const std::string& path);
 
-/// Decodes the records of a whole file's bytes (the checks of ReadShaftFile without the I/O) and
+/// Decodes the records of a whole file's bytes (the checks of readShaftFile without the I/O) and
 /// loads them into the model; throws EReadError for a length that is not a multiple of 44.
-void LoadShaftBytes(const std::vector<std::uint8_t>& bytes);
+void loadShaftBytes(const std::vector<std::uint8_t>& bytes);
 
 /// True when anything is there by that name (a folder or a device too, which the reader refuses
 /// by name); false for a missing name and a link to nothing.
-bool ShaftFileExists(const std::string& path);
+bool shaftFileExists(const std::string& path);
 
 /// Puts the bytes of a shaft file or description in the file at `path` as saving does: a new file
 /// beside it, synced and renamed over it only when complete, the folder synced after, so a failure
@@ -62,6 +62,6 @@ bool ShaftFileExists(const std::string& path);
 /// it points to (created when missing) and keeps the link; a loop of links is the file error; an
 /// existing file keeps its permissions, and one nobody may write is refused, as is a folder where
 /// no new file can be made (saving in place could leave a torn file).
-void SaveShaftBytes(const std::string& path, std::string_view data);
+void saveShaftBytes(const std::string& path, std::string_view data);
 
 }  // namespace kordel

@@ -47,7 +47,7 @@ void appendList(std::string& out, const char* name, const List* list, Write writ
     out += "  \"";
     out += name;
     out += "\": [";
-    if (list && list->Count() > 0) {
+    if (list && list->count() > 0) {
         bool first = true;
         for (const auto& rec : *list) {
             out += first ? "\n    {" : ",\n    {";
@@ -211,7 +211,7 @@ public:
         }
         long double v = 0;
         try {
-            v = StrToFloat(typed, '.');
+            v = strToFloat(typed, '.');
         } catch (const EConvertError& e) {
             return numberRefused(e.what());
         }
@@ -345,7 +345,7 @@ std::string describe(const std::string& path, int err) {
 
 }  // namespace
 
-std::string ShaftJsonText() {
+std::string shaftJsonText() {
     std::string out = "{\n  \"format\": \"kordeld-shaft\",\n  \"version\": 1,\n";
     appendList(
         out, "segments", Cilinders.get(),
@@ -382,9 +382,9 @@ std::string ShaftJsonText() {
     return out;
 }
 
-void WriteShaftJson(const std::string& path) { SaveShaftBytes(path, ShaftJsonText()); }
+void writeShaftJson(const std::string& path) { saveShaftBytes(path, shaftJsonText()); }
 
-void LoadShaftJson(std::string_view text) {
+void loadShaftJson(std::string_view text) {
     ShaftReader reader(text);
     const bool ok = nlohmann::json::sax_parse(text, &reader, nlohmann::json::input_format_t::json,
                                               /*strict=*/true, /*ignore_comments=*/false);
@@ -410,17 +410,17 @@ void LoadShaftJson(std::string_view text) {
     }
 }
 
-void ReadShaftJson(const std::string& path) {
+void readShaftJson(const std::string& path) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) throw EFileError(describe(path, EISDIR));
     std::ifstream in(path, std::ios::binary);
     if (!in) throw EFileError(describe(path, errno));
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) throw EFileError(describe(path, EIO));
-    LoadShaftJson(text);
+    loadShaftJson(text);
 }
 
-bool IsJsonShaftName(std::string_view path) {
+bool isJsonShaftName(std::string_view path) {
     constexpr std::string_view ext = ".json";
     if (path.size() < ext.size()) return false;
     const std::string_view tail = path.substr(path.size() - ext.size());
@@ -431,17 +431,17 @@ bool IsJsonShaftName(std::string_view path) {
     return true;
 }
 
-bool LooksLikeJson(std::string_view bytes) {
+bool looksLikeJson(std::string_view bytes) {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
     const std::size_t first = bytes.find_first_not_of(" \t\r\n");
     return first != std::string_view::npos && bytes[first] == '{';
 }
 
-void LoadShaftData(std::string_view bytes) {
-    if (LooksLikeJson(bytes)) {
-        LoadShaftJson(bytes);
+void loadShaftData(std::string_view bytes) {
+    if (looksLikeJson(bytes)) {
+        loadShaftJson(bytes);
     } else {
-        LoadShaftBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+        loadShaftBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     }
 }
 

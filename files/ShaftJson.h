@@ -22,11 +22,11 @@ public:
 /// order, one element a line. A segment's start "Z" is written only when it is not zero. Numbers
 /// are the shortest texts that read back as the stored values; "plane" is "V" for a plane byte of
 /// 0, "H" for any other.
-std::string ShaftJsonText();
+std::string shaftJsonText();
 
-/// Writes ShaftJsonText() to `path` as WriteShaftFile writes: an existing file is replaced only
+/// Writes shaftJsonText() to `path` as writeShaftFile writes: an existing file is replaced only
 /// by a complete new one (EFileError otherwise, the old file intact).
-void WriteShaftJson(const std::string& path);
+void writeShaftJson(const std::string& path);
 
 /// Replaces the model by the shaft the JSON text describes. The whole text is read and checked
 /// first; only then ClearAll() and the Add operations (segments, supports, forces, moments, bores,
@@ -34,20 +34,20 @@ void WriteShaftJson(const std::string& path);
 /// magnitude beyond its range is refused by that rule's text. Unknown and repeated keys, a missing
 /// key, a value of the wrong type and broken JSON throw EShaftJsonError; the model is then left
 /// exactly as it was.
-void LoadShaftJson(std::string_view text);
+void loadShaftJson(std::string_view text);
 
-/// Reads the file at `path` by LoadShaftJson. A file that cannot be opened or read throws
+/// Reads the file at `path` by loadShaftJson. A file that cannot be opened or read throws
 /// EFileError naming it; the model is left as it was.
-void ReadShaftJson(const std::string& path);
+void readShaftJson(const std::string& path);
 
 /// Whether a file name asks for the JSON format: it ends in ".json" (any letter case).
-bool IsJsonShaftName(std::string_view path);
+bool isJsonShaftName(std::string_view path);
 
 /// Whether a shaft's bytes are JSON text: the first byte that is not a blank (after a UTF-8 byte
 /// order mark) is '{'. A binary shaft file the program writes starts with a record's tag letter.
-bool LooksLikeJson(std::string_view bytes);
+bool looksLikeJson(std::string_view bytes);
 
-/// Loads a shaft from its bytes in either format, told by LooksLikeJson.
-void LoadShaftData(std::string_view bytes);
+/// Loads a shaft from its bytes in either format, told by looksLikeJson.
+void loadShaftData(std::string_view bytes);
 
 }  // namespace kordel

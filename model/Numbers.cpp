@@ -34,7 +34,7 @@ std::int64_t Trunc(long double v) {
     return static_cast<std::int64_t>(t);
 }
 
-std::string FormatGeneral(long double value, int digits, char decimalSeparator) {
+std::string formatGeneral(long double value, int digits, char decimalSeparator) {
     if (digits < 1) digits = 1;
     if (digits > 18) digits = 18;
     if (value == 0.0L || std::isnan(value)) return "0";
@@ -100,7 +100,7 @@ std::string FormatGeneral(long double value, int digits, char decimalSeparator) 
     return out;
 }
 
-bool TryStrToFloat(std::string_view text, char decimalSeparator, long double& out) {
+bool tryStrToFloat(std::string_view text, char decimalSeparator, long double& out) {
     std::size_t b = 0;
     std::size_t e = text.size();
     while (b < e && text[b] == ' ') ++b;
@@ -156,9 +156,9 @@ bool TryStrToFloat(std::string_view text, char decimalSeparator, long double& ou
     return true;
 }
 
-long double StrToFloat(std::string_view text, char decimalSeparator) {
+long double strToFloat(std::string_view text, char decimalSeparator) {
     long double v = 0.0L;
-    if (!TryStrToFloat(text, decimalSeparator, v)) throw EConvertError(std::string(text));
+    if (!tryStrToFloat(text, decimalSeparator, v)) throw EConvertError(std::string(text));
     return v;
 }
 

@@ -19,15 +19,15 @@ std::int64_t Trunc(long double v);
 /// zero), trailing zeros dropped; fixed notation while the decimal exponent E of 0.d1d2..×10^E
 /// lies in -3..digits, otherwise d1[sep d2..]E[-]n. Examples at 4 digits with ',': 80, 0,5, 1235,
 /// 0,0001, 1,234E-5, 1,235E4, 1E4.
-std::string FormatGeneral(long double value, int digits, char decimalSeparator);
+std::string formatGeneral(long double value, int digits, char decimalSeparator);
 
 /// Reads a typed number: blanks around it allowed, an optional sign, digits with at most one
 /// `decimalSeparator`, at least one digit, an optional exponent (E or e, optional sign, digits).
 /// Anything else, or a magnitude beyond the six-byte real's range, throws EConvertError with
 /// "'<text>' is not a valid floating point value".
-long double StrToFloat(std::string_view text, char decimalSeparator);
+long double strToFloat(std::string_view text, char decimalSeparator);
 
-/// As StrToFloat, but answers false instead of throwing.
-bool TryStrToFloat(std::string_view text, char decimalSeparator, long double& out);
+/// As strToFloat, but answers false instead of throwing.
+bool tryStrToFloat(std::string_view text, char decimalSeparator, long double& out);
 
 }  // namespace kordel

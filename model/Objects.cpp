@@ -13,13 +13,13 @@ template <class List, class Rec>
 void insertInto(std::unique_ptr<List>& var, int position, const Rec& rec) {
     if (position < 0) throw EListError(position);
     if (!var) var = std::make_unique<List>();
-    var->InsertAt(position, rec);
+    var->insertAt(position, rec);
 }
 
 template <class List, class Rec>
 void appendTo(std::unique_ptr<List>& var, const Rec& rec) {
     if (!var) var = std::make_unique<List>();
-    var->Append(rec);
+    var->append(rec);
 }
 
 // Delete from the list held by `var`; nothing when absent; the emptied list is destroyed.
@@ -27,7 +27,7 @@ void appendTo(std::unique_ptr<List>& var, const Rec& rec) {
 template <class List>
 bool deleteFrom(std::unique_ptr<List>& var, int position) {
     if (!var || var->empty()) return false;
-    var->RemoveAt(position);
+    var->removeAt(position);
     if (var->empty()) {
         var.reset();
         return true;

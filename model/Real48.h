@@ -37,7 +37,7 @@ public:
     double exactDouble() const;
 
     /// The six-byte real of a value it holds exactly, given as a double with at most 40
-    /// significant bits (what StoredValue leaves): the bytes of Real48(v), found without
+    /// significant bits (what storedValue leaves): the bytes of Real48(v), found without
     /// rounding. A magnitude below 2^-128, and -0, give zero; 2^127 or more, an infinity or a NaN
     /// throw EMathError. More significant bits than 40 would be cut off, not rounded.
     static Real48 fromExact(double v);

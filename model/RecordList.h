@@ -14,15 +14,15 @@ class TRecordList {
 public:
     using Record = Rec;
 
-    int Count() const { return static_cast<int>(items_.size()); }
+    int count() const { return static_cast<int>(items_.size()); }
     bool empty() const { return items_.empty(); }
 
-    /// Checked access: a position outside 0..Count-1 throws EListError.
-    Rec& Items(int index) {
+    /// Checked access: a position outside 0..count-1 throws EListError.
+    Rec& items(int index) {
         check(index);
         return items_[static_cast<std::size_t>(index)];
     }
-    const Rec& Items(int index) const {
+    const Rec& items(int index) const {
         check(index);
         return items_[static_cast<std::size_t>(index)];
     }
@@ -38,28 +38,28 @@ public:
     std::vector<Rec>& records() { return items_; }
     const std::vector<Rec>& records() const { return items_; }
 
-    void Append(const Rec& rec) { items_.push_back(rec); }
+    void append(const Rec& rec) { items_.push_back(rec); }
 
     /// Places `rec` before the element now at `position`; a position past the last element
     /// appends. A negative position throws EListError and changes nothing.
-    void InsertAt(int position, const Rec& rec) {
+    void insertAt(int position, const Rec& rec) {
         if (position < 0) throw EListError(position);
-        if (position >= Count()) {
+        if (position >= count()) {
             items_.push_back(rec);
         } else {
             items_.insert(items_.begin() + position, rec);
         }
     }
 
-    /// Removes the element at `position`; outside 0..Count-1 throws EListError.
-    void RemoveAt(int position) {
+    /// Removes the element at `position`; outside 0..count-1 throws EListError.
+    void removeAt(int position) {
         check(position);
         items_.erase(items_.begin() + position);
     }
 
 private:
     void check(int index) const {
-        if (index < 0 || index >= Count()) throw EListError(index);
+        if (index < 0 || index >= count()) throw EListError(index);
     }
 
     std::vector<Rec> items_;

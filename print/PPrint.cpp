@@ -108,7 +108,7 @@ TForm9::~TForm9() {
     if (Form9 == this) Form9 = nullptr;
 }
 
-PrintSelection TForm9::Selection() const {
+PrintSelection TForm9::selection() const {
     PrintSelection s;
     s.schemePictures = CheckBox1->isChecked();
     s.segments = CheckBox2->isChecked();
@@ -140,8 +140,8 @@ void TForm9::Button1Click() {
     if (!report_) return;
     ViewCapture* capture = viewCapture();
     const RestoreViews restore(capture);
-    report_->content = BuildReportContent(Selection(), localeDecimalSeparator(), capture);
-    report_->Preview();
+    report_->content = buildReportContent(selection(), localeDecimalSeparator(), capture);
+    report_->preview();
 }
 
 void TForm9::Button2Click() { hide(); }

@@ -46,7 +46,7 @@ public:
     void Button2Click();
 
     /// The check boxes and the point list as they stand.
-    PrintSelection Selection() const;
+    PrintSelection selection() const;
 
     /// The main window whose plane views the report copies (not owned; set at start-up).
     void setMainWindow(TForm3* mainWindow);

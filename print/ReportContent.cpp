@@ -14,7 +14,7 @@ namespace {
 constexpr int kReportDigits = 3;
 
 QString num(long double v, char sep) {
-    return QString::fromStdString(FormatGeneral(v, kReportDigits, sep));
+    return QString::fromStdString(formatGeneral(v, kReportDigits, sep));
 }
 
 QString planeText(std::uint8_t plane) {
@@ -27,21 +27,21 @@ long double schemeStep() { return Shem->step; }
 
 }  // namespace
 
-std::optional<int> LookupPoint(const QString& line, char decimalSeparator) {
+std::optional<int> lookupPoint(const QString& line, char decimalSeparator) {
     if (!Shem) return std::nullopt;
     long double x = 0;
-    if (!TryStrToFloat(line.toStdString(), decimalSeparator, x)) return std::nullopt;
+    if (!tryStrToFloat(line.toStdString(), decimalSeparator, x)) return std::nullopt;
     const long double step = schemeStep();
     if (!(step > 0)) return std::nullopt;
     const long double ratio = x / step;
     // A position too far out for an index is simply outside the scheme.
     if (!(ratio > -1e15L && ratio < 1e15L)) return std::nullopt;
     const std::int64_t k = Round(ratio);
-    if (k < 0 || k >= Shem->Count()) return std::nullopt;
+    if (k < 0 || k >= Shem->count()) return std::nullopt;
     return static_cast<int>(k);
 }
 
-QStringList SegmentLines(const PrintSelection& selection, char sep) {
+QStringList segmentLines(const PrintSelection& selection, char sep) {
     QStringList out;
     if (!Cilinders || !selection.segments) return out;
     out << QStringLiteral("Геометрическая схема:")
@@ -55,7 +55,7 @@ QStringList SegmentLines(const PrintSelection& selection, char sep) {
     return out;
 }
 
-QStringList LoadLines(const PrintSelection& selection, char sep) {
+QStringList loadLines(const PrintSelection& selection, char sep) {
     QStringList out;
     if (!selection.loads) return out;
     // The unit "Н" here is the Cyrillic En, unlike the Latin H of the status bar.
@@ -89,12 +89,12 @@ QStringList LoadLines(const PrintSelection& selection, char sep) {
     return out;
 }
 
-QStringList ResultLines(const PrintSelection& selection, char sep) {
+QStringList resultLines(const PrintSelection& selection, char sep) {
     QStringList out;
     if (!Shem) return out;
     out << QStringLiteral("По точкам:");
     for (const QString& s : selection.points) {
-        const std::optional<int> k = LookupPoint(s, sep);
+        const std::optional<int> k = lookupPoint(s, sep);
         if (!k) continue;
         const TshemPoint& p = (*Shem)[static_cast<std::size_t>(*k)];
         // The scheme holds deflections in millimetres; the report prints micrometres.
@@ -107,12 +107,12 @@ QStringList ResultLines(const PrintSelection& selection, char sep) {
     return out;
 }
 
-ReportContent BuildReportContent(const PrintSelection& selection, char sep, ViewCapture* capture) {
+ReportContent buildReportContent(const PrintSelection& selection, char sep, ViewCapture* capture) {
     ReportContent content;
-    content.QRRichText1 = SegmentLines(selection, sep);
-    content.QRRichText2 = LoadLines(selection, sep);
-    content.QRRichText3 = ResultLines(selection, sep);
-    if (selection.summary) content.summaryPage = SummaryPageLines(selection.limits, sep);
+    content.QRRichText1 = segmentLines(selection, sep);
+    content.QRRichText2 = loadLines(selection, sep);
+    content.QRRichText3 = resultLines(selection, sep);
+    if (selection.summary) content.summaryPage = summaryPageLines(selection.limits, sep);
     if (Cilinders && selection.schemePictures && capture) {
         capture->prepare();
         content.QRImage1 = capture->capture(/*vertical=*/true, kPictureSize);

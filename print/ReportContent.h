@@ -61,21 +61,21 @@ public:
 /// line reads, the step being the one the scheme was computed with (`Shem->step`), (with
 /// `decimalSeparator`), when 0 <= k < Count of the scheme. Empty when there is no scheme, the line
 /// is not a number, or k falls outside it; no failure ever leaves here.
-std::optional<int> LookupPoint(const QString& line, char decimalSeparator);
+std::optional<int> lookupPoint(const QString& line, char decimalSeparator);
 
 /// The left column: empty unless segments exist and `segments` is chosen.
-QStringList SegmentLines(const PrintSelection& selection, char decimalSeparator);
+QStringList segmentLines(const PrintSelection& selection, char decimalSeparator);
 /// The middle column: forces, moments and reactions, each block only when its list (or the
 /// reactions) exists; empty unless `loads` is chosen.
-QStringList LoadLines(const PrintSelection& selection, char decimalSeparator);
+QStringList loadLines(const PrintSelection& selection, char decimalSeparator);
 /// The right column: "По точкам:" and two lines per position found, whatever is chosen; empty
 /// exactly when there is no scheme.
-QStringList ResultLines(const PrintSelection& selection, char decimalSeparator);
+QStringList resultLines(const PrintSelection& selection, char decimalSeparator);
 
 /// The whole report anew. The pictures are captured only when segments exist and
 /// `schemePictures` is chosen (after `capture->prepare()`); otherwise, or without a capture, both
 /// are null. Does not restore the views: that follows the preview.
-ReportContent BuildReportContent(const PrintSelection& selection, char decimalSeparator,
+ReportContent buildReportContent(const PrintSelection& selection, char decimalSeparator,
                                  ViewCapture* capture);
 
 }  // namespace kordel

@@ -144,7 +144,7 @@ void paintColumn(QPainter& p, const PageMapping& map, const RectMm& place,
     p.setFont(font);
     p.setPen(Qt::black);
     const QHash<QString, QList<Cell>> tables = tableCells(lines, fm, place.width * map.dotsPerMmX);
-    for (const ColumnLine& line : LayOutColumn(lines, place, *p.device())) {
+    for (const ColumnLine& line : layOutColumn(lines, place, *p.device())) {
         const double baseline = map.y(line.topMm) + fm.ascent();
         const auto table = tables.constFind(line.text);
         if (table == tables.constEnd()) {
@@ -159,7 +159,7 @@ void paintColumn(QPainter& p, const PageMapping& map, const RectMm& place,
 
 }  // namespace
 
-QPageLayout ReportPageLayout() {
+QPageLayout reportPageLayout() {
     const double m = reportPage::kMarginMm;
     QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(m, m, m, m),
                        QPageLayout::Millimeter);
@@ -202,7 +202,7 @@ QStringList wrapLine(const QString& text, const QFontMetricsF& fm, double widthP
 
 }  // namespace
 
-QList<ColumnLine> LayOutColumn(const QStringList& lines, const RectMm& column,
+QList<ColumnLine> layOutColumn(const QStringList& lines, const RectMm& column,
                                QPaintDevice& device) {
     const double dotsPerMm = device.logicalDpiY() / kMmPerInch;
     const double widthPx = column.width * device.logicalDpiX() / kMmPerInch;
@@ -223,7 +223,7 @@ QList<ColumnLine> LayOutColumn(const QStringList& lines, const RectMm& column,
     return out;
 }
 
-void PaintReportPage(QPainter& painter, const QPageLayout& layout, const ReportContent& content) {
+void paintReportPage(QPainter& painter, const QPageLayout& layout, const ReportContent& content) {
     const PageMapping map(*painter.device(), layout);
     paintPicture(painter, map, reportPage::QRImage1, content.QRImage1, /*framed=*/true);
     paintLabel(painter, map, reportPage::QRLabel1, reportPage::kVerticalCaption);
@@ -238,11 +238,11 @@ void PaintReportPage(QPainter& painter, const QPageLayout& layout, const ReportC
     paintColumn(painter, map, reportPage::kSummaryColumn, content.summaryPage);
 }
 
-bool PaintReportPage(QPagedPaintDevice& device, const ReportContent& content) {
-    device.setPageLayout(ReportPageLayout());
+bool paintReportPage(QPagedPaintDevice& device, const ReportContent& content) {
+    device.setPageLayout(reportPageLayout());
     QPainter painter;
     if (!painter.begin(&device)) return false;
-    PaintReportPage(painter, device.pageLayout(), content);
+    paintReportPage(painter, device.pageLayout(), content);
     return painter.end();
 }
 

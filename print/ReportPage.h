@@ -50,7 +50,7 @@ inline const QString kHorizontalCaption = QStringLiteral("Горизонталь
 
 /// A4, portrait, margins of 10 mm on all four sides; full-page mode, so that the painter's origin
 /// is the paper's top-left corner and nothing is clipped at the margins.
-QPageLayout ReportPageLayout();
+QPageLayout reportPageLayout();
 
 /// One visual line of a text column as it is printed: its text and its top, mm from the page's
 /// top edge.
@@ -62,15 +62,15 @@ struct ColumnLine {
 /// Lays `lines` out in `column` on `device` (whose resolution sets the font's pixel size):
 /// left-aligned, a line longer than the width wrapped at word boundaries, and only the visual
 /// lines that fit whole into the column's height.
-QList<ColumnLine> LayOutColumn(const QStringList& lines, const RectMm& column,
+QList<ColumnLine> layOutColumn(const QStringList& lines, const RectMm& column,
                                QPaintDevice& device);
 
 /// Paints the page with `painter`, active on a device whose page layout is `layout` (the painter's
 /// origin is the layout's paint rectangle). Elements may reach into the margins.
-void PaintReportPage(QPainter& painter, const QPageLayout& layout, const ReportContent& content);
+void paintReportPage(QPainter& painter, const QPageLayout& layout, const ReportContent& content);
 
 /// Opens a painter on `device` (after giving it the report's page layout) and paints the page.
 /// Answers false when the device cannot be painted (a PDF file that cannot be written).
-bool PaintReportPage(QPagedPaintDevice& device, const ReportContent& content);
+bool paintReportPage(QPagedPaintDevice& device, const ReportContent& content);
 
 }  // namespace kordel

@@ -7,9 +7,9 @@
 
 namespace kordel {
 
-QStringList SummaryPageLines(const StiffnessLimits& limits, char sep) {
+QStringList summaryPageLines(const StiffnessLimits& limits, char sep) {
     const auto num = [sep](long double v) {
-        return QString::fromStdString(FormatGeneral(v, 3, sep));
+        return QString::fromStdString(formatGeneral(v, 3, sep));
     };
     const auto percent = [&num](const std::optional<long double>& v) {
         return v ? num(*v * 100) + QStringLiteral(" %") : QStringLiteral("нет");
@@ -19,14 +19,14 @@ QStringList SummaryPageLines(const StiffnessLimits& limits, char sep) {
         out << QStringLiteral("Результатов нет: расчет не проведен.");
         return out;
     }
-    ExactOutcome exact = SolveExact();
+    ExactOutcome exact = solveExact();
     if (!exact.solution) {
         out << QStringLiteral("Точное решение не найдено: ") +
                    QString::fromStdString(exact.refusals.empty() ? "" : exact.refusals[0]);
         return out;
     }
-    const std::vector<ExactPoint> at = exact.solution->atPoints(Shem->step, Shem->Count());
-    const ResultsSummary s = Summarize(*Shem, *exact.solution, at);
+    const std::vector<ExactPoint> at = exact.solution->atPoints(Shem->step, Shem->count());
+    const ResultsSummary s = summarize(*Shem, *exact.solution, at);
     out << QStringLiteral("Шаг расчета ") + num(Shem->step) +
                QStringLiteral(" мм. Значения точные, в скобках - по шагу (в точке схемы).");
     out << QStringLiteral("Погрешность шага, X: прогиб ") + percent(s.errorX.Fi) +
@@ -64,7 +64,7 @@ QStringList SummaryPageLines(const StiffnessLimits& limits, char sep) {
     }
     out << QString() << QStringLiteral("Проверка жесткости:");
     for (const StiffnessCheck& c :
-         CheckStiffness(s, limits, exact.solution->za(), exact.solution->zb())) {
+         checkStiffness(s, limits, exact.solution->za(), exact.solution->zb())) {
         const QString unit = QString::fromStdString(c.unit);
         out << QStringLiteral("  ") + QString::fromStdString(c.name) + QStringLiteral(": ") +
                    num(c.exact) + QStringLiteral(" ") + unit + QStringLiteral(" (") +

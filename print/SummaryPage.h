@@ -10,6 +10,6 @@ namespace kordel {
 
 /// The page's lines from the current results (Shem) and the exact solution of the shaft, numbers
 /// with 3 significant digits, deflections in micrometres. Without results: a line saying so.
-QStringList SummaryPageLines(const StiffnessLimits& limits, char decimalSeparator);
+QStringList summaryPageLines(const StiffnessLimits& limits, char decimalSeparator);
 
 }  // namespace kordel

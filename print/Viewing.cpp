@@ -30,33 +30,33 @@ constexpr int kPdfDotsPerInch = 1200;
 TQuickReport10::TQuickReport10(QWidget* parent)
     : QWidget(parent, Qt::Window), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     setObjectName(QStringLiteral("QuickReport10"));
-    setWindowTitle(ReportTitle());
-    printer_->setPageLayout(ReportPageLayout());
+    setWindowTitle(reportTitle());
+    printer_->setPageLayout(reportPageLayout());
     printer_->setFullPage(true);
     printer_->setCopyCount(1);
-    printer_->setDocName(ReportTitle());
+    printer_->setDocName(reportTitle());
     printer_->setCreator(QStringLiteral("KordelD"));
 }
 
 TQuickReport10::~TQuickReport10() = default;
 
-void TQuickReport10::Preview() {
+void TQuickReport10::preview() {
     // The report's own page every time; what the user changes inside one preview holds there.
-    printer_->setPageLayout(ReportPageLayout());
+    printer_->setPageLayout(reportPageLayout());
     printer_->setFullPage(true);
     printer_->setCopyCount(1);
-    printer_->setDocName(ReportTitle());
+    printer_->setDocName(reportTitle());
 
     QPrintPreviewDialog dialog(printer_.get(), QApplication::activeWindow());
     dialog.setObjectName(QStringLiteral("PreviewDialog"));
-    dialog.setWindowTitle(ReportTitle());
+    dialog.setWindowTitle(reportTitle());
     if (const QScreen* screen = QApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();
         dialog.resize(std::min(900, avail.width()), std::min(1000, avail.height()));
     }
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
         QPainter painter(target);
-        PaintReportPage(painter, target->pageLayout(), content);
+        paintReportPage(painter, target->pageLayout(), content);
     });
     if (auto* bar = dialog.findChild<QToolBar*>()) {
         bar->addSeparator();
@@ -65,7 +65,7 @@ void TQuickReport10::Preview() {
                                        QStringLiteral("Сохранить в PDF"));
         save->setObjectName(QStringLiteral("SavePdfAction"));
         save->setToolTip(QStringLiteral("Сохранить страницу в файл PDF"));
-        connect(save, &QAction::triggered, this, [this] { guarded([this] { SavePdfClick(); }); });
+        connect(save, &QAction::triggered, this, [this] { guarded([this] { savePdfClick(); }); });
     }
     preview_ = &dialog;
     dialog.exec();
@@ -74,7 +74,7 @@ void TQuickReport10::Preview() {
 
 QPrintPreviewDialog* TQuickReport10::previewDialog() const { return preview_; }
 
-void TQuickReport10::SavePdf(const QString& path) const {
+void TQuickReport10::savePdf(const QString& path) const {
     const auto fail = [&path] {
         throw EFileError(QStringLiteral("Не удалось записать файл %1").arg(path).toStdString());
     };
@@ -83,14 +83,14 @@ void TQuickReport10::SavePdf(const QString& path) const {
     {
         QPdfWriter writer(&file);
         writer.setResolution(kPdfDotsPerInch);
-        writer.setTitle(ReportTitle());
+        writer.setTitle(reportTitle());
         writer.setCreator(QStringLiteral("KordelD"));
-        if (!PaintReportPage(writer, content)) fail();
+        if (!paintReportPage(writer, content)) fail();
     }
     if (!file.commit()) fail();
 }
 
-void TQuickReport10::SavePdfClick() {
+void TQuickReport10::savePdfClick() {
     FileDialogRequest request;
     request.title = QStringLiteral("Сохранить в PDF");
     request.filters = {QStringLiteral("Файлы PDF (*.pdf)"), QStringLiteral("Все файлы (*)")};
@@ -100,7 +100,7 @@ void TQuickReport10::SavePdfClick() {
     const QString path = dialogs().saveFileName(request);
     if (path.isEmpty()) return;
     lastPdfName_ = path;
-    SavePdf(path);
+    savePdf(path);
 }
 
 }  // namespace kordel

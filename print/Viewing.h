@@ -25,7 +25,7 @@ public:
     TQuickReport10& operator=(const TQuickReport10&) = delete;
 
     /// The report's title and the print job's name.
-    static QString ReportTitle() { return QStringLiteral("Предобзор"); }
+    static QString reportTitle() { return QStringLiteral("Предобзор"); }
 
     /// What the page's elements show; each build of the report replaces it whole.
     ReportContent content;
@@ -37,16 +37,16 @@ public:
 
     /// Opens the print preview of the page, modal, and returns when the user has closed it.
     /// Printing, printer setup, zoom and the PDF copy are the preview's own functions.
-    void Preview();
+    void preview();
     /// The preview while it is open, else null.
     QPrintPreviewDialog* previewDialog() const;
 
     /// Writes the page as a one-page PDF. The old file, if any, is replaced only when the new one
     /// is complete; throws EFileError when it cannot be written.
-    void SavePdf(const QString& path) const;
+    void savePdf(const QString& path) const;
     /// The preview's "Сохранить в PDF": asks for the file (the last name offered again) and
     /// writes it.
-    void SavePdfClick();
+    void savePdfClick();
 
 private:
     std::unique_ptr<QPrinter> printer_;

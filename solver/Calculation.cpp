@@ -59,7 +59,7 @@ public:
 private:
     // One support, or the first two at one position: the beam is not determined.
     void supports() {
-        if (Opor->Count() < 2) {
+        if (Opor->count() < 2) {
             out_.emplace_back("У вала должно быть две опоры");
         } else if (Za == Zb) {
             out_.emplace_back("Опоры вала совпадают");
@@ -91,16 +91,16 @@ private:
 
     void positions(long double h) {
         if (Forces) {
-            for (int i = 0; i < Forces->Count(); ++i) {
-                if (!PointInScheme((*Forces)[static_cast<std::size_t>(i)].Z, h, n_)) {
+            for (int i = 0; i < Forces->count(); ++i) {
+                if (!pointInScheme((*Forces)[static_cast<std::size_t>(i)].Z, h, n_)) {
                     out_.push_back(numbered("Сила", i, "вне расчетной схемы вала"));
                     break;
                 }
             }
         }
-        if (Opor && Opor->Count() >= 2) {
+        if (Opor && Opor->count() >= 2) {
             for (int i = 0; i < 2; ++i) {
-                if (!PointInScheme((*Opor)[static_cast<std::size_t>(i)].Z, h, n_)) {
+                if (!pointInScheme((*Opor)[static_cast<std::size_t>(i)].Z, h, n_)) {
                     out_.push_back(numbered("Опора", i, "вне расчетной схемы вала"));
                     break;
                 }
@@ -109,8 +109,8 @@ private:
         if (Mi) {
             // A moment beyond the last point (at the right end, say) would count in the reactions
             // but not in the diagrams, leaving a moment at the free end: refused as a force is.
-            for (int i = 0; i < Mi->Count(); ++i) {
-                if (!PointInScheme((*Mi)[static_cast<std::size_t>(i)].Z, h, n_)) {
+            for (int i = 0; i < Mi->count(); ++i) {
+                if (!pointInScheme((*Mi)[static_cast<std::size_t>(i)].Z, h, n_)) {
                     out_.push_back(numbered("Момент", i, "вне расчетной схемы вала"));
                     break;
                 }
@@ -118,7 +118,7 @@ private:
         }
         bool boresInside = true;
         if (Otver) {
-            for (int i = 0; i < Otver->Count(); ++i) {
+            for (int i = 0; i < Otver->count(); ++i) {
                 const ElementBlame blame("Отверстие", i);
                 const TotverRec& b = (*Otver)[static_cast<std::size_t>(i)];
                 const bool inside = [&] {
@@ -126,7 +126,7 @@ private:
                         !(std::fabs((b.Z + b.L) / h) < kFarOutside)) {
                         return false;
                     }
-                    const BoreSpan s = BoreSpanOf(b, h);
+                    const BoreSpan s = boreSpanOf(b, h);
                     return s.first > s.last || (s.first >= 0 && s.last < n_);
                 }();
                 if (!inside) {
@@ -141,9 +141,9 @@ private:
 
     // A bore at least as wide as the shaft at any of its points leaves no section there.
     void boreWidths(long double h) {
-        const std::vector<SegmentSpan> spans = SegmentSpans(*Cilinders, h);
+        const std::vector<SegmentSpan> spans = segmentSpans(*Cilinders, h);
         for (const TotverRec& b : *Otver) {
-            const BoreSpan s = BoreSpanOf(b, h);
+            const BoreSpan s = boreSpanOf(b, h);
             if (s.first > s.last) continue;
             // The segment holding the bore's first point; the spans tile the scheme in order.
             auto seg =
@@ -154,8 +154,8 @@ private:
                 while (seg != spans.end() && i >= seg->end) ++seg;
                 if (seg == spans.end()) return;  // cannot happen: the spans end at the last point
                 const TcilinderRec& c = (*Cilinders)[static_cast<std::size_t>(seg - spans.begin())];
-                const long double outer = SegmentDiameter(c, seg->slope, i - seg->first, h);
-                if (BoreDiameter(b, s.slope, i, h) >= outer) {
+                const long double outer = segmentDiameter(c, seg->slope, i - seg->first, h);
+                if (boreDiameter(b, s.slope, i, h) >= outer) {
                     out_.emplace_back("Отверстие не меньше сечения вала");
                     return;
                 }
@@ -169,10 +169,10 @@ private:
 
 }  // namespace
 
-std::vector<std::pair<int, std::string>> ReactionTexts(const treact& react, bool resultants,
+std::vector<std::pair<int, std::string>> reactionTexts(const treact& react, bool resultants,
                                                        char decimalSeparator) {
     const auto number = [decimalSeparator](long double v) {
-        return FormatGeneral(v, 3, decimalSeparator);
+        return formatGeneral(v, 3, decimalSeparator);
     };
     const long double rax = react.Rax.Value;
     const long double rbx = react.Rbx.Value;
@@ -185,12 +185,12 @@ std::vector<std::pair<int, std::string>> ReactionTexts(const treact& react, bool
                 {1, "Rbx= " + number(rbx) + " H"}};
     }
     return {{0, "Ra= " + number(std::sqrt(ray * ray + rax * rax)) + " H"},
-            {1, FormatReactionDirection(rax, ray, decimalSeparator)},
+            {1, formatReactionDirection(rax, ray, decimalSeparator)},
             {2, "Rb= " + number(std::sqrt(rby * rby + rbx * rbx)) + " H"},
-            {3, FormatReactionDirection(rbx, rby, decimalSeparator)}};
+            {3, formatReactionDirection(rbx, rby, decimalSeparator)}};
 }
 
-std::vector<std::string> PrepareCalculation(const std::function<void()>& measured) {
+std::vector<std::string> prepareCalculation(const std::function<void()>& measured) {
     std::vector<std::string> refusals;
     bool noGeometry = false;
     bool noSupports = false;
@@ -199,7 +199,7 @@ std::vector<std::string> PrepareCalculation(const std::function<void()>& measure
     if (hasGeometry) {
         MeasureShaft();
         if (Opor && !Opor->empty()) {
-            if (Opor->Count() >= 2) ComputeSupports();
+            if (Opor->count() >= 2) ComputeSupports();
         } else {
             noSupports = true;
         }
@@ -237,18 +237,18 @@ CalcOutcome runCalculation(bool resultants, char decimalSeparator,
     Shem.reset();
     React.reset();
 
-    outcome.refusals = PrepareCalculation([&stage] { stage(1); });
+    outcome.refusals = prepareCalculation([&stage] { stage(1); });
     std::vector<std::string>& refusals = outcome.refusals;
     if (!refusals.empty()) return outcome;
 
     auto react = std::make_unique<treact>();
     Compute(*react);
     std::vector<std::pair<int, std::string>> texts =
-        ReactionTexts(*react, resultants, decimalSeparator);
+        reactionTexts(*react, resultants, decimalSeparator);
     stage(2);
 
     auto shem = std::make_unique<Tshem>();
-    shem->CreatePoints(PointCount(ShaftLength, Shag));
+    shem->CreatePoints(pointCount(ShaftLength, Shag));
     shem->step = Shag;
     try {
         Integrate(*shem, *react);
@@ -267,7 +267,7 @@ CalcOutcome runCalculation(bool resultants, char decimalSeparator,
 
 }  // namespace
 
-CalcOutcome Calculate(bool resultants, char decimalSeparator,
+CalcOutcome calculate(bool resultants, char decimalSeparator,
                       const std::function<void(int)>& progress) {
     ElementBlame::clear();
     try {

@@ -25,7 +25,7 @@ struct CalcOutcome {
 /// 0, 1: "Ray= ", "Rby= ", "Rax= ", "Rbx= " + value + " H") or resultants (panels 0..3: "Ra= " +
 /// resultant + " H", the direction of A, "Rb= " + resultant + " H", the direction of B). Numbers
 /// with 3 significant digits and the given separator; " H" is a blank and the Latin capital H.
-std::vector<std::pair<int, std::string>> ReactionTexts(const treact& react, bool resultants,
+std::vector<std::pair<int, std::string>> reactionTexts(const treact& react, bool resultants,
                                                        char decimalSeparator);
 
 /// The largest scheme the calculation builds (a step finer than this allows is refused).
@@ -37,7 +37,7 @@ inline constexpr std::int64_t kMaxPoints = 10'000'000;
 /// as they are. Whatever solves the shaft beside the calculation refuses through this. `measured`,
 /// when given, is called once the shaft is measured and the sums formed, before the checks (the
 /// calculation's first stage: the checks of a fine scheme take a while).
-std::vector<std::string> PrepareCalculation(const std::function<void()>& measured = {});
+std::vector<std::string> prepareCalculation(const std::function<void()>& measured = {});
 
 /// Runs the whole calculation on the model variables (lists, Shag, ModulUpr). Discards the old
 /// results first; calls progress(1), progress(2) and progress(3) at the stages (the caller repaints
@@ -54,7 +54,7 @@ std::vector<std::string> PrepareCalculation(const std::function<void()>& measure
 /// A failure beyond the checks (a six-byte overflow of absurd values) is thrown as EMathError, its
 /// text led by the element being worked on where one is at fault ("Сила 2: Floating point
 /// overflow"). Under a StopOnRequest whose flag gets set, it throws CalculationStopped.
-CalcOutcome Calculate(bool resultants, char decimalSeparator,
+CalcOutcome calculate(bool resultants, char decimalSeparator,
                       const std::function<void(int)>& progress = {});
 
 }  // namespace kordel

@@ -28,24 +28,24 @@ long double quadrant(long double a, long double x, long double y) {
 
 }  // namespace
 
-long double DirectionAngle(long double x, long double y) {
+long double directionAngle(long double x, long double y) {
     if (y == 0.0L) return x > 0.0L ? 90.0L : 270.0L;
     return quadrant(std::atan(x / y) * 180.0L * kOneOverPi, x, y);
 }
 
-std::string FormatReactionDirection(long double x, long double y, char decimalSeparator) {
+std::string formatReactionDirection(long double x, long double y, char decimalSeparator) {
     if (y == 0.0L) return x > 0.0L ? "Угол= 90 град" : "Угол= 270 град";
-    return "Угол= " + FormatGeneral(DirectionAngle(x, y), 3, decimalSeparator) + " град";
+    return "Угол= " + formatGeneral(directionAngle(x, y), 3, decimalSeparator) + " град";
 }
 
 std::string FormatDirection(long double v, long double h, char decimalSeparator) {
     if (h == 0.0L) return v > 0.0L ? "Угол: 90 град" : "Угол: 270 град";
     const long double angle = quadrant(std::atan(v / h) * kDegreesPerRadian, v, h);
-    return "Угол: " + FormatGeneral(angle, 3, decimalSeparator) + " град";
+    return "Угол: " + formatGeneral(angle, 3, decimalSeparator) + " град";
 }
 
 std::string FormatAngle(long double radians, bool withSign, AngleUnit unit, char decimalSeparator) {
-    if (unit == AngleUnit::Radians) return FormatGeneral(radians, 4, decimalSeparator) + " рад";
+    if (unit == AngleUnit::Radians) return formatGeneral(radians, 4, decimalSeparator) + " рад";
 
     const long double v = std::fabs(radians);
     std::int64_t deg = Trunc(v * kDegreesPerRadian);

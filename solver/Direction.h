@@ -16,11 +16,11 @@ enum class AngleUnit {
 /// vertical-plane axis (+X), in [0, 360): Y = 0 gives 90 for X > 0 and 270 otherwise (a zero
 /// resultant included); else arctan(X / Y) * 180 * (1/pi), plus 180 for Y < 0, plus 360 for
 /// Y > 0 and X < 0. Extended precision throughout.
-long double DirectionAngle(long double x, long double y);
+long double directionAngle(long double x, long double y);
 
 /// "Угол= <angle> град" of the reaction texts, the angle with 3 significant digits; X the
 /// vertical-plane, Y the horizontal-plane reaction of one support.
-std::string FormatReactionDirection(long double x, long double y, char decimalSeparator);
+std::string formatReactionDirection(long double x, long double y, char decimalSeparator);
 
 /// "Угол: <angle> град" of the cursor readout, V the vertical-plane, H the horizontal-plane
 /// component: the same quadrant rule with the factor 180/pi; H = 0 gives "Угол: 90 град" for

@@ -71,7 +71,7 @@ inline double fourth(double d) {
     return sq * sq;
 }
 
-std::string mm(long double z) { return FormatGeneral(z, 6, ','); }
+std::string mm(long double z) { return formatGeneral(z, 6, ','); }
 
 using Interval = ExactSolution::Interval;
 using Bore = ExactSolution::Bore;
@@ -377,9 +377,9 @@ std::vector<ExactPoint> ExactSolution::atPoints(long double h, std::int64_t n) c
     return out;
 }
 
-ExactOutcome SolveExact() {
+ExactOutcome solveExact() {
     ExactOutcome out;
-    out.refusals = PrepareCalculation();
+    out.refusals = prepareCalculation();
     if (!out.refusals.empty()) return out;
     // The calculation's own reactions, for the same six-byte overflow on absurd loads.
     treact stored;

@@ -18,7 +18,7 @@ struct ExactPoint {
     long double My = 0, TetaY = 0, FiY = 0;
 };
 
-/// The exact solution of one shaft. Built by SolveExact; holds no reference to the model.
+/// The exact solution of one shaft. Built by solveExact; holds no reference to the model.
 class ExactSolution {
 public:
     /// The results at z (0 <= z <= the shaft's length). At a load's own position (to within a
@@ -84,10 +84,10 @@ struct ExactOutcome {
 };
 
 /// Solves the shaft of the model variables (lists, Shag, ModulUpr) exactly. Runs the calculation's
-/// own preparation and checks first (PrepareCalculation), so it refuses what the calculation
+/// own preparation and checks first (prepareCalculation), so it refuses what the calculation
 /// refuses with the same texts; Shem and React are not touched. A value beyond the six-byte range
 /// (the calculation's overflow) throws EMathError as the calculation does.
-ExactOutcome SolveExact();
+ExactOutcome solveExact();
 
 /// Relative tolerance each quadrature interval is refined to.
 inline constexpr long double kExactTolerance = 1e-14L;

@@ -20,7 +20,7 @@ using Field = Real48 TshemPoint::*;
 
 // The checked point of a position (the calculation has already refused any position outside).
 std::int64_t checkedPoint(long double z, long double h, std::int64_t n) {
-    const std::int64_t k = PointOf(z, h);
+    const std::int64_t k = pointOf(z, h);
     if (k < 0 || k >= n) throw EListError(k);
     return k;
 }
@@ -89,7 +89,7 @@ struct MomentStretches {
 // The moments' updates of one point from `m`, in list order, each rounded as it is stored.
 long double momentUpdates(long double m, std::int64_t j, const std::vector<PlaneLoad>& moments) {
     for (const PlaneLoad& l : moments) {
-        if (l.from <= j) m = StoredValue(m + l.value);
+        if (l.from <= j) m = storedValue(m + l.value);
     }
     return m;
 }
@@ -147,13 +147,13 @@ void planeMoments(TshemPoint* p, std::int64_t n, long double h,
                     fromMemory(value);
                     fromMemory(step);
                     const long double before = buffer[t];
-                    buffer[t] = static_cast<double>(StoredValue(before - lever * step));
+                    buffer[t] = static_cast<double>(storedValue(before - lever * step));
                     lever += value;
                 }
             } else {
                 for (std::int64_t t = t0; t < count; ++t) {
                     const long double before = buffer[t];
-                    buffer[t] = static_cast<double>(StoredValue(
+                    buffer[t] = static_cast<double>(storedValue(
                         before - value * static_cast<long double>(j0 + t - f.from) * step));
                 }
             }
@@ -205,7 +205,7 @@ void correctToSupports(TshemPoint* p, std::int64_t n, long double h) {
 
 // Steps 8 and 9: running integration with the weights h/3, 2h/3, 4h/3, 2h/3 ..., then the
 // correction to zero deflection at both supports. Each step goes on with the value just stored,
-// taken from the registers (StoredValue) rather than back from the stored bytes.
+// taken from the registers (storedValue) rather than back from the stored bytes.
 template <Field M, Field Teta, Field Fi>
 void integratePlane(TshemPoint* p, std::int64_t n, long double h, double e) {
     const Real48 a = h * kOneThird;
@@ -229,9 +229,9 @@ void integratePlane(TshemPoint* p, std::int64_t n, long double h, double e) {
             const TshemPoint& pt = p[i0 + t];
             const long double w = flag ? wb : wc;
             const long double kappa = (pt.*M) / (e * pt.Inertia);
-            teta = StoredValue(teta - kappa * w);
+            teta = storedValue(teta - kappa * w);
             tetas[t] = static_cast<double>(teta);
-            fi = StoredValue(fi + teta * w);
+            fi = storedValue(fi + teta * w);
             fis[t] = static_cast<double>(fi);
             flag = !flag;
         }
@@ -271,7 +271,7 @@ struct PlaneLoads {
 // The point of a concentrated moment, or -1 for one beyond the last point (no effect).
 std::int64_t momentPoint(const TmiRec& m, std::int64_t n, long double h) {
     if (m.Z / h >= static_cast<long double>(n)) return -1;
-    const std::int64_t k = PointOf(m.Z, h);
+    const std::int64_t k = pointOf(m.Z, h);
     if (k < 0) throw EListError(k);
     return k < n ? k : -1;
 }
@@ -318,18 +318,18 @@ void bendingMoments(TshemPoint* p, std::int64_t n, long double h) {
 // Step 6: section properties of the segments, each over its cumulative point range.
 void segmentInertia(TshemPoint* p, std::int64_t n, long double h) {
     if (!Cilinders) return;
-    const std::vector<SegmentSpan> spans = SegmentSpans(*Cilinders, h);
+    const std::vector<SegmentSpan> spans = segmentSpans(*Cilinders, h);
     for (std::size_t k = 0; k < spans.size(); ++k) {
         const ElementBlame blame("Цилиндр/конус", static_cast<int>(k));
         const TcilinderRec& c = (*Cilinders)[k];
         const SegmentSpan& s = spans[k];
         if (s.first < 0 || s.end > n) throw EListError(s.end - 1);
         if (c.D1 == c.D2) {
-            const Real48 inertia = CircleInertia(c.D1);
+            const Real48 inertia = circleInertia(c.D1);
             for (std::int64_t i = s.first; i < s.end; ++i) p[i].Inertia = inertia;
         } else {
             storeRange<&TshemPoint::Inertia>(p, s.first, s.end, [&c, &s, h](std::int64_t i) {
-                return CircleInertia(SegmentDiameter(c, s.slope, i - s.first, h));
+                return circleInertia(segmentDiameter(c, s.slope, i - s.first, h));
             });
         }
     }
@@ -339,15 +339,15 @@ void segmentInertia(TshemPoint* p, std::int64_t n, long double h) {
 void boreInertia(TshemPoint* p, std::int64_t n, long double h) {
     if (!Otver) return;
     for (const TotverRec& b : *Otver) {
-        const BoreSpan s = BoreSpanOf(b, h);
+        const BoreSpan s = boreSpanOf(b, h);
         if (s.first > s.last) continue;
         if (s.first < 0) throw EListError(s.first);
         if (s.last >= n) throw EListError(s.last);
         const bool straight = b.D1 == b.D2;
-        const long double full = CircleInertia(b.D1);
+        const long double full = circleInertia(b.D1);
         storeRange<&TshemPoint::Inertia>(p, s.first, s.last + 1, [&](std::int64_t i) {
             const long double hole =
-                straight ? full : CircleInertia(BoreDiameter(b, s.slope, i, h));
+                straight ? full : circleInertia(boreDiameter(b, s.slope, i, h));
             return p[i].Inertia - hole;
         });
     }
@@ -360,7 +360,7 @@ void boreInertia(TshemPoint* p, std::int64_t n, long double h) {
 
 void Integrate(Tshem& shem, const treact& react) {
     TshemPoint* const p = shem.records().data();
-    const std::int64_t n = shem.Count();
+    const std::int64_t n = shem.count();
     const long double h = Shag;
     if (n <= 0) return;
 

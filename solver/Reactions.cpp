@@ -9,8 +9,8 @@ void ComputeSupports() {
     Za = Real48();
     Zb = Real48();
     const Topor& supports = *Opor;
-    Za = supports.Items(0).Z;
-    const Real48 second = supports.Items(1).Z;
+    Za = supports.items(0).Z;
+    const Real48 second = supports.items(1).Z;
     if (second >= Za) {
         Zb = second;
     } else {

@@ -12,37 +12,37 @@ namespace {
 constexpr long double kFarOutside = 4.0e18L;
 }  // namespace
 
-std::int64_t PointCount(long double length, long double h) { return Round(length / h); }
+std::int64_t pointCount(long double length, long double h) { return Round(length / h); }
 
-std::int64_t PointOf(long double z, long double h) { return Round(z / h); }
+std::int64_t pointOf(long double z, long double h) { return Round(z / h); }
 
-bool PointInScheme(long double z, long double h, std::int64_t n) {
+bool pointInScheme(long double z, long double h, std::int64_t n) {
     const long double q = z / h;
     if (!(std::fabs(q) < kFarOutside)) return false;
     const std::int64_t k = Round(q);
     return k >= 0 && k < n;
 }
 
-std::vector<SegmentSpan> SegmentSpans(const Tcilinders& segments, long double h) {
+std::vector<SegmentSpan> segmentSpans(const Tcilinders& segments, long double h) {
     std::vector<SegmentSpan> spans;
-    spans.reserve(static_cast<std::size_t>(segments.Count()));
+    spans.reserve(static_cast<std::size_t>(segments.count()));
     Real48 sum;  // S(k), stored after each addition as MeasureShaft stores ShaftLength
     std::int64_t first = 0;
     int index = 0;
     for (const TcilinderRec& c : segments) {
         const ElementBlame blame("Цилиндр/конус", index++);
         sum = sum + c.L;
-        const std::int64_t end = PointOf(sum, h);
+        const std::int64_t end = pointOf(sum, h);
         spans.push_back(SegmentSpan{first, end, Real48((c.D2 - c.D1) / c.L)});
         first = end;
     }
     return spans;
 }
 
-BoreSpan BoreSpanOf(const TotverRec& b, long double h) {
+BoreSpan boreSpanOf(const TotverRec& b, long double h) {
     BoreSpan span;
-    span.first = PointOf(b.Z, h);
-    span.last = PointOf(b.Z + b.L, h) - 1;
+    span.first = pointOf(b.Z, h);
+    span.last = pointOf(b.Z + b.L, h) - 1;
     span.slope = Real48((b.D2 - b.D1) / b.L);
     return span;
 }

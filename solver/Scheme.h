@@ -16,17 +16,17 @@ inline constexpr long double kPi = std::numbers::pi_v<long double>;
 inline constexpr long double kOneThird = 1.0L / 3.0L;
 
 /// Number of points of a shaft of `length` mm at the step `h` mm: Round(length / h).
-std::int64_t PointCount(long double length, long double h);
+std::int64_t pointCount(long double length, long double h);
 
 /// The point of the axial position z: Round(z / h), halves to even.
-std::int64_t PointOf(long double z, long double h);
+std::int64_t pointOf(long double z, long double h);
 
 /// Whether z falls on one of the points 0..n-1; never throws, also for positions far outside.
-bool PointInScheme(long double z, long double h, std::int64_t n);
+bool pointInScheme(long double z, long double h, std::int64_t n);
 
 /// Axial second moment of area of a full circle of diameter d, mm^4: d squared twice, times pi,
 /// times 1/64 last (the order the stored results depend on).
-inline long double CircleInertia(long double d) {
+inline long double circleInertia(long double d) {
     const long double square = d * d;
     return square * square * kPi * 0.015625L;
 }
@@ -43,11 +43,11 @@ struct SegmentSpan {
 /// Round(S(k) / h) - 1, with S(k) the stored sum of the first k lengths. The spans tile the scheme
 /// 0 .. Round(ShaftLength / h) - 1 without gap or overlap; a segment shorter than a step can
 /// cover no point.
-std::vector<SegmentSpan> SegmentSpans(const Tcilinders& segments, long double h);
+std::vector<SegmentSpan> segmentSpans(const Tcilinders& segments, long double h);
 
 /// Outer diameter of a segment at its point first + offset: D1 for a cylinder, else the cone
 /// sampled at the left end of the point's step, D1 + offset * h * slope (extended precision).
-inline long double SegmentDiameter(const TcilinderRec& c, Real48 slope, std::int64_t offset,
+inline long double segmentDiameter(const TcilinderRec& c, Real48 slope, std::int64_t offset,
                                    long double h) {
     if (c.D1 == c.D2) return c.D1;
     return c.D1 + static_cast<long double>(offset) * h * slope;
@@ -59,11 +59,11 @@ struct BoreSpan {
     std::int64_t last = -1;
     Real48 slope;
 };
-BoreSpan BoreSpanOf(const TotverRec& b, long double h);
+BoreSpan boreSpanOf(const TotverRec& b, long double h);
 
 /// Diameter of a bore at point i, measured from the bore's exact start Z:
 /// D1 + (i - Z / h) * h * slope for a conical bore, D1 for a straight one.
-inline long double BoreDiameter(const TotverRec& b, Real48 slope, std::int64_t i, long double h) {
+inline long double boreDiameter(const TotverRec& b, Real48 slope, std::int64_t i, long double h) {
     if (b.D1 == b.D2) return b.D1;
     return b.D1 + (static_cast<long double>(i) - b.Z / h) * h * slope;
 }

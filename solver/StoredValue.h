@@ -49,7 +49,7 @@ inline bool mayBeTieOrTiny(double nearest) {
 /// at most 40 significant bits, so a double holds it exactly when it is within the range. Needs
 /// the x87 precision control at 64 bits and the rounding mode to nearest, the defaults of the
 /// platform.
-inline long double StoredValue(long double v) {
+inline long double storedValue(long double v) {
     const double nearest = static_cast<double>(v);  // an 8-byte store, checked by integer ops
     const long double g = detail::kSplit40 * v;
     const long double r = g - (g - v);

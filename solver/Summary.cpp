@@ -107,8 +107,8 @@ public:
     }
 
     const TshemPoint& pointAt(long double z) const {
-        const std::int64_t n = static_cast<std::int64_t>(shem_.Count());
-        const std::int64_t k = std::clamp<std::int64_t>(PointOf(z, h_), 0, n - 1);
+        const std::int64_t n = static_cast<std::int64_t>(shem_.count());
+        const std::int64_t k = std::clamp<std::int64_t>(pointOf(z, h_), 0, n - 1);
         return shem_[static_cast<std::size_t>(k)];
     }
 
@@ -121,7 +121,7 @@ public:
 std::optional<long double> stepError(const Tshem& shem, const std::vector<ExactPoint>& at,
                                      int plane, Quantity q) {
     long double worst = 0, top = 0;
-    const std::size_t n = std::min(static_cast<std::size_t>(shem.Count()), at.size());
+    const std::size_t n = std::min(static_cast<std::size_t>(shem.count()), at.size());
     for (std::size_t i = 0; i < n; ++i) {
         const long double e = planeValue(at[i], plane, q);
         worst = std::max(worst, std::fabs(pointValue(shem[i], plane, q) - e));
@@ -133,7 +133,7 @@ std::optional<long double> stepError(const Tshem& shem, const std::vector<ExactP
 
 }  // namespace
 
-ResultsSummary Summarize(const Tshem& shem, const ExactSolution& exact,
+ResultsSummary summarize(const Tshem& shem, const ExactSolution& exact,
                          const std::vector<ExactPoint>& exactAtPoints) {
     const Tforces* forces = Forces.get();
     const Summarizer s(shem, exact, exactAtPoints);
@@ -160,7 +160,7 @@ ResultsSummary Summarize(const Tshem& shem, const ExactSolution& exact,
         ps.slopeA = s.entry(exact.za(), p, Quantity::Teta);
         ps.slopeB = s.entry(exact.zb(), p, Quantity::Teta);
         if (forces) {
-            for (int i = 0; i < forces->Count(); ++i) {
+            for (int i = 0; i < forces->count(); ++i) {
                 const long double z = (*forces)[static_cast<std::size_t>(i)].Z;
                 ps.atForces.push_back(
                     {i, s.entry(z, p, Quantity::Fi), s.entry(z, p, Quantity::Teta)});
@@ -178,7 +178,7 @@ ResultsSummary Summarize(const Tshem& shem, const ExactSolution& exact,
     return out;
 }
 
-std::optional<long double> HandbookSlope(BearingKind kind) {
+std::optional<long double> handbookSlope(BearingKind kind) {
     switch (kind) {
         case BearingKind::DeepGrooveBall:
             return 0.005L;
@@ -194,7 +194,7 @@ std::optional<long double> HandbookSlope(BearingKind kind) {
     return std::nullopt;
 }
 
-const char* BearingName(BearingKind kind) {
+const char* bearingName(BearingKind kind) {
     switch (kind) {
         case BearingKind::DeepGrooveBall:
             return "шариковый радиальный";
@@ -210,10 +210,10 @@ const char* BearingName(BearingKind kind) {
     return "свое значение";
 }
 
-long double StiffnessLimits::slopeA() const { return HandbookSlope(bearingA).value_or(freeSlopeA); }
-long double StiffnessLimits::slopeB() const { return HandbookSlope(bearingB).value_or(freeSlopeB); }
+long double StiffnessLimits::slopeA() const { return handbookSlope(bearingA).value_or(freeSlopeA); }
+long double StiffnessLimits::slopeB() const { return handbookSlope(bearingB).value_or(freeSlopeB); }
 
-std::vector<StiffnessCheck> CheckStiffness(const ResultsSummary& summary,
+std::vector<StiffnessCheck> checkStiffness(const ResultsSummary& summary,
                                            const StiffnessLimits& limits, long double za,
                                            long double zb) {
     std::vector<StiffnessCheck> out;

@@ -51,7 +51,7 @@ struct ResultsSummary {
 /// The summary of the stepwise results `shem` (points at z = i * shem.step) beside the exact
 /// solution of the same shaft, with `exactAtPoints` its values at the scheme's points; the forces
 /// and moments are read from the model's lists.
-ResultsSummary Summarize(const Tshem& shem, const ExactSolution& exact,
+ResultsSummary summarize(const Tshem& shem, const ExactSolution& exact,
                          const std::vector<ExactPoint>& exactAtPoints);
 
 /// Bearing kinds with their usual allowable slopes, and a value of the user's own.
@@ -60,10 +60,10 @@ inline constexpr int kBearingKinds = 5;
 
 /// The allowable slope of a bearing kind, rad: 0.005 deep-groove ball, 0.0025 cylindrical roller,
 /// 0.0016 tapered roller, 0.05 self-aligning (the usual handbook values); none for Free.
-std::optional<long double> HandbookSlope(BearingKind kind);
+std::optional<long double> handbookSlope(BearingKind kind);
 
 /// Russian name of a bearing kind, as the window and the report show it.
-const char* BearingName(BearingKind kind);
+const char* bearingName(BearingKind kind);
 
 /// The allowable values. Defaults: the largest deflection between the supports 0.0002 of the span;
 /// under a force (a gear) 0.01 of the module, 0.03 mm for a module of 3 mm; deep-groove ball
@@ -94,7 +94,7 @@ struct StiffnessCheck {
 
 /// The checks in this order: the largest deflection between the supports, the deflection under
 /// each force, the slope at support A, at support B. Magnitudes of the resultant of both planes.
-std::vector<StiffnessCheck> CheckStiffness(const ResultsSummary& summary,
+std::vector<StiffnessCheck> checkStiffness(const ResultsSummary& summary,
                                            const StiffnessLimits& limits, long double za,
                                            long double zb);
 

@@ -33,11 +33,11 @@ CalcOutcome solveSample3() {
     LoadSampleShaft(3);
     Shag = 0.001L;
     ModulUpr = 2.1e5L;
-    return Calculate(false, '.');
+    return calculate(false, '.');
 }
 
 PointList allPoints() {
-    PointList points(static_cast<std::size_t>(Shem->Count()));
+    PointList points(static_cast<std::size_t>(Shem->count()));
     for (std::size_t i = 0; i < points.size(); ++i) points[i] = static_cast<std::int64_t>(i);
     return points;
 }
@@ -66,14 +66,14 @@ void writeAll(benchmark::State& state, Write write) {
 
 void BM_JsonAllPoints_Sample3_Step0_001(benchmark::State& state) {
     writeAll(state, [](OutputBuffer& b, const CalcOutcome& o, const PointList& p) {
-        WriteJsonResult(b, o, p, nullptr);
+        writeJsonResult(b, o, p, nullptr);
     });
 }
 
 void BM_CsvAllPoints_Sample3_Step0_001(benchmark::State& state) {
     writeAll(state, [](OutputBuffer& b, const CalcOutcome&, const PointList& p) {
-        WriteCsvHeader(b, false);
-        WriteCsvRows(b, p, nullptr);
+        writeCsvHeader(b, false);
+        writeCsvRows(b, p, nullptr);
     });
 }
 

@@ -16,9 +16,9 @@ void runExact(benchmark::State& state, long double step) {
     Shag = step;
     ModulUpr = 2.1e5L;
     MeasureShaft();
-    const std::int64_t n = PointCount(ShaftLength, Shag);
+    const std::int64_t n = pointCount(ShaftLength, Shag);
     for (auto _ : state) {
-        ExactOutcome out = SolveExact();
+        ExactOutcome out = solveExact();
         if (!out.solution) state.SkipWithError("not solved");
         auto points = out.solution->atPoints(Shag, n);
         benchmark::DoNotOptimize(points.data());
@@ -31,11 +31,11 @@ void runSeed(benchmark::State& state, long double step) {
     Shag = step;
     ModulUpr = 2.1e5L;
     for (auto _ : state) {
-        CalcOutcome outcome = Calculate(false, ',');
+        CalcOutcome outcome = calculate(false, ',');
         if (!outcome.solved) state.SkipWithError("not solved");
         benchmark::DoNotOptimize(Shem.get());
     }
-    state.counters["points"] = static_cast<double>(Shem->Count());
+    state.counters["points"] = static_cast<double>(Shem->count());
 }
 
 void BM_Exact_Sample3_Step1(benchmark::State& state) { runExact(state, 1.0L); }

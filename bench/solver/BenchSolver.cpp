@@ -74,7 +74,7 @@ void loadHundredLoads(long double step) {
 void runCalculation(benchmark::State& state) {
     const long double length = ShaftLength;
     for (auto _ : state) {
-        CalcOutcome outcome = Calculate(false, ',');
+        CalcOutcome outcome = calculate(false, ',');
         if (!outcome.solved) state.SkipWithError("not solved");
         benchmark::DoNotOptimize(Shem.get());
     }
@@ -83,8 +83,8 @@ void runCalculation(benchmark::State& state) {
     React.reset();
     resetPeak();
     const std::size_t before = liveBytes;
-    Calculate(false, ',');
-    const double points = static_cast<double>(Shem->Count());
+    calculate(false, ',');
+    const double points = static_cast<double>(Shem->count());
     state.counters["points"] = points;
     state.counters["peak_heap_MB"] = static_cast<double>(peakBytes - before) / 1e6;
     state.counters["bytes_per_point"] = static_cast<double>(peakBytes - before) / points;
@@ -93,7 +93,7 @@ void runCalculation(benchmark::State& state) {
 
 void runBaseline(benchmark::State& state, bool onePassPerPlane) {
     for (auto _ : state) {
-        auto points = bench::CalculateInDouble(onePassPerPlane);
+        auto points = bench::calculateInDouble(onePassPerPlane);
         benchmark::DoNotOptimize(points.data());
     }
 }

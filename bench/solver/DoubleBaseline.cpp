@@ -79,7 +79,7 @@ void planeMoments(DoublePoint* p, std::int64_t n, double h, double DoublePoint::
     }
 }
 
-std::vector<DoublePoint> CalculateInDouble(bool onePassPerPlane) {
+std::vector<DoublePoint> calculateInDouble(bool onePassPerPlane) {
     const double h = static_cast<double>(Shag.value());
     const double e = static_cast<double>(ModulUpr.value());
     double length = 0;

@@ -15,6 +15,6 @@ struct DoublePoint {
 /// points so that the work cannot be optimised away. `onePassPerPlane` forms the bending moments
 /// as the solver does (each point's sequence of updates in a register, one pass per plane);
 /// otherwise one pass per moment and per loaded point, as the steps are written.
-std::vector<DoublePoint> CalculateInDouble(bool onePassPerPlane);
+std::vector<DoublePoint> calculateInDouble(bool onePassPerPlane);
 
 }  // namespace kordel::bench

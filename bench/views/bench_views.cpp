@@ -30,7 +30,7 @@ struct Scene {
         LoadSampleShaft(3);
         Shag = 0.001L;
         ModulUpr = 210000.0L;
-        const CalcOutcome outcome = Calculate(/*resultants=*/false, '.');
+        const CalcOutcome outcome = calculate(/*resultants=*/false, '.');
         if (!outcome.solved) {
             std::fprintf(stderr, "sample 3 did not solve\n");
             std::abort();
@@ -74,7 +74,7 @@ void BM_RepaintBothViews(benchmark::State& state) {
         benchmark::DoNotOptimize(s.image1.constBits());
         benchmark::DoNotOptimize(s.image2.constBits());
     }
-    state.counters["points"] = static_cast<double>(Shem->Count());
+    state.counters["points"] = static_cast<double>(Shem->count());
     state.counters["width"] = s.image1.width();
     state.counters["height"] = s.image1.height();
 }
@@ -86,7 +86,7 @@ void BM_MouseMove(benchmark::State& state) {
     const long double step = state.range(0) == 0 ? 0.001L : 1.0L;
     if (Shem->step.value() != Real48(step).value()) {
         Shag = step;
-        Calculate(/*resultants=*/false, '.');
+        calculate(/*resultants=*/false, '.');
     }
     s.repaintBoth();  // sets the spacing of the points
     int panels = 0;
@@ -97,7 +97,7 @@ void BM_MouseMove(benchmark::State& state) {
         x = x >= 600 ? 10 : x + 1;
     }
     benchmark::DoNotOptimize(panels);
-    state.counters["points"] = static_cast<double>(Shem->Count());
+    state.counters["points"] = static_cast<double>(Shem->count());
 }
 BENCHMARK(BM_MouseMove)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

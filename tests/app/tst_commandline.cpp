@@ -108,7 +108,7 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("shaft.val"));
         LoadSampleShaft(2);
         const QByteArray sample2 = modelSnapshot();
-        if (kind == "good") WriteShaftFile(QFile::encodeName(path).toStdString());
+        if (kind == "good") writeShaftFile(QFile::encodeName(path).toStdString());
         if (kind == "broken") {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));

@@ -280,7 +280,7 @@ private slots:
         QCOMPARE(text, shown);
         QCOMPARE(dialogs_->shown.size(), 0);
         QVERIFY(Cilinders);
-        QCOMPARE(double(Cilinders->Items(Cilinders->Count() - 1).L.value()),
+        QCOMPARE(double(Cilinders->items(Cilinders->count() - 1).L.value()),
                  double(Real48(stored).value()));
     }
 
@@ -363,7 +363,7 @@ private slots:
         QVERIFY(sameBits(Shag, Real48(step)));
         QCOMPARE(form3_->StatusBar1->panelText(5),
                  QStringLiteral("Шаг: ") +
-                     QString::fromStdString(FormatGeneral(Real48(step), 4, ',')) +
+                     QString::fromStdString(formatGeneral(Real48(step), 4, ',')) +
                      QStringLiteral(" мм"));
     }
 
@@ -504,8 +504,8 @@ private slots:
         LoadSampleShaft(3);
         PrintSelection selection;
         ReportContent content;
-        content.QRRichText1 = SegmentLines(selection, ',');
-        content.QRRichText2 = LoadLines(selection, ',');
+        content.QRRichText1 = segmentLines(selection, ',');
+        content.QRRichText2 = loadLines(selection, ',');
         // The page at 300 dots per inch.
         QImage page(2480, 3508, QImage::Format_RGB32);
         page.setDotsPerMeterX(11811);
@@ -513,14 +513,14 @@ private slots:
         page.fill(Qt::white);
         {
             QPainter painter(&page);
-            QPageLayout layout = ReportPageLayout();
-            PaintReportPage(painter, layout, content);
+            QPageLayout layout = reportPageLayout();
+            paintReportPage(painter, layout, content);
         }
         const double dotsPerMm = 300 / 25.4;
         // The left edges of the words of the band of visual line `line` of a column: runs of
         // ink at least two blanks apart.
         auto wordStarts = [&](const RectMm& column, const QStringList& lines, int line) {
-            const QList<ColumnLine> laid = LayOutColumn(lines, column, page);
+            const QList<ColumnLine> laid = layOutColumn(lines, column, page);
             const int top = int(laid[line].topMm * dotsPerMm) + 2;
             const double pitch = laid[1].topMm - laid[0].topMm;
             const int bottom = int((laid[line].topMm + pitch) * dotsPerMm) - 2;

@@ -133,9 +133,9 @@ TEST_F(Calc, JsonNumbersReadBackAsTheStoredValues) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     // The same calculation in this process.
     LoadSampleShaft(3);
-    Shag = StrToFloat("0.25", '.');
+    Shag = strToFloat("0.25", '.');
     ModulUpr = 210000.0L;
-    ASSERT_TRUE(Calculate(false, '.').solved);
+    ASSERT_TRUE(calculate(false, '.').solved);
     EXPECT_EQ(std::strtod(jsonValue(r.out, "step").c_str(), nullptr), 0.25);
     EXPECT_EQ(jsonValue(r.out, "points_count"), "1000");
     EXPECT_EQ(jsonValue(r.out, "length"), "250");
@@ -205,7 +205,7 @@ TEST_F(Calc, TheSeparatorDefaultsToTheUsersLocale) {
 TEST_F(Calc, ARefusalExitsWith3AndOnlyItsTexts) {
     Tcilinders::Add(0, 100, 20, 20, 0);
     Tforces::Add(kVertical, 100, 50);
-    WriteShaftFile(file("nosupports.val").string());
+    writeShaftFile(file("nosupports.val").string());
     ProgramRun r = run({file("nosupports.val").string(), "--modulus", "210000"});
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_EQ(r.err, "kordeld-calc: " + file("nosupports.val").string() + ": У вала нет опор\n");
@@ -214,7 +214,7 @@ TEST_F(Calc, ARefusalExitsWith3AndOnlyItsTexts) {
     // Several refusals: one a line, in the window's order.
     ClearAll();
     Topor::Add(10);
-    WriteShaftFile(file("supportonly.val").string());
+    writeShaftFile(file("supportonly.val").string());
     r = run({"supportonly.val", "--modulus", "210000"});
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_EQ(r.err,
@@ -314,12 +314,12 @@ TEST_F(Calc, WrongUsageExitsWith2InOneLineThatPointsToTheHelp) {
 
 TEST_F(Calc, TheModulusComesFromTheMaterialsTable) {
     MaterialTable shipped;
-    shipped.Open(KORDEL_SHIPPED_TABLE);
-    ASSERT_GE(shipped.RecordCount(), 2);
-    const std::string second = shipped.Grade(1);
-    const double secondModulus = static_cast<double>(Real48(shipped.Modulus(1)).value());
-    const double firstModulus = static_cast<double>(Real48(shipped.Modulus(0)).value());
-    shipped.Close();
+    shipped.open(KORDEL_SHIPPED_TABLE);
+    ASSERT_GE(shipped.recordCount(), 2);
+    const std::string second = shipped.grade(1);
+    const double secondModulus = static_cast<double>(Real48(shipped.modulus(1)).value());
+    const double firstModulus = static_cast<double>(Real48(shipped.modulus(0)).value());
+    shipped.close();
 
     ProgramRun r = run({"--sample", "1", "--materials", KORDEL_SHIPPED_TABLE, "--grade", second,
                         "--format", "json"});
@@ -369,7 +369,7 @@ void writeBadShafts(const fs::path& dir) {
     ClearAll();
     Tcilinders::Add(0, 100, 20, 20, 0);
     Tforces::Add(kVertical, 100, 50);
-    WriteShaftFile((dir / "refused.val").string());
+    writeShaftFile((dir / "refused.val").string());
     ClearAll();
     std::ofstream(dir / "bad.val", std::ios::binary) << std::string(45, 'c');
 }
@@ -497,7 +497,7 @@ TEST_F(Calc, ConvertingToJsonAndBackKeepsEveryByteOfTheShaft) {
     Topor::Add(1e-30L);
     Tforces::Add(kHorizontal, 2.0L / 7, 30);
     Tmi::Add(kVertical, -1.7e38L, 25);
-    WriteShaftFile(file("kinds.val").string());
+    writeShaftFile(file("kinds.val").string());
     for (const char* sample : {"1", "2", "3"}) {
         ASSERT_EQ(run({"--write-sample", sample, std::string("s") + sample + ".val"}).exitCode, 0);
     }

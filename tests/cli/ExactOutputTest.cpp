@@ -134,8 +134,8 @@ TEST(ExactOutput, JsonOfSample3HoldsTheExactSolutionAndTheSummary) {
     LoadSampleShaft(3);
     Shag = 1.0L;
     ModulUpr = 2.1e5L;
-    ASSERT_TRUE(Calculate(false, '.').solved);
-    const ExactSolution exact = SolveExact().solution.value();
+    ASSERT_TRUE(calculate(false, '.').solved);
+    const ExactSolution exact = solveExact().solution.value();
 
     const Json& points = doc["exact"]["points"];
     ASSERT_EQ(points.items.size(), doc["points"].items.size());

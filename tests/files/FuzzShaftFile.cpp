@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kordel::LoadSampleShaft(2);
     const std::size_t before = elementCount();
     try {
-        kordel::LoadShaftBytes(std::vector<std::uint8_t>(data, data + size));
+        kordel::loadShaftBytes(std::vector<std::uint8_t>(data, data + size));
         if (size % kordel::TvalRec::kSize != 0) std::abort();
         if (elementCount() > size / kordel::TvalRec::kSize) std::abort();
     } catch (const kordel::EReadError&) {

@@ -12,7 +12,7 @@
 namespace {
 std::vector<std::uint8_t> modelBytes() {
     std::vector<std::uint8_t> out;
-    for (const kordel::TvalRec& r : kordel::EncodeShaft()) {
+    for (const kordel::TvalRec& r : kordel::encodeShaft()) {
         out.insert(out.end(), r.bytes.begin(), r.bytes.end());
     }
     return out;
@@ -24,13 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::uint8_t> before = modelBytes();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
-        kordel::LoadShaftJson(text);
+        kordel::loadShaftJson(text);
     } catch (const kordel::EShaftJsonError&) {
         if (modelBytes() != before) std::abort();
         return 0;
     }
     const std::vector<std::uint8_t> loaded = modelBytes();
-    kordel::LoadShaftJson(kordel::ShaftJsonText());  // must not throw
+    kordel::loadShaftJson(kordel::shaftJsonText());  // must not throw
     if (modelBytes() != loaded) std::abort();
     return 0;
 }

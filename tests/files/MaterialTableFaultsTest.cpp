@@ -61,7 +61,7 @@ protected:
         fs::create_directories(dir_);
     }
     void TearDown() override {
-        kordel::SetReplaceFaultForTesting({});
+        kordel::setReplaceFaultForTesting({});
         if (mounted_) ::umount2(mountPoint().c_str(), MNT_DETACH);
         fs::remove_all(dir_);
     }
@@ -78,13 +78,13 @@ protected:
 
     // A table of `count` grades "Ст N" with moduli 200000 + N.
     static void makeTable(const fs::path& p, int count) {
-        kordel::CreateMaterialTable(p.string(), CodePage::Cp1251);
+        kordel::createMaterialTable(p.string(), CodePage::Cp1251);
         MaterialTable t;
-        t.Open(p.string());
+        t.open(p.string());
         for (int i = 0; i < count; ++i) {
-            const int row = t.AppendBlank();
-            t.SetText(row, 0, "Ст " + std::to_string(i));
-            t.SetNumber(row, 1, 200000 + i);
+            const int row = t.appendBlank();
+            t.setText(row, 0, "Ст " + std::to_string(i));
+            t.setNumber(row, 1, 200000 + i);
         }
     }
 
@@ -98,9 +98,9 @@ struct Step {
     void (*apply)(MaterialTable&);
 };
 const Step kInsertAndType[] = {
-    {"Вставить", [](MaterialTable& t) { t.AppendBlank(); }},
-    {"марка", [](MaterialTable& t) { t.SetText(t.RecordCount() - 1, 0, "Ст 45"); }},
-    {"модуль", [](MaterialTable& t) { t.SetText(t.RecordCount() - 1, 1, "206000,5", ','); }},
+    {"Вставить", [](MaterialTable& t) { t.appendBlank(); }},
+    {"марка", [](MaterialTable& t) { t.setText(t.recordCount() - 1, 0, "Ст 45"); }},
+    {"модуль", [](MaterialTable& t) { t.setText(t.recordCount() - 1, 1, "206000,5", ','); }},
 };
 
 // ---- a full disk ------------------------------------------------------------------------------
@@ -131,10 +131,10 @@ TEST_F(TableFaults, FullDiskReportsEveryFailedChangeAndKeepsTheTable) {
     for (std::uintmax_t pages = 0; pages <= 6; ++pages) {
         fs::resize_file(filler, full > pages * 4096 ? full - pages * 4096 : 0);
         MaterialTable t;
-        t.Open(table.string());
+        t.open(table.string());
         for (const Step& step : kInsertAndType) {
             const std::string before = readBytes(table);
-            const int rows = t.RecordCount();
+            const int rows = t.recordCount();
             try {
                 step.apply(t);
             } catch (const ETableError& e) {
@@ -143,20 +143,20 @@ TEST_F(TableFaults, FullDiskReportsEveryFailedChangeAndKeepsTheTable) {
                           std::string::npos)
                     << e.what();
                 EXPECT_EQ(readBytes(table), before) << step.what << ", pages free " << pages;
-                EXPECT_EQ(t.RecordCount(), rows);
+                EXPECT_EQ(t.recordCount(), rows);
                 continue;
             }
             // Success: the file holds the change (read by an independent reader).
             const auto records = kordel::test::dbfRecords(table.string());
-            ASSERT_EQ(static_cast<int>(records.size()), t.RecordCount());
+            ASSERT_EQ(static_cast<int>(records.size()), t.recordCount());
             EXPECT_EQ(records.back().grade,
-                      kordel::EncodeText(t.Grade(t.RecordCount() - 1), CodePage::Cp1251));
+                      kordel::encodeText(t.grade(t.recordCount() - 1), CodePage::Cp1251));
         }
-        t.Close();
+        t.close();
         MaterialTable again;  // whatever happened, the table opens
-        again.Open(table.string());
-        EXPECT_GE(again.RecordCount(), 245);
-        EXPECT_EQ(again.Grade(0), "Ст 0");
+        again.open(table.string());
+        EXPECT_GE(again.recordCount(), 245);
+        EXPECT_EQ(again.grade(0), "Ст 0");
     }
     EXPECT_GT(failures, 0) << "the disk never ran full";
     for (const auto& entry : fs::directory_iterator(mountPoint())) {
@@ -180,26 +180,26 @@ TEST_P(InjectedFault, IsReportedAndLeavesTheTableAsItWas) {
     const fs::path table = dir_ / "material.dbf";
     makeTable(table, 3);
     MaterialTable t;
-    t.Open(table.string());
+    t.open(table.string());
     for (const Step& step : kInsertAndType) {
         const std::string before = readBytes(table);
-        const int rows = t.RecordCount();
-        kordel::SetReplaceFaultForTesting([&](ReplaceStep s) { return s == c.step ? c.error : 0; });
+        const int rows = t.recordCount();
+        kordel::setReplaceFaultForTesting([&](ReplaceStep s) { return s == c.step ? c.error : 0; });
         expectTableError([&] { step.apply(t); }, "Ошибка записи в таблицу материалов");
-        kordel::SetReplaceFaultForTesting({});
+        kordel::setReplaceFaultForTesting({});
         if (c.fileChanged) {
             EXPECT_NE(readBytes(table), before) << step.what;
         } else {
             EXPECT_EQ(readBytes(table), before) << step.what;
-            EXPECT_EQ(t.RecordCount(), rows) << step.what;
+            EXPECT_EQ(t.recordCount(), rows) << step.what;
             step.apply(t);  // the same change goes through once the fault is gone
         }
         EXPECT_EQ(static_cast<int>(kordel::test::dbfRecords(table.string()).size()),
-                  t.RecordCount())
+                  t.recordCount())
             << step.what;
     }
-    EXPECT_EQ(t.Grade(3), "Ст 45");
-    EXPECT_EQ(t.Text(3, 1), "206000.50");
+    EXPECT_EQ(t.grade(3), "Ст 45");
+    EXPECT_EQ(t.text(3, 1), "206000.50");
     for (const auto& entry : fs::directory_iterator(dir_)) {
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos);
     }
@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, InjectedFault, ::testing::Values(
     FaultCase{ReplaceStep::Rename,     EXDEV,  false},
     FaultCase{ReplaceStep::SyncFolder, EIO,    true}),
     [](const auto& param) {
-        return std::string(kordel::ReplaceStepName(param.param.step)) +
+        return std::string(kordel::replaceStepName(param.param.step)) +
                (param.param.error == ENOSPC ? "_DiskFull" : "_Fails");
     });
 // clang-format on
@@ -235,14 +235,14 @@ TEST_F(TableFaults, TwoProgramsInsertingAtOnceKeepEachOthersRecords) {
             int status = 0;
             try {
                 MaterialTable t;
-                t.Open(table.string());  // both open the same table before either writes
+                t.open(table.string());  // both open the same table before either writes
                 char byte = 0;
                 ::close(go[1]);
                 if (::read(go[0], &byte, 1) != 0) status = 3;  // wait for the start
                 for (int i = 0; i < kEach; ++i) {
-                    const int row = t.AppendBlank();
-                    t.SetText(row, 0, prefix + std::to_string(i));
-                    t.SetNumber(row, 1, 1000 + i);
+                    const int row = t.appendBlank();
+                    t.setText(row, 0, prefix + std::to_string(i));
+                    t.setNumber(row, 1, 1000 + i);
                 }
             } catch (...) {
                 status = 2;
@@ -259,13 +259,13 @@ TEST_F(TableFaults, TwoProgramsInsertingAtOnceKeepEachOthersRecords) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     }
     MaterialTable t;
-    t.Open(table.string());
-    ASSERT_EQ(t.RecordCount(), 2 + 2 * kEach);
+    t.open(table.string());
+    ASSERT_EQ(t.recordCount(), 2 + 2 * kEach);
     for (const char* prefix : {"A", "B"}) {
         for (int i = 0; i < kEach; ++i) {
-            const int row = t.Locate(prefix + std::to_string(i));
+            const int row = t.locate(prefix + std::to_string(i));
             ASSERT_GE(row, 0) << prefix << i << " was lost";
-            EXPECT_DOUBLE_EQ(t.Modulus(row), 1000 + i);
+            EXPECT_DOUBLE_EQ(t.modulus(row), 1000 + i);
         }
     }
 }
@@ -274,27 +274,27 @@ TEST_F(TableFaults, AChangeAppliesToTheFileAsAnotherProgramLeftIt) {
     const fs::path table = dir_ / "material.dbf";
     makeTable(table, 2);
     MaterialTable mine;
-    mine.Open(table.string());
+    mine.open(table.string());
     {
         MaterialTable other;
-        other.Open(table.string());
-        other.SetText(other.AppendBlank(), 0, "Чужая");
+        other.open(table.string());
+        other.setText(other.appendBlank(), 0, "Чужая");
         other.Delete(0);
     }
     // An insert lands after the other program's record instead of on it.
-    mine.SetText(mine.AppendBlank(), 0, "Своя");
+    mine.setText(mine.appendBlank(), 0, "Своя");
     auto records = kordel::test::dbfRecords(table.string());
     ASSERT_EQ(records.size(), 4U);
     EXPECT_TRUE(records[0].deleted);
-    EXPECT_EQ(records[2].grade, kordel::EncodeText("Чужая", CodePage::Cp1251));
-    EXPECT_EQ(records[3].grade, kordel::EncodeText("Своя", CodePage::Cp1251));
+    EXPECT_EQ(records[2].grade, kordel::encodeText("Чужая", CodePage::Cp1251));
+    EXPECT_EQ(records[3].grade, kordel::encodeText("Своя", CodePage::Cp1251));
     // The record the other program deleted takes no edit: it would vanish unseen.
     const std::string before = readBytes(table);
-    expectTableError([&] { mine.SetText(0, 0, "Ст 99"); }, "удалена другой программой");
+    expectTableError([&] { mine.setText(0, 0, "Ст 99"); }, "удалена другой программой");
     EXPECT_EQ(readBytes(table), before);
-    mine.Reread();
-    EXPECT_EQ(mine.RecordCount(), 3);
-    EXPECT_EQ(mine.Grade(1), "Чужая");
+    mine.reread();
+    EXPECT_EQ(mine.recordCount(), 3);
+    EXPECT_EQ(mine.grade(1), "Чужая");
 }
 
 // ---- headers that lie ---------------------------------------------------------------------------
@@ -319,8 +319,8 @@ TEST_P(LyingHeader, IsRefusedAtOnceAsDamaged) {
     }
     writeBytes(table, bytes);
     MaterialTable t;
-    expectTableError([&] { t.Open(table.string()); }, "Таблица материалов повреждена");
-    EXPECT_FALSE(t.IsOpen());
+    expectTableError([&] { t.open(table.string()); }, "Таблица материалов повреждена");
+    EXPECT_FALSE(t.isOpen());
 }
 
 // clang-format off
@@ -376,16 +376,16 @@ TEST_F(TableFaults, AModulusIsReadOnlyWhenItIsANumberByTheTablesRule) {
         DBFWriteAttributeDirectly(h, 1, 1, field.data());
         DBFClose(h);
         MaterialTable t;
-        t.Open(table.string());
+        t.open(table.string());
         if (c.isNumber) {
-            EXPECT_DOUBLE_EQ(t.Modulus(1), c.value) << c.stored;
+            EXPECT_DOUBLE_EQ(t.modulus(1), c.value) << c.stored;
         } else {
             SCOPED_TRACE(c.stored);
             // The record is named by its number and grade.
-            expectTableError([&] { (void)t.Modulus(1); }, "В записи 2 («Ст 1»)");
-            expectTableError([&] { (void)t.Modulus(1); }, std::string("«") + c.stored + "»");
+            expectTableError([&] { (void)t.modulus(1); }, "В записи 2 («Ст 1»)");
+            expectTableError([&] { (void)t.modulus(1); }, std::string("«") + c.stored + "»");
         }
-        EXPECT_DOUBLE_EQ(t.Modulus(0), 200000.0);
+        EXPECT_DOUBLE_EQ(t.modulus(0), 200000.0);
     }
 }
 

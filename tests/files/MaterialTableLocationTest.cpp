@@ -54,9 +54,9 @@ TEST_F(FirstRun, TheCopyIsTheShippedTableInANewFolder) {
               1)
         << "nothing but the table is left in the folder";
     kordel::MaterialTable table;
-    table.Open(user.string());
-    EXPECT_FALSE(table.IsReadOnly()) << "the user's copy is there to be edited";
-    EXPECT_EQ(table.RecordCount(), 8);
+    table.open(user.string());
+    EXPECT_FALSE(table.isReadOnly()) << "the user's copy is there to be edited";
+    EXPECT_EQ(table.recordCount(), 8);
 }
 
 TEST_F(FirstRun, AnExistingFileIsKept) {

@@ -52,13 +52,13 @@ protected:
     fs::path makeTable(CodePage page, const std::vector<std::pair<std::string, double>>& rows,
                        const std::string& name = "material.dbf") {
         const fs::path p = path(name);
-        kordel::CreateMaterialTable(p.string(), page);
+        kordel::createMaterialTable(p.string(), page);
         MaterialTable t;
-        t.Open(p.string());
+        t.open(p.string());
         for (const auto& [grade, modulus] : rows) {
-            const int row = t.AppendBlank();
-            t.SetText(row, 0, grade);
-            t.SetNumber(row, 1, modulus);
+            const int row = t.appendBlank();
+            t.setText(row, 0, grade);
+            t.setNumber(row, 1, modulus);
         }
         return p;
     }
@@ -110,17 +110,17 @@ TEST_P(CodePageRoundTrip, NamesComeBackAsWrittenAndAreStoredInThePage) {
     EXPECT_EQ(raw[0].grade, c.bytesOfSt + " 45");
 
     MaterialTable t;
-    t.Open(p.string());
-    EXPECT_EQ(t.Encoding(), c.page);
-    ASSERT_EQ(t.RecordCount(), static_cast<int>(names.size()));
-    for (int i = 0; i < t.RecordCount(); ++i) {
+    t.open(p.string());
+    EXPECT_EQ(t.encoding(), c.page);
+    ASSERT_EQ(t.recordCount(), static_cast<int>(names.size()));
+    for (int i = 0; i < t.recordCount(); ++i) {
         // Trailing blanks are the field's padding; leading ones belong to the name.
         std::string expected = names[static_cast<std::size_t>(i)];
         while (expected.back() == ' ') expected.pop_back();
-        EXPECT_EQ(t.Grade(i), expected);
-        EXPECT_DOUBLE_EQ(t.Modulus(i), 206000.0);
+        EXPECT_EQ(t.grade(i), expected);
+        EXPECT_DOUBLE_EQ(t.modulus(i), 206000.0);
     }
-    EXPECT_EQ(t.FieldName(0), "Marka");
+    EXPECT_EQ(t.fieldName(0), "Marka");
 }
 
 // clang-format off
@@ -141,10 +141,10 @@ TEST_P(LanguageDriver, ChoosesTheCodePageOfTheHeaderByte) {
     const fs::path p = makeTable(CodePage::Cp866, {{"Ст 45", 200000}});
     setLanguageDriverByte(p, GetParam().driverByte);
     MaterialTable t;
-    t.Open(p.string());
-    EXPECT_EQ(t.Encoding(), GetParam().expected);
+    t.open(p.string());
+    EXPECT_EQ(t.encoding(), GetParam().expected);
     const std::string expectedName = GetParam().expected == CodePage::Cp866 ? "Ст 45" : "‘в 45";
-    EXPECT_EQ(t.Grade(0), expectedName);  // the cp866 bytes read as cp1251 when told so
+    EXPECT_EQ(t.grade(0), expectedName);  // the cp866 bytes read as cp1251 when told so
 }
 
 // clang-format off
@@ -162,9 +162,9 @@ TEST_F(TableFolder, CpgFileBesideTheTableOverridesTheHeaderByte) {
     setLanguageDriverByte(p, 0xC9);
     writeBytes(path("material.cpg"), "866\r\n");
     MaterialTable t;
-    t.Open(p.string());
-    EXPECT_EQ(t.Encoding(), CodePage::Cp866);
-    EXPECT_EQ(t.Grade(0), "Ст 45");
+    t.open(p.string());
+    EXPECT_EQ(t.encoding(), CodePage::Cp866);
+    EXPECT_EQ(t.grade(0), "Ст 45");
 }
 
 TEST(CodePageNames, CpgTextsAreRecognised) {
@@ -181,7 +181,7 @@ TEST(CodePageNames, CpgTextsAreRecognised) {
     };
     // clang-format on
     for (const auto& [text, page] : cases) {
-        EXPECT_EQ(kordel::CodePageOfCpg(text), page) << text;
+        EXPECT_EQ(kordel::codePageOfCpg(text), page) << text;
     }
 }
 
@@ -190,12 +190,12 @@ TEST(CodePageNames, EveryDefinedByteRoundTrips) {
         for (int b = 0x20; b < 0x100; ++b) {
             if (page == CodePage::Cp1251 && b == 0x98) continue;  // undefined in cp1251
             const std::string byte(1, static_cast<char>(b));
-            const std::string utf8 = kordel::DecodeText(byte, page);
-            EXPECT_EQ(kordel::EncodeText(utf8, page), byte)
-                << kordel::CodePageName(page) << " " << b;
+            const std::string utf8 = kordel::decodeText(byte, page);
+            EXPECT_EQ(kordel::encodeText(utf8, page), byte)
+                << kordel::codePageName(page) << " " << b;
         }
     }
-    EXPECT_EQ(kordel::DecodeText("\x98", CodePage::Cp1251), "\xEF\xBF\xBD");
+    EXPECT_EQ(kordel::decodeText("\x98", CodePage::Cp1251), "\xEF\xBF\xBD");
 }
 
 // ---- records ----------------------------------------------------------------------------------
@@ -204,10 +204,10 @@ TEST_F(TableFolder, DeletedRecordsAreSkippedAndStayMarkedInTheFile) {
     const fs::path p = makeTable(CodePage::Cp1251, {{"Ст 25", 1}, {"Ст 30", 2}, {"Ст 35", 3}});
     {
         MaterialTable t;
-        t.Open(p.string());
+        t.open(p.string());
         t.Delete(1);
-        EXPECT_EQ(t.RecordCount(), 2);
-        EXPECT_EQ(t.Grade(1), "Ст 35");
+        EXPECT_EQ(t.recordCount(), 2);
+        EXPECT_EQ(t.grade(1), "Ст 35");
         // Visible in the file while the table is still open.
         const auto raw = rawRecords(p);
         ASSERT_EQ(raw.size(), 3U);
@@ -222,66 +222,66 @@ TEST_F(TableFolder, DeletedRecordsAreSkippedAndStayMarkedInTheFile) {
     DBFClose(h);
 
     MaterialTable t;
-    t.Open(p.string());
-    ASSERT_EQ(t.RecordCount(), 1);
-    EXPECT_EQ(t.Grade(0), "Ст 35");
-    EXPECT_DOUBLE_EQ(t.Modulus(0), 3.0);
-    EXPECT_EQ(t.Locate("Ст 30"), -1);
+    t.open(p.string());
+    ASSERT_EQ(t.recordCount(), 1);
+    EXPECT_EQ(t.grade(0), "Ст 35");
+    EXPECT_DOUBLE_EQ(t.modulus(0), 3.0);
+    EXPECT_EQ(t.locate("Ст 30"), -1);
 }
 
 TEST_F(TableFolder, AppendAndEditReachTheFileBeforeTheTableCloses) {
     const fs::path p = makeTable(CodePage::Cp866, {{"Ст 25", 200000}});
     MaterialTable t;
-    t.Open(p.string());
-    const int row = t.AppendBlank();
+    t.open(p.string());
+    const int row = t.appendBlank();
     EXPECT_EQ(row, 1);
-    EXPECT_EQ(t.Grade(row), "");
-    EXPECT_DOUBLE_EQ(t.Modulus(row), 0.0);
+    EXPECT_EQ(t.grade(row), "");
+    EXPECT_DOUBLE_EQ(t.modulus(row), 0.0);
     auto raw = rawRecords(p);
     ASSERT_EQ(raw.size(), 2U);
     EXPECT_EQ(raw[1].grade, "");
     EXPECT_EQ(raw[1].modulus, "");
 
-    t.SetText(row, 0, "45Г2");
-    t.SetText(row, 1, "211000,5", ',');
+    t.setText(row, 0, "45Г2");
+    t.setText(row, 1, "211000,5", ',');
     raw = rawRecords(p);
     ASSERT_EQ(raw.size(), 2U);
     EXPECT_EQ(raw[1].grade, "45\x83\x32");  // cp866
     EXPECT_EQ(raw[1].modulus, "211000.50");
 
-    t.SetText(row, 1, "", ',');  // blank: no value
+    t.setText(row, 1, "", ',');  // blank: no value
     EXPECT_EQ(rawRecords(p)[1].modulus, "");
-    EXPECT_EQ(t.Text(row, 1), "");
+    EXPECT_EQ(t.text(row, 1), "");
 }
 
 TEST_F(TableFolder, LocateFindsTheFirstExactMatch) {
     const fs::path p =
         makeTable(CodePage::Cp1251, {{"Ст 45", 1}, {" Ст 45", 2}, {"Ст 45", 3}, {"ст 45", 4}});
     MaterialTable t;
-    t.Open(p.string());
-    EXPECT_EQ(t.Locate("Ст 45"), 0);
-    EXPECT_EQ(t.Locate(" Ст 45"), 1);
-    EXPECT_EQ(t.Locate("ст 45"), 3);
-    EXPECT_EQ(t.Locate("СТ 45"), -1);
-    EXPECT_EQ(t.Locate("Ст 4"), -1);
+    t.open(p.string());
+    EXPECT_EQ(t.locate("Ст 45"), 0);
+    EXPECT_EQ(t.locate(" Ст 45"), 1);
+    EXPECT_EQ(t.locate("ст 45"), 3);
+    EXPECT_EQ(t.locate("СТ 45"), -1);
+    EXPECT_EQ(t.locate("Ст 4"), -1);
     t.Delete(0);
-    EXPECT_EQ(t.Locate("Ст 45"), 1);  // the former third record
-    EXPECT_DOUBLE_EQ(t.Modulus(t.Locate("Ст 45")), 3.0);
+    EXPECT_EQ(t.locate("Ст 45"), 1);  // the former third record
+    EXPECT_DOUBLE_EQ(t.modulus(t.locate("Ст 45")), 3.0);
 }
 
 TEST_F(TableFolder, RereadSeesChangesOfOtherPrograms) {
     const fs::path p = makeTable(CodePage::Cp1251, {{"Ст 25", 1}});
     MaterialTable t;
-    t.Open(p.string());
+    t.open(p.string());
     {
         MaterialTable other;
-        other.Open(p.string());
-        other.SetText(other.AppendBlank(), 0, "Ст 30");
+        other.open(p.string());
+        other.setText(other.appendBlank(), 0, "Ст 30");
     }
-    EXPECT_EQ(t.RecordCount(), 1);
-    t.Reread();
-    ASSERT_EQ(t.RecordCount(), 2);
-    EXPECT_EQ(t.Grade(1), "Ст 30");
+    EXPECT_EQ(t.recordCount(), 1);
+    t.reread();
+    ASSERT_EQ(t.recordCount(), 2);
+    EXPECT_EQ(t.grade(1), "Ст 30");
 }
 
 // ---- numbers under the Russian locale ---------------------------------------------------------
@@ -298,12 +298,12 @@ TEST_F(TableFolder, NumbersAreWrittenAndReadWithThePointWhateverTheLocale) {
     DBFClose(h);
 
     MaterialTable t;
-    t.Open(p.string());
-    EXPECT_DOUBLE_EQ(t.Modulus(0), 210000.0);
-    EXPECT_EQ(t.Text(0, 1), "2.1E5");
-    t.SetText(0, 1, "2,05E5", ',');
+    t.open(p.string());
+    EXPECT_DOUBLE_EQ(t.modulus(0), 210000.0);
+    EXPECT_EQ(t.text(0, 1), "2.1E5");
+    t.setText(0, 1, "2,05E5", ',');
     EXPECT_EQ(rawRecords(p)[0].modulus, "205000.00");
-    EXPECT_DOUBLE_EQ(t.Modulus(0), 205000.0);
+    EXPECT_DOUBLE_EQ(t.modulus(0), 205000.0);
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");  // and the locale is left as it was
 }
 
@@ -313,12 +313,12 @@ TEST_F(TableFolder, TablesThatCannotServeAreRefusedAtOpen) {
     auto expectRefused = [](const fs::path& p, const std::string& text) {
         MaterialTable t;
         try {
-            t.Open(p.string());
+            t.open(p.string());
             ADD_FAILURE() << "opened " << p;
         } catch (const kordel::ETableError& e) {
             EXPECT_NE(std::string(e.what()).find(text), std::string::npos) << e.what();
         }
-        EXPECT_FALSE(t.IsOpen());
+        EXPECT_FALSE(t.isOpen());
     };
     DBFHandle one = DBFCreate(path("one.dbf").string().c_str());
     DBFAddField(one, "Marka", FTString, 20, 0);
@@ -357,26 +357,26 @@ TEST_F(TableFolder, ValuesTheFieldCannotHoldAreRefusedAndNothingIsWritten) {
     for (const Case& c : cases) {
         const std::string before = readBytes(c.table);
         MaterialTable t;
-        t.Open(c.table.string());
+        t.open(c.table.string());
         try {
-            t.SetText(0, c.field, c.text, ',');
+            t.setText(0, c.field, c.text, ',');
             ADD_FAILURE() << "accepted " << c.text;
         } catch (const kordel::ETableError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
-        EXPECT_THROW(t.CheckText(c.field, c.text, ','), kordel::ETableError);
-        t.Close();
+        EXPECT_THROW(t.checkText(c.field, c.text, ','), kordel::ETableError);
+        t.close();
         EXPECT_EQ(readBytes(c.table), before) << c.text;
     }
     // A character that cp1251 holds and cp866 does not.
     MaterialTable t;
-    t.Open(p1251.string());
-    t.SetText(0, 0, "Сталь €");
-    EXPECT_EQ(t.Grade(0), "Сталь €");
+    t.open(p1251.string());
+    t.setText(0, 0, "Сталь €");
+    EXPECT_EQ(t.grade(0), "Сталь €");
 
-    EXPECT_THROW(t.SetText(0, 1, "2.05E5", ','), kordel::EConvertError);  // the point is not ours
-    EXPECT_THROW(t.SetText(5, 0, "x"), kordel::EListError);
-    EXPECT_THROW((void)t.Grade(-1), kordel::EListError);
+    EXPECT_THROW(t.setText(0, 1, "2.05E5", ','), kordel::EConvertError);  // the point is not ours
+    EXPECT_THROW(t.setText(5, 0, "x"), kordel::EListError);
+    EXPECT_THROW((void)t.grade(-1), kordel::EListError);
 }
 
 TEST_F(TableFolder, ReadOnlyFileIsReadButNotChanged) {
@@ -385,22 +385,22 @@ TEST_F(TableFolder, ReadOnlyFileIsReadButNotChanged) {
     ASSERT_EQ(readOnly.failure(), "");
     const std::string before = readBytes(p);
     MaterialTable t;
-    t.Open(p.string());
-    EXPECT_TRUE(t.IsReadOnly());
-    EXPECT_EQ(t.Grade(0), "Ст 45");
-    EXPECT_THROW(t.SetText(0, 0, "Ст 40"), kordel::ETableError);
-    EXPECT_THROW(t.AppendBlank(), kordel::ETableError);
-    t.Close();
+    t.open(p.string());
+    EXPECT_TRUE(t.isReadOnly());
+    EXPECT_EQ(t.grade(0), "Ст 45");
+    EXPECT_THROW(t.setText(0, 0, "Ст 40"), kordel::ETableError);
+    EXPECT_THROW(t.appendBlank(), kordel::ETableError);
+    t.close();
     EXPECT_EQ(readBytes(p), before);
 }
 
 TEST(MaterialTableClosed, OperationsOnAClosedTableAreRefused) {
     MaterialTable t;
-    EXPECT_FALSE(t.IsOpen());
-    EXPECT_THROW((void)t.RecordCount(), kordel::ETableError);
-    EXPECT_THROW((void)t.Locate("Ст 45"), kordel::ETableError);
-    EXPECT_THROW(t.AppendBlank(), kordel::ETableError);
-    EXPECT_NO_THROW(t.Close());
+    EXPECT_FALSE(t.isOpen());
+    EXPECT_THROW((void)t.recordCount(), kordel::ETableError);
+    EXPECT_THROW((void)t.locate("Ст 45"), kordel::ETableError);
+    EXPECT_THROW(t.appendBlank(), kordel::ETableError);
+    EXPECT_NO_THROW(t.close());
 }
 
 // ---- where the table is looked up ---------------------------------------------------------------
@@ -414,21 +414,21 @@ TEST_F(TableFolder, TableOfTheCurrentFolderComesFirstThenTheUserCopy) {
     ::setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
 
     const std::string user = (dir_ / "data" / "KordelD" / "material.dbf").string();
-    EXPECT_EQ(kordel::UserMaterialTablePath(), user);
+    EXPECT_EQ(kordel::userMaterialTablePath(), user);
 
     std::vector<std::string> created;
     auto create = [&](const std::string& where) {
         created.push_back(where);
         fs::create_directories(fs::path(where).parent_path());
-        kordel::CreateMaterialTable(where, CodePage::Cp866);
+        kordel::createMaterialTable(where, CodePage::Cp866);
     };
-    EXPECT_EQ(kordel::LocateMaterialTable(create), user);
+    EXPECT_EQ(kordel::locateMaterialTable(create), user);
     EXPECT_EQ(created, std::vector<std::string>{user});
-    EXPECT_EQ(kordel::LocateMaterialTable(create), user);
+    EXPECT_EQ(kordel::locateMaterialTable(create), user);
     EXPECT_EQ(created.size(), 1U) << "the existing copy is kept";
 
     makeTable(CodePage::Cp1251, {{"Ст 25", 1}}, "work/material.dbf");
-    EXPECT_EQ(kordel::LocateMaterialTable(create), (dir_ / "work" / "material.dbf").string());
+    EXPECT_EQ(kordel::locateMaterialTable(create), (dir_ / "work" / "material.dbf").string());
 
     fs::current_path(oldCwd);
     if (oldXdg) {

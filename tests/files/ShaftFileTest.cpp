@@ -54,7 +54,7 @@ protected:
 // The whole model as the bytes it would be saved as: a fingerprint for "unchanged".
 Bytes modelBytes() {
     Bytes out;
-    for (const TvalRec& r : EncodeShaft()) out.insert(out.end(), r.bytes.begin(), r.bytes.end());
+    for (const TvalRec& r : encodeShaft()) out.insert(out.end(), r.bytes.begin(), r.bytes.end());
     return out;
 }
 
@@ -77,7 +77,7 @@ Bytes concat(std::initializer_list<Bytes> parts) {
 TEST_F(ShaftFileTest, WorkedRecordsHaveTheGivenBytes) {
     Tforces::Add(kVertical, -150, 40);
     Topor::Add(10);
-    const std::vector<TvalRec> recs = EncodeShaft();
+    const std::vector<TvalRec> recs = encodeShaft();
     ASSERT_EQ(recs.size(), 2u);
     // Supports are written before forces.
     const Bytes support(recs[0].bytes.begin(), recs[0].bytes.end());
@@ -101,7 +101,7 @@ TEST_F(ShaftFileTest, SaveThenOpenGivesTheSameListsBitForBit) {
     Tforces::Add(7, 1.0L / 3.0L, 0.001L);  // a plane byte other than 0/1 is stored as read
     Tcilinders::Add(9, 0.1L, 3, 3, 17);    // Kind 9 written; read back as 0
     const Bytes before = modelBytes();
-    WriteShaftFile(path("a.val"));
+    writeShaftFile(path("a.val"));
     const Bytes file = readBytes(path("a.val"));
     EXPECT_EQ(file.size(), 44u * (6 + 2 + 7 + 6 + 1));
     // Order of kinds: segments, supports, forces, moments, bores.
@@ -116,13 +116,13 @@ TEST_F(ShaftFileTest, SaveThenOpenGivesTheSameListsBitForBit) {
     EXPECT_EQ(file[5 * 44 + 1], 9);
 
     ClearAll();
-    ReadShaftFile(path("a.val"));
+    readShaftFile(path("a.val"));
     Bytes after = modelBytes();
-    EXPECT_EQ(Cilinders->Items(5).Kind, 0);
+    EXPECT_EQ(Cilinders->items(5).Kind, 0);
     Bytes expected = before;
     expected[5 * 44 + 1] = 0;  // Kind comes back as 0
     EXPECT_EQ(after, expected);
-    EXPECT_EQ(Forces->Items(6).Plane, 7);
+    EXPECT_EQ(Forces->items(6).Plane, 7);
 }
 
 TEST_F(ShaftFileTest, ReaderTakesKindsInAnyOrderAndSkipsUnknownTags) {
@@ -133,13 +133,13 @@ TEST_F(ShaftFileTest, ReaderTakesKindsInAnyOrderAndSkipsUnknownTags) {
     const Bytes zero = record(0, {{TvalRec::kZ, 98}});
     writeBytes(path("fco.val"), concat({f, x, c, zero, o}));
     writeBytes(path("cof.val"), concat({c, o, f}));
-    ReadShaftFile(path("fco.val"));
+    readShaftFile(path("fco.val"));
     const Bytes a = modelBytes();
-    ReadShaftFile(path("cof.val"));
+    readShaftFile(path("cof.val"));
     EXPECT_EQ(modelBytes(), a);
     ASSERT_TRUE(Forces && Cilinders && Opor);
-    EXPECT_EQ(Forces->Items(0).Plane, 1);
-    EXPECT_EQ(Opor->Count(), 1);
+    EXPECT_EQ(Forces->items(0).Plane, 1);
+    EXPECT_EQ(Opor->count(), 1);
 }
 
 TEST_F(ShaftFileTest, EmptyFileIsAnEmptyShaftAndOnlyLoadsEnableNothing) {
@@ -147,15 +147,15 @@ TEST_F(ShaftFileTest, EmptyFileIsAnEmptyShaftAndOnlyLoadsEnableNothing) {
     modelHooks.enableCommands = [&](bool on) { enables.push_back(on); };
     LoadSampleShaft(1);
     writeBytes(path("empty.val"), {});
-    ReadShaftFile(path("empty.val"));
+    readShaftFile(path("empty.val"));
     EXPECT_FALSE(Cilinders || Opor || Forces || Mi || Otver);
     EXPECT_FALSE(enables.back());
 
     const Bytes o = record('o', {{TvalRec::kZ, 1}});
     writeBytes(path("three.val"),
                concat({o, o, o, record('m', {{TvalRec::kValue, 5}, {TvalRec::kZ, -2}})}));
-    ReadShaftFile(path("three.val"));
-    EXPECT_EQ(Opor->Count(), 3);  // more supports than the panel admits, as stored
+    readShaftFile(path("three.val"));
+    EXPECT_EQ(Opor->count(), 3);  // more supports than the panel admits, as stored
     EXPECT_FALSE(Cilinders);
     EXPECT_FALSE(enables.back());
     modelHooks = {};
@@ -168,19 +168,19 @@ TEST_F(ShaftFileTest, BadLengthOrMissingFileLeavesTheModelAsItWas) {
     fortyFive.push_back(0);
     writeBytes(path("45.val"), fortyFive);
     try {
-        ReadShaftFile(path("45.val"));
+        readShaftFile(path("45.val"));
         FAIL();
     } catch (const EReadError& e) {
         EXPECT_STREQ(e.what(), "Ошибка чтения");
     }
     EXPECT_EQ(modelBytes(), before);
-    EXPECT_THROW(ReadShaftFile(path("missing.val")), EFileError);
+    EXPECT_THROW(readShaftFile(path("missing.val")), EFileError);
     EXPECT_EQ(modelBytes(), before);
 }
 
 TEST_F(ShaftFileTest, ReaderSurvivesRandomAndTruncatedFiles) {
     LoadSampleShaft(1);
-    WriteShaftFile(path("good.val"));
+    writeShaftFile(path("good.val"));
     const Bytes good = readBytes(path("good.val"));
     std::mt19937 rng(12345);
     for (int round = 0; round < 300; ++round) {
@@ -196,7 +196,7 @@ TEST_F(ShaftFileTest, ReaderSurvivesRandomAndTruncatedFiles) {
             for (std::size_t i = 0; i + 44 <= b.size(); i += 44) b[i] = "cofmtx"[rng() % 6];
         }
         try {
-            LoadShaftBytes(b);
+            loadShaftBytes(b);
             EXPECT_EQ(b.size() % 44, 0u);
             std::size_t known = 0;
             for (std::size_t i = 0; i < b.size(); i += 44) {
@@ -212,7 +212,7 @@ TEST_F(ShaftFileTest, ReaderSurvivesRandomAndTruncatedFiles) {
 
 TEST_F(ShaftFileTest, FailedSaveKeepsTheOldFile) {
     LoadSampleShaft(1);
-    WriteShaftFile(path("keep.val"));
+    writeShaftFile(path("keep.val"));
     const Bytes old = readBytes(path("keep.val"));
     LoadSampleShaft(3);
     if (::geteuid() != 0) {
@@ -220,31 +220,31 @@ TEST_F(ShaftFileTest, FailedSaveKeepsTheOldFile) {
         fs::permissions(dir_,
                         fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                         fs::perm_options::remove);
-        EXPECT_THROW(WriteShaftFile(path("keep.val")), EFileError);
+        EXPECT_THROW(writeShaftFile(path("keep.val")), EFileError);
         fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
         EXPECT_EQ(readBytes(path("keep.val")), old);
     }
     // A target that cannot be replaced (a folder where the file should go) fails after writing.
     fs::create_directories(dir_ / "taken.val" / "inside");
-    EXPECT_THROW(WriteShaftFile(path("taken.val")), EFileError);
+    EXPECT_THROW(writeShaftFile(path("taken.val")), EFileError);
     EXPECT_TRUE(fs::is_directory(dir_ / "taken.val" / "inside"));
     // No temporary file is left behind.
     for (const auto& entry : fs::directory_iterator(dir_)) {
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos);
     }
     // A folder that does not exist.
-    EXPECT_THROW(WriteShaftFile(path("no/such/dir.val")), EFileError);
+    EXPECT_THROW(writeShaftFile(path("no/such/dir.val")), EFileError);
     EXPECT_EQ(readBytes(path("keep.val")), old);
 }
 
 TEST_F(ShaftFileTest, SavingKeepsTheFilesModeLinksAndReadOnlyFiles) {
     LoadSampleShaft(1);
-    WriteShaftFile(path("own.val"));
+    writeShaftFile(path("own.val"));
     fs::permissions(path("own.val"), fs::perms::owner_read | fs::perms::owner_write,
                     fs::perm_options::replace);
     fs::create_symlink("own.val", dir_ / "link.val");
     LoadSampleShaft(2);
-    WriteShaftFile(path("link.val"));  // through the link: the file it points to is replaced
+    writeShaftFile(path("link.val"));  // through the link: the file it points to is replaced
     EXPECT_TRUE(fs::is_symlink(dir_ / "link.val"));
     EXPECT_EQ(readBytes(path("own.val")), modelBytes());
     EXPECT_EQ(fs::status(path("own.val")).permissions() & fs::perms::all,
@@ -254,7 +254,7 @@ TEST_F(ShaftFileTest, SavingKeepsTheFilesModeLinksAndReadOnlyFiles) {
     const Bytes old = readBytes(path("own.val"));
     fs::permissions(path("own.val"), fs::perms::owner_read, fs::perm_options::replace);
     LoadSampleShaft(3);
-    EXPECT_THROW(WriteShaftFile(path("own.val")), EFileError);
+    EXPECT_THROW(writeShaftFile(path("own.val")), EFileError);
     EXPECT_EQ(readBytes(path("own.val")), old);
 }
 
@@ -280,7 +280,7 @@ TEST_F(ShaftFileTest, OnlyARegularFileIsReadAndAnythingElseIsTheFileErrorNamed) 
     const Bytes before = modelBytes();
     for (const auto& [name, why] : cases) {
         try {
-            ReadShaftFile(name);
+            readShaftFile(name);
             ADD_FAILURE() << "read " << name;
         } catch (const EReadError& e) {
             ADD_FAILURE() << name << ": " << e.what();
@@ -289,12 +289,12 @@ TEST_F(ShaftFileTest, OnlyARegularFileIsReadAndAnythingElseIsTheFileErrorNamed) 
             EXPECT_NE(std::string(e.what()).find(why), std::string::npos) << e.what();
         }
         EXPECT_EQ(modelBytes(), before) << name;
-        EXPECT_TRUE(ShaftFileExists(name)) << name << ": opening it reports what it is";
+        EXPECT_TRUE(shaftFileExists(name)) << name << ": opening it reports what it is";
     }
     // The largest file itself is a file like any other (here of unknown tags, all skipped).
     fs::resize_file(path("huge.val"), kMaxShaftFileBytes);
-    ReadShaftFile(path("huge.val"));
-    EXPECT_EQ(Cilinders->Count(), 1);
+    readShaftFile(path("huge.val"));
+    EXPECT_EQ(Cilinders->count(), 1);
 }
 
 // ---- saving: synced, through links, never in place ---------------------------------------------
@@ -307,19 +307,19 @@ struct SaveFault {
 class FailedSaveStep : public ShaftFileTest, public ::testing::WithParamInterface<SaveFault> {
 protected:
     void TearDown() override {
-        SetReplaceFaultForTesting({});
+        setReplaceFaultForTesting({});
         ShaftFileTest::TearDown();
     }
 };
 
 TEST_P(FailedSaveStep, IsReportedWithTheOldFileKeptUntilTheRename) {
     LoadSampleShaft(1);
-    WriteShaftFile(path("a.val"));
+    writeShaftFile(path("a.val"));
     const Bytes old = readBytes(path("a.val"));
     LoadSampleShaft(3);
-    SetReplaceFaultForTesting([&](ReplaceStep s) { return s == GetParam().step ? EIO : 0; });
+    setReplaceFaultForTesting([&](ReplaceStep s) { return s == GetParam().step ? EIO : 0; });
     try {
-        WriteShaftFile(path("a.val"));
+        writeShaftFile(path("a.val"));
         ADD_FAILURE() << "the failure was not reported";
     } catch (const EFileError& e) {
         EXPECT_NE(std::string(e.what()).find(path("a.val")), std::string::npos) << e.what();
@@ -337,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, FailedSaveStep, ::testing::Values(
     SaveFault{ReplaceStep::Sync,       false},   // the file is on the disk before it is renamed
     SaveFault{ReplaceStep::Rename,     false},
     SaveFault{ReplaceStep::SyncFolder, true}),   // the folder is synced after
-    [](const auto& param) { return std::string(ReplaceStepName(param.param.step)); });
+    [](const auto& param) { return std::string(replaceStepName(param.param.step)); });
 // clang-format on
 
 TEST_F(ShaftFileTest, SavingThroughALinkToNothingCreatesItsTargetAndALoopIsTheFileError) {
@@ -345,7 +345,7 @@ TEST_F(ShaftFileTest, SavingThroughALinkToNothingCreatesItsTargetAndALoopIsTheFi
     fs::create_directories(dir_ / "sub");
     fs::create_symlink("sub/target.val", dir_ / "dangling.val");
     fs::create_symlink("dangling.val", dir_ / "chain.val");
-    WriteShaftFile(path("chain.val"));
+    writeShaftFile(path("chain.val"));
     EXPECT_TRUE(fs::is_symlink(dir_ / "chain.val"));
     EXPECT_TRUE(fs::is_symlink(dir_ / "dangling.val"));
     EXPECT_EQ(readBytes(path("sub/target.val")), modelBytes());
@@ -353,7 +353,7 @@ TEST_F(ShaftFileTest, SavingThroughALinkToNothingCreatesItsTargetAndALoopIsTheFi
     fs::create_symlink("loop2.val", dir_ / "loop1.val");
     fs::create_symlink("loop1.val", dir_ / "loop2.val");
     try {
-        WriteShaftFile(path("loop1.val"));
+        writeShaftFile(path("loop1.val"));
         ADD_FAILURE() << "saved into a loop";
     } catch (const EFileError& e) {
         EXPECT_NE(std::string(e.what()).find(path("loop1.val")), std::string::npos) << e.what();
@@ -367,7 +367,7 @@ TEST_F(ShaftFileTest, AWritableFileInAFolderThatIsNotIsRefusedSayingWhy) {
     LoadSampleShaft(1);
     fs::create_directories(dir_ / "shut");
     const std::string target = path("shut/a.val");
-    WriteShaftFile(target);
+    writeShaftFile(target);
     const Bytes old = readBytes(target);
     fs::permissions(target, fs::perms::all);
     fs::permissions(dir_ / "shut", fs::perms::owner_read | fs::perms::owner_exec |
@@ -379,7 +379,7 @@ TEST_F(ShaftFileTest, AWritableFileInAFolderThatIsNotIsRefusedSayingWhy) {
             if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
             LoadSampleShaft(2);
             try {
-                WriteShaftFile(target);
+                writeShaftFile(target);
             } catch (const EFileError& e) {
                 const std::string text = e.what();
                 const bool says = text.find("нельзя создать файл") != std::string::npos &&

@@ -20,7 +20,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 Bytes modelBytes() {
     Bytes out;
-    for (const TvalRec& r : EncodeShaft()) out.insert(out.end(), r.bytes.begin(), r.bytes.end());
+    for (const TvalRec& r : encodeShaft()) out.insert(out.end(), r.bytes.begin(), r.bytes.end());
     return out;
 }
 
@@ -59,11 +59,11 @@ TEST_F(ShaftJsonTest, BinaryToJsonAndBackKeepsEveryStoredByte) {
             LoadSampleShaft(sample);
         }
         const Bytes before = modelBytes();
-        const std::string json = ShaftJsonText();
+        const std::string json = shaftJsonText();
         ClearAll();
-        LoadShaftJson(json);
+        loadShaftJson(json);
         EXPECT_EQ(modelBytes(), before) << json;
-        EXPECT_EQ(ShaftJsonText(), json);
+        EXPECT_EQ(shaftJsonText(), json);
     }
 }
 
@@ -73,7 +73,7 @@ TEST_F(ShaftJsonTest, WritesTheListsInModelOrderOneElementALine) {
     Topor::Add(10);
     Tforces::Add(kVertical, -150, 40);
     Tmi::Add(7, 0.1L, 25);  // any non-zero plane byte is the horizontal plane
-    EXPECT_EQ(ShaftJsonText(), R"({
+    EXPECT_EQ(shaftJsonText(), R"({
   "format": "kordeld-shaft",
   "version": 1,
   "segments": [
@@ -94,15 +94,15 @@ TEST_F(ShaftJsonTest, WritesTheListsInModelOrderOneElementALine) {
 }
 
 TEST_F(ShaftJsonTest, NumbersAreRoundedAsTypedNumbersAre) {
-    LoadShaftJson(R"({"format": "kordeld-shaft", "version": 1,
+    loadShaftJson(R"({"format": "kordeld-shaft", "version": 1,
         "segments": [{"L": 0.1, "D1": 1e-40, "D2": 12345678901234567890123}],
         "forces": [{"Z": 2.5E+1, "value": -7, "plane": "H"}],
         "supports": [{"Z": 0}, {"Z": 18446744073709551615}]})");
     ASSERT_TRUE(Cilinders && Forces && Opor);
     const TcilinderRec& c = (*Cilinders)[0];
-    EXPECT_TRUE(sameBits(c.L, Real48(StrToFloat("0.1", '.'))));
+    EXPECT_TRUE(sameBits(c.L, Real48(strToFloat("0.1", '.'))));
     EXPECT_TRUE(c.D1.isZero());  // below the six-byte range: zero, as typed
-    EXPECT_TRUE(sameBits(c.D2, Real48(StrToFloat("12345678901234567890123", '.'))));
+    EXPECT_TRUE(sameBits(c.D2, Real48(strToFloat("12345678901234567890123", '.'))));
     EXPECT_TRUE(c.Z.isZero());
     const TforceRec& f = (*Forces)[0];
     EXPECT_EQ(f.Plane, kHorizontal);
@@ -171,7 +171,7 @@ TEST_F(ShaftJsonTest, RefusesWhatItCannotReadNamingThePlaceAndKeepsTheModel) {
         LoadSampleShaft(2);
         const Bytes before = modelBytes();
         try {
-            LoadShaftJson(c.text);
+            loadShaftJson(c.text);
             ADD_FAILURE() << "read";
         } catch (const EShaftJsonError& e) {
             EXPECT_EQ(std::string(e.what()), c.message);
@@ -186,18 +186,18 @@ TEST_F(ShaftJsonTest, RefusesWhatItCannotReadNamingThePlaceAndKeepsTheModel) {
 TEST_F(ShaftJsonTest, DataOfEitherFormatIsToldByItsFirstBytes) {
     LoadSampleShaft(1);
     const Bytes binary = modelBytes();
-    const std::string json = ShaftJsonText();
+    const std::string json = shaftJsonText();
     for (const std::string& data :
          {std::string(binary.begin(), binary.end()), json, "\xEF\xBB\xBF \r\n\t" + json}) {
         ClearAll();
-        LoadShaftData(data);
+        loadShaftData(data);
         EXPECT_EQ(modelBytes(), binary);
     }
-    LoadShaftData("");
+    loadShaftData("");
     EXPECT_FALSE(Cilinders || Opor);
-    EXPECT_TRUE(IsJsonShaftName("a/b.JSON"));
-    EXPECT_FALSE(IsJsonShaftName("b.json.val"));
-    EXPECT_FALSE(IsJsonShaftName("json"));
+    EXPECT_TRUE(isJsonShaftName("a/b.JSON"));
+    EXPECT_FALSE(isJsonShaftName("b.json.val"));
+    EXPECT_FALSE(isJsonShaftName("json"));
 }
 
 nlohmann::json parsed(const std::string& text) { return nlohmann::json::parse(text); }
@@ -218,7 +218,7 @@ TEST_F(ShaftJsonTest, TheSchemaAcceptsWhatIsWrittenAndRefusesWhatIsRefused) {
         } else {
             LoadSampleShaft(sample);
         }
-        EXPECT_EQ(test::SchemaErrors(schema, parsed(ShaftJsonText())), "");
+        EXPECT_EQ(test::SchemaErrors(schema, parsed(shaftJsonText())), "");
     }
     // What the reader refuses for its structure, the schema refuses too.
     for (
@@ -233,7 +233,7 @@ TEST_F(ShaftJsonTest, TheSchemaAcceptsWhatIsWrittenAndRefusesWhatIsRefused) {
         }) {
         SCOPED_TRACE(refused);
         EXPECT_NE(test::SchemaErrors(schema, parsed(refused)), "");
-        EXPECT_THROW(LoadShaftJson(refused), EShaftJsonError);
+        EXPECT_THROW(loadShaftJson(refused), EShaftJsonError);
     }
 }
 

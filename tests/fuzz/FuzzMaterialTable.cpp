@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fclose(f);
     }
     MaterialTable t;
-    if (!attempt([&] { t.Open(path); })) return 0;
+    if (!attempt([&] { t.open(path); })) return 0;
 
     // Opened: the header's promises fit the file.
     check(size >= 32);
@@ -70,30 +70,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint64_t headerLength = littleEndian(data + 8, 2);
     const std::uint64_t recordLength = littleEndian(data + 10, 2);
     check(headerLength <= size && headerLength + records * recordLength <= size);
-    check(static_cast<std::uint64_t>(t.RecordCount()) <= records);
-    check(t.FieldCount() >= 2 && t.IsNumericField(1));
+    check(static_cast<std::uint64_t>(t.recordCount()) <= records);
+    check(t.fieldCount() >= 2 && t.isNumericField(1));
 
-    const int rows = t.RecordCount();
+    const int rows = t.recordCount();
     for (int row = 0; row < rows; ++row) {
-        for (int field = 0; field < t.FieldCount(); ++field) (void)t.Text(row, field);
-        attempt([&] { (void)t.Modulus(row); });
+        for (int field = 0; field < t.fieldCount(); ++field) (void)t.text(row, field);
+        attempt([&] { (void)t.modulus(row); });
     }
-    if (rows > 0) check(t.Locate(t.Grade(0)) == 0);
-    if (t.IsReadOnly()) return 0;
+    if (rows > 0) check(t.locate(t.grade(0)) == 0);
+    if (t.isReadOnly()) return 0;
 
     int expected = rows;
     if (rows > 0) {
-        if (attempt([&] { t.SetText(0, 0, "Ст 45"); })) check(t.Grade(0) == "Ст 45");
-        attempt([&] { t.SetText(0, 1, "206000,5", ','); });
+        if (attempt([&] { t.setText(0, 0, "Ст 45"); })) check(t.grade(0) == "Ст 45");
+        attempt([&] { t.setText(0, 1, "206000,5", ','); });
     }
-    if (attempt([&] { t.AppendBlank(); })) ++expected;
-    check(t.RecordCount() == expected);
+    if (attempt([&] { t.appendBlank(); })) ++expected;
+    check(t.recordCount() == expected);
     if (expected > 0) {
-        attempt([&] { t.SetNumber(expected - 1, 1, 199000); });
+        attempt([&] { t.setNumber(expected - 1, 1, 199000); });
         if (attempt([&] { t.Delete(0); })) --expected;
     }
-    check(t.RecordCount() == expected);
+    check(t.recordCount() == expected);
     // What was written is what is read back.
-    if (attempt([&] { t.Reread(); })) check(t.RecordCount() == expected);
+    if (attempt([&] { t.reread(); })) check(t.recordCount() == expected);
     return 0;
 }

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LoadSampleShaft(1);
     Shag = 1;
     ModulUpr = 210000;
-    check(Calculate(false, '.').solved && Shem && React);
+    check(calculate(false, '.').solved && Shem && React);
 
     // One byte past whole records chooses the step and the modulus (its top bit: none).
     std::vector<std::uint8_t> bytes(data, data + size);
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if ((choice & 0x80) != 0) modulus = 0;
     }
     try {
-        LoadShaftBytes(bytes);
+        loadShaftBytes(bytes);
     } catch (const EReadError&) {
         check(bytes.size() % TvalRec::kSize != 0);
         check(Shem && React);  // the shaft, and its results, as they were
@@ -60,10 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     try {
-        const CalcOutcome outcome = Calculate(false, '.');
+        const CalcOutcome outcome = calculate(false, '.');
         if (outcome.solved) {
             check(Shem && React && outcome.refusals.empty() && !outcome.statusTexts.empty());
-            check(Shem->Count() > 0);
+            check(Shem->count() > 0);
         } else {
             check(!Shem && !React && !outcome.refusals.empty() && outcome.statusTexts.empty());
         }

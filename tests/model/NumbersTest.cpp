@@ -42,8 +42,8 @@ class GeneralFormat : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(GeneralFormat, WritesWithEitherSeparator) {
     const FormatCase& c = GetParam();
-    EXPECT_EQ(FormatGeneral(c.value, c.digits, ','), c.comma);
-    EXPECT_EQ(FormatGeneral(c.value, c.digits, '.'), c.point);
+    EXPECT_EQ(formatGeneral(c.value, c.digits, ','), c.comma);
+    EXPECT_EQ(formatGeneral(c.value, c.digits, '.'), c.point);
 }
 
 // clang-format off
@@ -70,12 +70,12 @@ INSTANTIATE_TEST_SUITE_P(Examples, GeneralFormat, ::testing::Values(
 // clang-format on
 
 TEST(GeneralFormat, StoredStepValuesPrintAsTyped) {
-    EXPECT_EQ(FormatGeneral(Real48(0.001L), 4, ','), "0,001");
-    EXPECT_EQ(FormatGeneral(Real48(0.0025L), 4, ','), "0,0025");
-    EXPECT_EQ(FormatGeneral(Real48(0.05L), 4, '.'), "0.05");
+    EXPECT_EQ(formatGeneral(Real48(0.001L), 4, ','), "0,001");
+    EXPECT_EQ(formatGeneral(Real48(0.0025L), 4, ','), "0,0025");
+    EXPECT_EQ(formatGeneral(Real48(0.05L), 4, '.'), "0.05");
 }
 
-TEST(StrToFloat, ReadsNumbersWithTheGivenSeparator) {
+TEST(strToFloat, ReadsNumbersWithTheGivenSeparator) {
     // clang-format off
     struct { const char* text; char sep; long double value; } ok[] = {
         { "0,5",    ',', 0.5L },
@@ -89,21 +89,21 @@ TEST(StrToFloat, ReadsNumbersWithTheGivenSeparator) {
         { "0.5",    '.', 0.5L },
     };
     // clang-format on
-    for (const auto& c : ok) EXPECT_EQ(StrToFloat(c.text, c.sep), c.value) << c.text;
+    for (const auto& c : ok) EXPECT_EQ(strToFloat(c.text, c.sep), c.value) << c.text;
 }
 
-TEST(StrToFloat, RefusesWhatIsNotANumberWithTheProgramsText) {
+TEST(strToFloat, RefusesWhatIsNotANumberWithTheProgramsText) {
     const char* bad[] = {"", " ", "abc", "1,2,3", "0.5", "1e", "--1", "1 2", "0x10", "1e200"};
     for (const char* text : bad) {
         try {
-            StrToFloat(text, ',');
+            strToFloat(text, ',');
             ADD_FAILURE() << "accepted '" << text << "'";
         } catch (const EConvertError& e) {
             EXPECT_EQ(std::string(e.what()),
                       std::string("'") + text + "' is not a valid floating point value");
         }
     }
-    EXPECT_EQ(StrToFloat("1e-300", ','), 1e-300L);  // tiny values read; the store makes them zero
+    EXPECT_EQ(strToFloat("1e-300", ','), 1e-300L);  // tiny values read; the store makes them zero
 }
 
 }  // namespace

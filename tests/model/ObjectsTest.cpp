@@ -36,7 +36,7 @@ TEST_F(ModelTest, InsertPlacesAtTheFrontInTheMiddleAndPastTheEnd) {
     Tforces::Insert(kVertical, 5, 1, 99);      // index 5 == count: appended
     Tforces::Insert(kHorizontal, 50, 1, 100);  // far past the end: appended
     EXPECT_EQ(forceZ(), (std::vector<long double>{1, 10, 15, 20, 30, 99, 100}));
-    EXPECT_EQ(Forces->Items(6).Plane, kHorizontal);
+    EXPECT_EQ(Forces->items(6).Plane, kHorizontal);
 }
 
 TEST_F(ModelTest, NegativeOrMissingPositionsAreListErrorsThatChangeNothing) {
@@ -53,7 +53,7 @@ TEST_F(ModelTest, NegativeOrMissingPositionsAreListErrorsThatChangeNothing) {
     EXPECT_THROW(Topor::Delete(-3), EListError);
     EXPECT_THROW(Topor::Insert(-3, 1), EListError);
     ASSERT_TRUE(Opor);
-    EXPECT_EQ(Opor->Count(), 2);
+    EXPECT_EQ(Opor->count(), 2);
 }
 
 TEST_F(ModelTest, DeleteShiftsAndDestroysAnEmptiedList) {
@@ -62,7 +62,7 @@ TEST_F(ModelTest, DeleteShiftsAndDestroysAnEmptiedList) {
     Tmi::Add(kVertical, 2, 20);
     Tmi::Delete(0);
     ASSERT_TRUE(Mi);
-    EXPECT_EQ(static_cast<long double>(Mi->Items(0).Value), 2.0L);
+    EXPECT_EQ(static_cast<long double>(Mi->items(0).Value), 2.0L);
     Tmi::Delete(0);
     EXPECT_FALSE(Mi);
 }
@@ -72,8 +72,8 @@ TEST_F(ModelTest, SegmentsTellTheWindowWhenTheShaftAppearsAndGoes) {
     modelHooks.enableCommands = [&](bool on) { calls.push_back(on); };
     Tcilinders::Insert(3, 10, 20, 20);  // into an absent list: created, appended
     Tcilinders::Add(0, 5, 20, 20, 35);
-    EXPECT_EQ(static_cast<long double>(Cilinders->Items(0).Z), 0.0L);
-    EXPECT_EQ(static_cast<long double>(Cilinders->Items(1).Z), 35.0L);  // carried, places nothing
+    EXPECT_EQ(static_cast<long double>(Cilinders->items(0).Z), 0.0L);
+    EXPECT_EQ(static_cast<long double>(Cilinders->items(1).Z), 35.0L);  // carried, places nothing
     Tcilinders::Delete(0);
     Tcilinders::Delete(0);
     EXPECT_FALSE(Cilinders);
@@ -123,27 +123,27 @@ TEST_F(ModelTest, SampleShaftsHoldTheirElements) {
         EXPECT_FALSE(Shem) << c.n;
         EXPECT_FALSE(Otver) << c.n;
         ASSERT_TRUE(Cilinders && Opor && Forces && Mi) << c.n;
-        EXPECT_EQ(Cilinders->Count(), c.segments) << c.n;
-        EXPECT_EQ(Opor->Count(), c.supports) << c.n;
-        EXPECT_EQ(Forces->Count(), c.forces) << c.n;
-        EXPECT_EQ(Mi->Count(), c.moments) << c.n;
+        EXPECT_EQ(Cilinders->count(), c.segments) << c.n;
+        EXPECT_EQ(Opor->count(), c.supports) << c.n;
+        EXPECT_EQ(Forces->count(), c.forces) << c.n;
+        EXPECT_EQ(Mi->count(), c.moments) << c.n;
         MeasureShaft();
         EXPECT_EQ(static_cast<long double>(ShaftLength), c.length) << c.n;
         EXPECT_EQ(static_cast<long double>(MaxDiameter), c.diameter) << c.n;
     }
     LoadSampleShaft(1);
-    EXPECT_EQ(static_cast<long double>(Forces->Items(1).Value), 1500.0L);
-    EXPECT_EQ(Forces->Items(1).Plane, kHorizontal);
-    EXPECT_EQ(static_cast<long double>(Mi->Items(1).Value), -2500.0L);
+    EXPECT_EQ(static_cast<long double>(Forces->items(1).Value), 1500.0L);
+    EXPECT_EQ(Forces->items(1).Plane, kHorizontal);
+    EXPECT_EQ(static_cast<long double>(Mi->items(1).Value), -2500.0L);
 }
 
 TEST_F(ModelTest, CreatePointsMakesFreshPoints) {
     Tshem s;
     s.CreatePoints(0);
     s.CreatePoints(-4);
-    EXPECT_EQ(s.Count(), 0);
+    EXPECT_EQ(s.count(), 0);
     s.CreatePoints(3);
-    ASSERT_EQ(s.Count(), 3);
+    ASSERT_EQ(s.count(), 3);
     EXPECT_EQ(static_cast<long double>(s[2].Inertia), 1.0L);
     EXPECT_TRUE(s[2].Mx.isZero() && s[2].FiY.isZero() && s[2].Fx.isZero());
     static_assert(sizeof(TshemPoint) == 54);

@@ -38,7 +38,7 @@ private slots:
         LoadSampleShaft(1);
         Shag = 1;
         ModulUpr = 2.1e5L;
-        QVERIFY(Calculate(/*resultants=*/false, ',').solved);
+        QVERIFY(calculate(/*resultants=*/false, ',').solved);
         views_->calculated();
     }
     void cleanup() {

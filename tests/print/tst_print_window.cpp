@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(fourth->text(), QString("Сводку результатов"));
         QVERIFY(!fourth->isChecked());  // the written one-page report is the default
         QVERIFY(fourth->y() > form_->CheckBox3->y());
-        QVERIFY(!form_->Selection().summary);
+        QVERIFY(!form_->selection().summary);
         QCOMPARE(form_->font().pointSize(), 8);
         QVERIFY(form_->minimumSize() != form_->maximumSize());  // sizeable
         QCOMPARE(child<QGroupBox>(form_.get(), "GroupBox1")->title(), QString("Печатать:"));
@@ -137,7 +137,7 @@ private slots:
         auto* memo = child<QPlainTextEdit>(form_.get(), "Memo1");
         QCOMPARE(memo->blockCount(), 1);  // one empty line
         QVERIFY(memo->toPlainText().isEmpty());
-        QCOMPARE(form_->Selection().points, QStringList({""}));
+        QCOMPARE(form_->selection().points, QStringList({""}));
     }
 
     void closingAndShowingAgainKeepsTheChoices() {
@@ -152,7 +152,7 @@ private slots:
         QVERIFY(!form_->CheckBox2->isChecked());
         QVERIFY(form_->CheckBox3->isChecked());
         // The list is kept as typed, markup and all, as plain text.
-        QCOMPARE(form_->Selection().points, QStringList({"10", "<b>20</b>", "", "40.5"}));
+        QCOMPARE(form_->selection().points, QStringList({"10", "<b>20</b>", "", "40.5"}));
         form_->close();  // the window's own close hides it the same way
         QVERIFY(form_->isHidden());
         form_->show();
@@ -160,7 +160,7 @@ private slots:
     }
 
     void previewShowsTheReportAndRestoresTheViewsAfterwards() {
-        QVERIFY(Calculate(/*resultants=*/false, ',').solved);
+        QVERIFY(calculate(/*resultants=*/false, ',').solved);
         test::FakeCapture capture;
         form_->setCapture(&capture);
         form_->show();
@@ -222,7 +222,7 @@ private slots:
     }
 
     void allBoxesClearedStillPrintTheResults() {
-        QVERIFY(Calculate(false, ',').solved);
+        QVERIFY(calculate(false, ',').solved);
         form_->CheckBox1->setChecked(false);
         form_->CheckBox2->setChecked(false);
         form_->CheckBox3->setChecked(false);

@@ -66,7 +66,7 @@ private slots:
     void columnsOfAShaftWithResults() {
         loadShaft();
         setResults(112, 1);
-        const ReportContent c = BuildReportContent(all({"0", "1,4"}), ',', nullptr);
+        const ReportContent c = buildReportContent(all({"0", "1,4"}), ',', nullptr);
         QCOMPARE(c.QRRichText1, QStringList({
                                     "Геометрическая схема:",
                                     "N       L        D1       D2",
@@ -106,7 +106,7 @@ private slots:
 
     void noCalculationLeavesResultsAndReactionsOut() {
         loadShaft();  // no Shem, no React, as after an edit in the editor or a new shaft
-        const ReportContent c = BuildReportContent(all({"0", "10"}), ',', nullptr);
+        const ReportContent c = buildReportContent(all({"0", "10"}), ',', nullptr);
         QVERIFY(c.QRRichText3.isEmpty());
         QVERIFY(!c.QRRichText2.isEmpty());
         QVERIFY(!c.QRRichText2.contains("Реакции:"));
@@ -117,7 +117,7 @@ private slots:
         ClearAll();
         Tcilinders::Add(0, 100, 40, 40, 0);
         Tmi::Add(kVertical, -2500, 25);
-        const QStringList middle = LoadLines(all(), ',');
+        const QStringList middle = loadLines(all(), ',');
         QCOMPARE(middle, QStringList({" ", "Моменты:", "N   Знач.         Z       Пл-ть",
                                       "0  -2,5E3 Нмм  25 мм  Вер-ая"}));
     }
@@ -128,7 +128,7 @@ private slots:
         PrintSelection none = all({"5"});
         none.schemePictures = none.segments = none.loads = false;
         test::FakeCapture capture;
-        const ReportContent c = BuildReportContent(none, ',', &capture);
+        const ReportContent c = buildReportContent(none, ',', &capture);
         QVERIFY(c.QRRichText1.isEmpty());
         QVERIFY(c.QRRichText2.isEmpty());
         QCOMPARE(c.QRRichText3.size(), 3);  // the results column has no check box
@@ -139,7 +139,7 @@ private slots:
     void absentListsLeaveTheirBlocksOut() {
         ClearAll();
         Tforces::Add(kVertical, 150, 20);  // a force on no shaft at all
-        const ReportContent c = BuildReportContent(all(), ',', nullptr);
+        const ReportContent c = buildReportContent(all(), ',', nullptr);
         QVERIFY(c.QRRichText1.isEmpty());
         QCOMPARE(c.QRRichText2, QStringList({"Нагрузки:", "", "Силы:", "N   Знач.     Z     Пл-ть",
                                              "0  150 Н  20 мм  Вер-ая"}));
@@ -173,25 +173,25 @@ private slots:
         QFETCH(double, step);
         QFETCH(int, point);
         setResults(240, step);
-        const std::optional<int> k = LookupPoint(line, ',');
+        const std::optional<int> k = lookupPoint(line, ',');
         QCOMPARE(k.value_or(-1), point);
     }
 
     void pointsAreSpacedByTheStepOfTheResults() {
         setResults(240, 0.5);
         Shag = 1;  // chosen after the calculation
-        QCOMPARE(LookupPoint("10", ',').value_or(-1), 20);
-        QCOMPARE(LookupPoint("119,5", ',').value_or(-1), 239);
+        QCOMPARE(lookupPoint("10", ',').value_or(-1), 20);
+        QCOMPARE(lookupPoint("119,5", ',').value_or(-1), 239);
     }
 
     void sampleShaftCalculated() {
         LoadSampleShaft(1);
         Shag = 1;
         ModulUpr = 2.1e5L;
-        const CalcOutcome outcome = Calculate(/*resultants=*/false, ',');
+        const CalcOutcome outcome = calculate(/*resultants=*/false, ',');
         QVERIFY(outcome.solved);
         const ReportContent c =
-            BuildReportContent(all({"0", "65", "239", "240", "120"}), ',', nullptr);
+            buildReportContent(all({"0", "65", "239", "240", "120"}), ',', nullptr);
         QCOMPARE(c.QRRichText2.mid(c.QRRichText2.indexOf("Реакции:")),
                  QStringList({"Реакции:", "Rax 663 Н", "Rbx -163 Н", "Ray -719 Н", "Rby -781 Н"}));
         QCOMPARE(c.QRRichText3.size(), 1 + 2 * 4);  // 240 is the shaft's end: no point
@@ -202,15 +202,15 @@ private slots:
 
     void pointLookupFollowsTheSeparator() {
         setResults(240, 1);
-        QCOMPARE(LookupPoint("40.5", '.').value_or(-1), 40);
-        QCOMPARE(LookupPoint("40,5", '.').value_or(-1), -1);
+        QCOMPARE(lookupPoint("40.5", '.').value_or(-1), 40);
+        QCOMPARE(lookupPoint("40,5", '.').value_or(-1), -1);
     }
 
     void unusableLinesAreSkippedSilently() {
         loadShaft();
         setResults(112, 1);
         const QStringList lines =
-            ResultLines(all({"abc", "", "-5", "112", "40.5", " 3", "3"}), ',');
+            resultLines(all({"abc", "", "-5", "112", "40.5", " 3", "3"}), ',');
         // Each line found prints itself exactly as typed, leading blank included.
         QCOMPARE(lines, QStringList({
                             "По точкам:",
@@ -226,13 +226,13 @@ private slots:
         setResults(240, 1);
         QStringList points;
         for (int i = 0; i < 15; ++i) points << QString::number(i * 10);
-        QCOMPARE(ResultLines(all(points), ',').size(), 31);
+        QCOMPARE(resultLines(all(points), ',').size(), 31);
     }
 
     void picturesAreCapturedOnlyForAShaftWithTheBoxChecked() {
         test::FakeCapture capture;
         loadShaft();
-        ReportContent c = BuildReportContent(all(), ',', &capture);
+        ReportContent c = buildReportContent(all(), ',', &capture);
         QCOMPARE(capture.log,
                  QStringList({"prepare", "capture V 4509x2083", "capture H 4509x2083"}));
         QCOMPARE(c.QRImage1.size(), kPictureSize);
@@ -242,13 +242,13 @@ private slots:
         capture.log.clear();
         PrintSelection noPictures = all();
         noPictures.schemePictures = false;
-        c = BuildReportContent(noPictures, ',', &capture);
+        c = buildReportContent(noPictures, ',', &capture);
         QVERIFY(c.QRImage1.isNull() && c.QRImage2.isNull());
         QVERIFY(capture.log.isEmpty());
 
         ClearAll();
         Tforces::Add(kVertical, 150, 20);
-        c = BuildReportContent(all(), ',', &capture);
+        c = buildReportContent(all(), ',', &capture);
         QVERIFY(c.QRImage1.isNull() && c.QRImage2.isNull());
         QVERIFY(capture.log.isEmpty());
     }

@@ -110,7 +110,7 @@ class ReportPageTest : public QObject {
     QString writePdf(const ReportContent& content, const QString& name) {
         report_.content = content;
         const QString path = dir_.filePath(name);
-        report_.SavePdf(path);
+        report_.savePdf(path);
         return path;
     }
 
@@ -211,7 +211,7 @@ private slots:
         QPdfWriter probe(dir_.filePath("probe.pdf"));
         probe.setResolution(1200);
         const QList<ColumnLine> placed =
-            LayOutColumn(resultLines(15), reportPage::QRRichText3, probe);
+            layOutColumn(resultLines(15), reportPage::QRRichText3, probe);
         QCOMPARE(printed, placed.size() - 1);
         double lowest = 0;
         for (const Word& w : words) {
@@ -296,7 +296,7 @@ private slots:
 
     void unwritablePdfIsAnError() {
         report_.content = sampleContent(1);
-        QVERIFY_THROWS_EXCEPTION(EFileError, report_.SavePdf(dir_.filePath("missing/report.pdf")));
+        QVERIFY_THROWS_EXCEPTION(EFileError, report_.savePdf(dir_.filePath("missing/report.pdf")));
     }
 };
 

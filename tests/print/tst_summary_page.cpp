@@ -26,7 +26,7 @@ QByteArray pdfOf(const ReportContent& content) {
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(300);
-        if (!PaintReportPage(writer, content)) return {};
+        if (!paintReportPage(writer, content)) return {};
     }
     return buffer.data();
 }
@@ -46,12 +46,12 @@ private slots:
     void cleanup() { ClearAll(); }
 
     void onlyAChosenSummaryMakesASecondPage() {
-        QVERIFY(Calculate(false, ',').solved);
+        QVERIFY(calculate(false, ',').solved);
         PrintSelection selection;
-        const ReportContent one = BuildReportContent(selection, ',', nullptr);
+        const ReportContent one = buildReportContent(selection, ',', nullptr);
         QVERIFY(one.summaryPage.isEmpty());
         selection.summary = true;
-        const ReportContent two = BuildReportContent(selection, ',', nullptr);
+        const ReportContent two = buildReportContent(selection, ',', nullptr);
         QCOMPARE(two.summaryPage.first(), QStringLiteral("Сводка результатов"));
         QCOMPARE(two.QRRichText3, one.QRRichText3);  // the first page as written
 
@@ -62,10 +62,10 @@ private slots:
     }
 
     void theLinesCarryTheSummaryAndTheChecks() {
-        QVERIFY(Calculate(false, ',').solved);
+        QVERIFY(calculate(false, ',').solved);
         StiffnessLimits limits;
         limits.underForce = 0.001L;  // 1 µm: the force at 30 mm deflects about 2 µm
-        const QStringList lines = SummaryPageLines(limits, ',');
+        const QStringList lines = summaryPageLines(limits, ',');
         QVERIFY(lines.contains(
             QStringLiteral("Погрешность шага, X: прогиб 1,33 %, угол 1,95 %, момент 0 %")));
         QVERIFY(lines.contains(QStringLiteral("Проверка жесткости:")));
@@ -77,11 +77,11 @@ private slots:
         // Everything fits the page's one column.
         QPdfWriter probe(QStringLiteral("/dev/null"));
         probe.setResolution(300);
-        QCOMPARE(LayOutColumn(lines, reportPage::kSummaryColumn, probe).size(), lines.size());
+        QCOMPARE(layOutColumn(lines, reportPage::kSummaryColumn, probe).size(), lines.size());
     }
 
     void withoutResultsThePageSaysSo() {
-        const QStringList lines = SummaryPageLines(StiffnessLimits{}, ',');
+        const QStringList lines = summaryPageLines(StiffnessLimits{}, ',');
         QCOMPARE(lines, QStringList({QStringLiteral("Сводка результатов"),
                                      QStringLiteral("Результатов нет: расчет не проведен.")}));
     }

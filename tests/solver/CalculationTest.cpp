@@ -39,7 +39,7 @@ TEST_F(Calculation, ReactionTextsOfTheSamplesInBothModes) {
         SCOPED_TRACE(std::to_string(c.sample) + (c.resultants ? " resultants " : " projections ") +
                      c.separator);
         LoadSampleShaft(c.sample);
-        const CalcOutcome outcome = Calculate(c.resultants, c.separator);
+        const CalcOutcome outcome = calculate(c.resultants, c.separator);
         ASSERT_TRUE(outcome.solved);
         EXPECT_TRUE(outcome.refusals.empty());
         EXPECT_EQ(outcome.statusTexts, c.texts);
@@ -50,7 +50,7 @@ TEST_F(Calculation, OnePlaneGivesTheAxisDirections) {
     cylinder(200, 20);
     supports(0, 100);
     force(kVertical, 100, 150);  // overhang: Rax = +50, Rbx = -150
-    CalcOutcome outcome = Calculate(true, ',');
+    CalcOutcome outcome = calculate(true, ',');
     ASSERT_TRUE(outcome.solved);
     EXPECT_EQ(React->Rax.Value.value(), 50.0L);
     EXPECT_EQ(React->Rbx.Value.value(), -150.0L);
@@ -59,7 +59,7 @@ TEST_F(Calculation, OnePlaneGivesTheAxisDirections) {
 
     Forces.reset();
     force(kHorizontal, 100, 150);  // Ray = +50, Rby = -150
-    outcome = Calculate(true, ',');
+    outcome = calculate(true, ',');
     ASSERT_TRUE(outcome.solved);
     EXPECT_EQ(outcome.statusTexts[1].second, "Угол= 0 град");
     EXPECT_EQ(outcome.statusTexts[3].second, "Угол= 180 град");
@@ -68,12 +68,12 @@ TEST_F(Calculation, OnePlaneGivesTheAxisDirections) {
 TEST_F(Calculation, ProgressRunsThroughItsThreeStagesOnSuccess) {
     LoadSampleShaft(1);
     std::vector<int> stages;
-    ASSERT_TRUE(Calculate(false, ',', [&stages](int s) { stages.push_back(s); }).solved);
+    ASSERT_TRUE(calculate(false, ',', [&stages](int s) { stages.push_back(s); }).solved);
     EXPECT_EQ(stages, (std::vector<int>{1, 2, 3}));
     stages.clear();
     Forces.reset();
     Mi.reset();
-    EXPECT_FALSE(Calculate(false, ',', [&stages](int s) { stages.push_back(s); }).solved);
+    EXPECT_FALSE(calculate(false, ',', [&stages](int s) { stages.push_back(s); }).solved);
     EXPECT_EQ(stages, (std::vector<int>{1}));
 }
 
@@ -82,7 +82,7 @@ TEST_F(Calculation, TheSameShaftGivesTheSameReactionsAtEveryStep) {
     Texts first;
     for (long double step : {1.0L, 0.25L, 0.1L, 0.02L}) {
         Shag = step;
-        const CalcOutcome outcome = Calculate(false, ',');
+        const CalcOutcome outcome = calculate(false, ',');
         ASSERT_TRUE(outcome.solved);
         if (first.empty()) first = outcome.statusTexts;
         EXPECT_EQ(outcome.statusTexts, first);
@@ -154,10 +154,10 @@ TEST_F(Calculation, EveryRefusalLeavesNoResults) {
         sampleOne();
         Shag = 1.0L;
         ModulUpr = 2.1e5L;
-        ASSERT_TRUE(Calculate(false, ',').solved);
+        ASSERT_TRUE(calculate(false, ',').solved);
         ASSERT_TRUE(Shem && React);
         c.change();
-        const CalcOutcome outcome = Calculate(false, ',');
+        const CalcOutcome outcome = calculate(false, ',');
         EXPECT_FALSE(outcome.solved);
         EXPECT_EQ(outcome.refusals, c.texts);
         EXPECT_TRUE(outcome.statusTexts.empty());
@@ -172,14 +172,14 @@ TEST_F(Calculation, AMomentOnTheLastPointAndABoreThatFitsAreAccepted) {
     totver::Add(50, 10, 10, 100);      // inside the 40 mm segment
     totver::Add(0.2L, 30, 30, 10);     // covers no point at the step 1: takes nothing off
     totver::Add(10, 0, 8, 230);        // a centre hole at the right end, narrowing to nothing
-    EXPECT_TRUE(Calculate(false, ',').solved);
+    EXPECT_TRUE(calculate(false, ',').solved);
 }
 
 TEST_F(Calculation, ForceSumsOfAnEarlierShaftDoNotLinger) {
     LoadSampleShaft(1);
-    ASSERT_TRUE(Calculate(false, ',').solved);
+    ASSERT_TRUE(calculate(false, ',').solved);
     Forces.reset();  // moments alone now
-    ASSERT_TRUE(Calculate(false, ',').solved);
+    ASSERT_TRUE(calculate(false, ',').solved);
     EXPECT_EQ(React->Rbx.Value.value(), -6000.0L / 160);
     EXPECT_EQ(React->Rax.Value.value(), 6000.0L / 160);
 }
@@ -218,7 +218,7 @@ TEST_F(Calculation, AnOverflowNamesTheElementItHappenedAt) {
         ModulUpr = 2.1e5L;
         c.change();
         try {
-            Calculate(false, ',');
+            calculate(false, ',');
             ADD_FAILURE() << "no overflow";
         } catch (const EMathError& e) {
             EXPECT_STREQ(e.what(), c.text);
@@ -230,9 +230,9 @@ TEST_F(Calculation, AnOverflowNamesTheElementItHappenedAt) {
 
 TEST_F(Calculation, AFailureThrownLeavesNoResults) {
     LoadSampleShaft(1);
-    ASSERT_TRUE(Calculate(false, ',').solved);
+    ASSERT_TRUE(calculate(false, ',').solved);
     Tforces::Add(kVertical, 1.0e38L, 100);  // its moments overflow the six-byte range
-    EXPECT_THROW(Calculate(false, ','), EMathError);
+    EXPECT_THROW(calculate(false, ','), EMathError);
     EXPECT_FALSE(Shem);
     EXPECT_FALSE(React);
 }

@@ -12,7 +12,7 @@ namespace {
 struct DirectionCase {
     long double v, h;
     const char* readout;   // FormatDirection(V, H)
-    const char* reaction;  // FormatReactionDirection(X = V, Y = H)
+    const char* reaction;  // formatReactionDirection(X = V, Y = H)
 };
 
 TEST(Direction, EveryQuadrantAndBothAxes) {
@@ -37,14 +37,14 @@ TEST(Direction, EveryQuadrantAndBothAxes) {
         SCOPED_TRACE(std::to_string(static_cast<double>(c.v)) + "," +
                      std::to_string(static_cast<double>(c.h)));
         EXPECT_EQ(FormatDirection(c.v, c.h, ','), c.readout);
-        EXPECT_EQ(FormatReactionDirection(c.v, c.h, ','), c.reaction);
+        EXPECT_EQ(formatReactionDirection(c.v, c.h, ','), c.reaction);
     }
 }
 
 TEST(Direction, AngleLiesInTheHalfOpenCircle) {
     for (int k = 0; k < 360; k += 7) {
         const long double t = k * std::numbers::pi_v<long double> / 180;
-        const long double a = DirectionAngle(std::sin(t) * 5, std::cos(t) * 5);
+        const long double a = directionAngle(std::sin(t) * 5, std::cos(t) * 5);
         EXPECT_GE(a, 0.0L);
         EXPECT_LT(a, 360.0L);
         EXPECT_NEAR(static_cast<double>(a), k, 1e-9) << k;
@@ -52,7 +52,7 @@ TEST(Direction, AngleLiesInTheHalfOpenCircle) {
 }
 
 TEST(Direction, SeparatorIsTheGivenOne) {
-    EXPECT_EQ(FormatReactionDirection(3, 4, '.'), "Угол= 36.9 град");
+    EXPECT_EQ(formatReactionDirection(3, 4, '.'), "Угол= 36.9 град");
     EXPECT_EQ(FormatDirection(3, 4, '.'), "Угол: 36.9 град");
 }
 

@@ -65,7 +65,7 @@ void expectClose(const ExactSolution& s, const std::vector<long double>& zs, boo
 class ExactSolverTest : public FreshModel {
 protected:
     static ExactSolution solve() {
-        ExactOutcome out = SolveExact();
+        ExactOutcome out = solveExact();
         EXPECT_TRUE(out.refusals.empty()) << (out.refusals.empty() ? "" : out.refusals[0]);
         return out.solution.value();
     }
@@ -461,14 +461,14 @@ TEST_F(ExactSolverTest, RefusesWhatTheCalculationRefuses) {
         SCOPED_TRACE("shaft " + std::to_string(i));
         ClearAll();
         shafts[i]();
-        const std::vector<std::string> calc = Calculate(false, ',').refusals;
+        const std::vector<std::string> calc = calculate(false, ',').refusals;
         ASSERT_FALSE(calc.empty());
         LoadSampleShaft(2);  // results on screen that the exact solver must leave alone
         Shag = 1.0L;
-        ASSERT_TRUE(Calculate(false, ',').solved);
+        ASSERT_TRUE(calculate(false, ',').solved);
         ClearAll();
         shafts[i]();
-        const ExactOutcome exact = SolveExact();
+        const ExactOutcome exact = solveExact();
         EXPECT_EQ(exact.refusals, calc);
         EXPECT_FALSE(exact.solution.has_value());
     }
@@ -483,8 +483,8 @@ TEST_F(ExactSolverTest, ReportsWhatItCannotIntegrate) {
     supports(0, 90);
     force(kVertical, 100, 50);
     Shag = 10.0L;
-    ASSERT_TRUE(Calculate(false, ',').solved);
-    ExactOutcome out = SolveExact();
+    ASSERT_TRUE(calculate(false, ',').solved);
+    ExactOutcome out = solveExact();
     EXPECT_EQ(out.refusals, std::vector<std::string>{"Отверстие не меньше сечения вала"});
 
     // A bore that touches the shaft's diameter at one end only: the integrand has a pole there.
@@ -494,7 +494,7 @@ TEST_F(ExactSolverTest, ReportsWhatItCannotIntegrate) {
     supports(0, 90);
     force(kVertical, 100, 50);
     Shag = 10.0L;
-    out = SolveExact();
+    out = solveExact();
     ASSERT_EQ(out.refusals.size(), 1u);
     EXPECT_NE(out.refusals[0].find("Точное решение не достигает точности"), std::string::npos)
         << out.refusals[0];
@@ -504,8 +504,8 @@ TEST_F(ExactSolverTest, OverflowIsTheCalculationsError) {
     cylinder(100, 1e-9L);
     supports(0, 90);
     force(kVertical, 1e30L, 50);
-    EXPECT_THROW(Calculate(false, ','), EMathError);
-    EXPECT_THROW(SolveExact(), EMathError);
+    EXPECT_THROW(calculate(false, ','), EMathError);
+    EXPECT_THROW(solveExact(), EMathError);
 }
 
 // The stepwise results converge onto the exact ones at first order: a tenfold finer step gives
@@ -517,9 +517,9 @@ TEST_F(ExactSolverTest, StepwiseErrorFallsWithTheStep) {
         for (long double step : {1.0L, 0.1L, 0.01L}) {
             LoadSampleShaft(sample);
             Shag = step;
-            ASSERT_TRUE(Calculate(false, ',').solved);
+            ASSERT_TRUE(calculate(false, ',').solved);
             const ExactSolution s = solve();
-            const std::vector<ExactPoint> e = s.atPoints(step, Shem->Count());
+            const std::vector<ExactPoint> e = s.atPoints(step, Shem->count());
             long double worst = 0, top = 0;
             for (std::size_t i = 0; i < e.size(); ++i) {
                 worst = std::max(worst, std::fabs((*Shem)[i].FiX - e[i].FiX));

@@ -21,7 +21,7 @@ long double inertia(long double d) { return kPi * d * d * d * d / 64; }
 
 class Integration : public FreshModel {
 protected:
-    static void solve() { ASSERT_TRUE(Calculate(false, ',').solved); }
+    static void solve() { ASSERT_TRUE(calculate(false, ',').solved); }
     static long double fiX(std::int64_t i) { return point(i).FiX.value(); }
     static long double tetaX(std::int64_t i) { return point(i).TetaX.value(); }
 };

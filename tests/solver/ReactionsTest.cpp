@@ -14,7 +14,7 @@ class Reactions : public FreshModel {
 protected:
     // The reactions of the whole calculation sequence.
     static treact solve() {
-        const CalcOutcome outcome = Calculate(false, ',');
+        const CalcOutcome outcome = calculate(false, ',');
         EXPECT_TRUE(outcome.solved);
         return outcome.solved ? *React : treact{};
     }

@@ -18,12 +18,12 @@ class Scheme : public FreshModel {};
 
 TEST_F(Scheme, SampleOneHas240PointsAtOneMillimetreAnd480AtHalf) {
     LoadSampleShaft(1);
-    ASSERT_TRUE(Calculate(false, ',').solved);
-    EXPECT_EQ(Shem->Count(), 240);
+    ASSERT_TRUE(calculate(false, ',').solved);
+    EXPECT_EQ(Shem->count(), 240);
     EXPECT_EQ(Shem->step.value(), 1.0L);
     Shag = 0.5L;
-    ASSERT_TRUE(Calculate(false, ',').solved);
-    EXPECT_EQ(Shem->Count(), 480);
+    ASSERT_TRUE(calculate(false, ',').solved);
+    EXPECT_EQ(Shem->count(), 480);
     EXPECT_EQ(Shem->step.value(), 0.5L);
 }
 
@@ -49,9 +49,9 @@ TEST_F(Scheme, AForceLandsOnTheNearestPointHalvesToEven) {
         cylinder(40, 20);
         supports(10, 30);
         force(kHorizontal, 100, c.z);
-        ASSERT_TRUE(Calculate(false, ',').solved);
-        for (std::int64_t i = 0; i < Shem->Count(); ++i) {
-            const bool support = i == PointOf(10, c.step) || i == PointOf(30, c.step);
+        ASSERT_TRUE(calculate(false, ',').solved);
+        for (std::int64_t i = 0; i < Shem->count(); ++i) {
+            const bool support = i == pointOf(10, c.step) || i == pointOf(30, c.step);
             if (i == c.point) {
                 EXPECT_EQ(point(i).Fy.value(), 100.0L);
             } else if (!support) {
@@ -64,7 +64,7 @@ TEST_F(Scheme, AForceLandsOnTheNearestPointHalvesToEven) {
 
 TEST_F(Scheme, ReactionsAreLumpedLikeForces) {
     LoadSampleShaft(1);
-    ASSERT_TRUE(Calculate(false, ',').solved);
+    ASSERT_TRUE(calculate(false, ',').solved);
     EXPECT_EQ(point(65).Fx.value(), 662.5L);
     EXPECT_EQ(point(225).Fx.value(), -162.5L);
     EXPECT_EQ(point(65).Fy.value(), -718.75L);
@@ -83,11 +83,11 @@ TEST_F(Scheme, AConeIsSampledAtTheLeftEndOfEachStep) {
     cylinder(10, 40);
     supports(0, 55);
     force(kVertical, 10, 20);
-    ASSERT_TRUE(Calculate(false, ',').solved);
+    ASSERT_TRUE(calculate(false, ',').solved);
     for (int i = 0; i < 50; ++i) {
         EXPECT_NEAR(static_cast<double>(diameterOf(point(i))), 20.0 + 0.4 * i, 1e-9) << i;
     }
-    EXPECT_EQ(point(50).Inertia.value(), Real48(CircleInertia(40)).value());
+    EXPECT_EQ(point(50).Inertia.value(), Real48(circleInertia(40)).value());
 }
 
 TEST_F(Scheme, ACoaxialBoreTakesItsInertiaOff) {
@@ -95,7 +95,7 @@ TEST_F(Scheme, ACoaxialBoreTakesItsInertiaOff) {
     totver::Add(100, 20, 20, 0);
     supports(10, 90);
     force(kVertical, -100, 50);
-    ASSERT_TRUE(Calculate(false, ',').solved);
+    ASSERT_TRUE(calculate(false, ',').solved);
     const long double expected = kPi * (std::pow(40.0L, 4) - std::pow(20.0L, 4)) / 64;
     for (int i = 0; i < 100; i += 11) {
         EXPECT_NEAR(static_cast<double>(point(i).Inertia.value()), static_cast<double>(expected),
@@ -109,12 +109,12 @@ TEST_F(Scheme, AConicalBoreIsMeasuredFromItsExactStart) {
     totver::Add(20, 10, 20, 30.25L);  // points 30..49 (30.25 -> 30, 50.25 -> 50 exclusive)
     supports(0, 100 - 1);
     force(kVertical, -100, 50);
-    ASSERT_TRUE(Calculate(false, ',').solved);
-    EXPECT_EQ(point(29).Inertia.value(), Real48(CircleInertia(40)).value());
-    EXPECT_EQ(point(50).Inertia.value(), Real48(CircleInertia(40)).value());
+    ASSERT_TRUE(calculate(false, ',').solved);
+    EXPECT_EQ(point(29).Inertia.value(), Real48(circleInertia(40)).value());
+    EXPECT_EQ(point(50).Inertia.value(), Real48(circleInertia(40)).value());
     for (int i = 30; i < 50; ++i) {
         const long double d = 10 + (i - 30.25L) * 0.5L;
-        const long double expected = CircleInertia(40) - CircleInertia(d);
+        const long double expected = circleInertia(40) - circleInertia(d);
         EXPECT_NEAR(static_cast<double>(point(i).Inertia.value()), static_cast<double>(expected),
                     1e-6 * static_cast<double>(expected))
             << i;
@@ -125,7 +125,7 @@ TEST_F(Scheme, SegmentRangesComeFromCumulativePositions) {
     // Two segments of 1.5 mm at the step 1: points 0..1 and 2..2, three points, no overrun.
     cylinder(1.5L, 10);
     cylinder(1.5L, 20);
-    std::vector<SegmentSpan> spans = SegmentSpans(*Cilinders, 1.0L);
+    std::vector<SegmentSpan> spans = segmentSpans(*Cilinders, 1.0L);
     ASSERT_EQ(spans.size(), 2U);
     EXPECT_EQ(spans[0].first, 0);
     EXPECT_EQ(spans[0].end, 2);
@@ -137,11 +137,11 @@ TEST_F(Scheme, SegmentRangesComeFromCumulativePositions) {
     cylinder(1.4L, 20);
     supports(0, 2);
     force(kVertical, 1, 1);
-    ASSERT_TRUE(Calculate(false, ',').solved);
-    ASSERT_EQ(Shem->Count(), 3);
-    EXPECT_EQ(point(0).Inertia.value(), Real48(CircleInertia(10)).value());
-    EXPECT_EQ(point(1).Inertia.value(), Real48(CircleInertia(20)).value());
-    EXPECT_EQ(point(2).Inertia.value(), Real48(CircleInertia(20)).value());
+    ASSERT_TRUE(calculate(false, ',').solved);
+    ASSERT_EQ(Shem->count(), 3);
+    EXPECT_EQ(point(0).Inertia.value(), Real48(circleInertia(10)).value());
+    EXPECT_EQ(point(1).Inertia.value(), Real48(circleInertia(20)).value());
+    EXPECT_EQ(point(2).Inertia.value(), Real48(circleInertia(20)).value());
 }
 
 TEST(StoredValueRule, AgreesWithTheSixByteRealEverywhereInItsRange) {
@@ -168,11 +168,11 @@ TEST(StoredValueRule, AgreesWithTheSixByteRealEverywhereInItsRange) {
         }
         long double v = std::ldexp(static_cast<long double>(mantissa), exponent(random) - 63);
         if (random() & 1) v = -v;
-        ASSERT_EQ(StoredValue(v), Real48(v).value()) << std::hexfloat << v;
+        ASSERT_EQ(storedValue(v), Real48(v).value()) << std::hexfloat << v;
     }
-    EXPECT_EQ(StoredValue(0x1p-129L), 0.0L);
-    EXPECT_EQ(StoredValue(-0.0L), 0.0L);
-    EXPECT_FALSE(std::signbit(StoredValue(-0x1p-140L)));
+    EXPECT_EQ(storedValue(0x1p-129L), 0.0L);
+    EXPECT_EQ(storedValue(-0.0L), 0.0L);
+    EXPECT_FALSE(std::signbit(storedValue(-0x1p-140L)));
 }
 
 }  // namespace

@@ -20,10 +20,10 @@ using Field = Real48 TshemPoint::*;
 // with the reactions the calculation found.
 std::vector<TshemPoint> writtenOut(const treact& react) {
     const long double h = Shag;
-    const std::int64_t n = PointCount(ShaftLength, Shag);
+    const std::int64_t n = pointCount(ShaftLength, Shag);
     std::vector<TshemPoint> p(static_cast<std::size_t>(n));
     const auto lump = [&](const TforceRec& f, bool horizontal) {
-        Real48& slot = horizontal ? p[PointOf(f.Z, h)].Fy : p[PointOf(f.Z, h)].Fx;
+        Real48& slot = horizontal ? p[pointOf(f.Z, h)].Fy : p[pointOf(f.Z, h)].Fx;
         slot = slot + f.Value;
     };
     if (Forces) {
@@ -37,7 +37,7 @@ std::vector<TshemPoint> writtenOut(const treact& react) {
         for (const TmiRec& m : *Mi) {
             if (m.Z / h >= static_cast<long double>(n)) continue;
             const Field field = isHorizontal(m.Plane) ? &TshemPoint::My : &TshemPoint::Mx;
-            for (std::int64_t j = PointOf(m.Z, h); j < n; ++j) p[j].*field = p[j].*field + m.Value;
+            for (std::int64_t j = pointOf(m.Z, h); j < n; ++j) p[j].*field = p[j].*field + m.Value;
         }
     }
     for (const auto& [force, moment] : {std::pair{&TshemPoint::Fy, &TshemPoint::My},
@@ -50,18 +50,18 @@ std::vector<TshemPoint> writtenOut(const treact& react) {
             }
         }
     }
-    const std::vector<SegmentSpan> spans = SegmentSpans(*Cilinders, h);
+    const std::vector<SegmentSpan> spans = segmentSpans(*Cilinders, h);
     for (std::size_t k = 0; k < spans.size(); ++k) {
         for (std::int64_t i = spans[k].first; i < spans[k].end; ++i) {
-            p[i].Inertia = CircleInertia(
-                SegmentDiameter((*Cilinders)[k], spans[k].slope, i - spans[k].first, h));
+            p[i].Inertia = circleInertia(
+                segmentDiameter((*Cilinders)[k], spans[k].slope, i - spans[k].first, h));
         }
     }
     if (Otver) {
         for (const TotverRec& b : *Otver) {
-            const BoreSpan s = BoreSpanOf(b, h);
+            const BoreSpan s = boreSpanOf(b, h);
             for (std::int64_t i = s.first; i <= s.last; ++i) {
-                p[i].Inertia = p[i].Inertia - CircleInertia(BoreDiameter(b, s.slope, i, h));
+                p[i].Inertia = p[i].Inertia - circleInertia(boreDiameter(b, s.slope, i, h));
             }
         }
     }
@@ -77,8 +77,8 @@ std::vector<TshemPoint> writtenOut(const treact& react) {
             p[i].*teta = (p[i - 1].*teta) - (p[i].*m) / (e * p[i].Inertia) * w;
             p[i].*fi = (p[i - 1].*fi) + (p[i].*teta) * w;
         }
-        const Real48 yA = p[PointOf(Za, h)].*fi;
-        const Real48 phi = std::atan(((p[PointOf(Zb, h)].*fi) - yA) / (Zb - Za));
+        const Real48 yA = p[pointOf(Za, h)].*fi;
+        const Real48 phi = std::atan(((p[pointOf(Zb, h)].*fi) - yA) / (Zb - Za));
         for (std::int64_t i = 0; i < n; ++i) {
             p[i].*teta = (p[i].*teta) - phi;
             p[i].*fi = ((p[i].*fi) - yA) - phi * (static_cast<long double>(i) - Za / h) * h;
@@ -92,7 +92,7 @@ std::vector<TshemPoint> writtenOut(const treact& react) {
 class StoredBits : public FreshModel {
 protected:
     static void expectWrittenOutBytes() {
-        ASSERT_TRUE(Calculate(false, ',').solved);
+        ASSERT_TRUE(calculate(false, ',').solved);
         const std::vector<TshemPoint> expected = writtenOut(*React);
         const std::vector<TshemPoint>& solved = Shem->records();
         ASSERT_EQ(expected.size(), solved.size());

@@ -14,11 +14,11 @@ namespace {
 class SummaryTest : public test::FreshModel {
 protected:
     ResultsSummary summarizeShaft() {
-        EXPECT_TRUE(Calculate(false, ',').solved);
-        ExactOutcome out = SolveExact();
+        EXPECT_TRUE(calculate(false, ',').solved);
+        ExactOutcome out = solveExact();
         exact_ = std::move(out.solution);
-        points_ = exact_->atPoints(Shem->step, Shem->Count());
-        return Summarize(*Shem, *exact_, points_);
+        points_ = exact_->atPoints(Shem->step, Shem->count());
+        return summarize(*Shem, *exact_, points_);
     }
     std::optional<ExactSolution> exact_;
     std::vector<ExactPoint> points_;
@@ -79,7 +79,7 @@ TEST_F(SummaryTest, StiffnessChecksJudgeTheExactValues) {
     LoadSampleShaft(1);
     const ResultsSummary s = summarizeShaft();
     StiffnessLimits limits;
-    const std::vector<StiffnessCheck> checks = CheckStiffness(s, limits, 65, 225);
+    const std::vector<StiffnessCheck> checks = checkStiffness(s, limits, 65, 225);
     ASSERT_EQ(checks.size(), 1u + 2u + 2u);
     EXPECT_EQ(checks[0].name, "Наибольший прогиб в пролете");
     EXPECT_NEAR(static_cast<double>(checks[0].allowable), 0.0002 * 160, 1e-15);
@@ -99,13 +99,13 @@ TEST_F(SummaryTest, StiffnessChecksJudgeTheExactValues) {
     limits.bearingB = BearingKind::Free;
     limits.freeSlopeB = checks[4].exact * (1 - 1e-9L);
     limits.underForce = 1e-6L;
-    const std::vector<StiffnessCheck> strict = CheckStiffness(s, limits, 65, 225);
+    const std::vector<StiffnessCheck> strict = checkStiffness(s, limits, 65, 225);
     EXPECT_FALSE(strict[4].ok);
     EXPECT_STREQ(strict[4].verdict(), "превышено");
     EXPECT_FALSE(strict[1].ok);
     EXPECT_TRUE(strict[3].ok);
-    EXPECT_EQ(HandbookSlope(BearingKind::Free), std::nullopt);
-    EXPECT_EQ(HandbookSlope(BearingKind::SelfAligning), 0.05L);
+    EXPECT_EQ(handbookSlope(BearingKind::Free), std::nullopt);
+    EXPECT_EQ(handbookSlope(BearingKind::SelfAligning), 0.05L);
 }
 
 }  // namespace

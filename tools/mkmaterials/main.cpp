@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
             continue;
         }
         long double value = 0;
-        if (!kordel::TryStrToFloat(b, '.', value) || value <= 0) {
+        if (!kordel::tryStrToFloat(b, '.', value) || value <= 0) {
             std::fprintf(stderr, "%s:%d: modulus \"%s\" is not a positive number\n", source.c_str(),
                          lineNo, b.c_str());
             return 1;
@@ -100,17 +100,17 @@ int main(int argc, char** argv) {
     // Built beside the output and moved over it only when complete.
     const std::string temporary = output + ".new.dbf";
     try {
-        kordel::CreateMaterialTable(temporary, kordel::CodePage::Cp866,
+        kordel::createMaterialTable(temporary, kordel::CodePage::Cp866,
                                     {kGradeWidth, modulusField, kModulusWidth, kModulusDecimals});
         kordel::MaterialTable table;
-        table.SetStampDate(kStampYear, kStampMonth, kStampDay);
-        table.Open(temporary);
+        table.setStampDate(kStampYear, kStampMonth, kStampDay);
+        table.open(temporary);
         for (const Grade& g : grades) {
-            const int row = table.AppendBlank();
-            table.SetText(row, 0, g.name);
-            table.SetText(row, 1, g.modulus, '.');
+            const int row = table.appendBlank();
+            table.setText(row, 0, g.name);
+            table.setText(row, 1, g.modulus, '.');
         }
-        table.Close();
+        table.close();
         std::filesystem::rename(temporary, output);
     } catch (const std::exception& e) {
         std::error_code ec;

@@ -23,7 +23,7 @@ constexpr long double kSteps[] = {1.0L,  0.5L,  0.25L,  0.2L,    0.1L,   0.05L, 
                                   0.02L, 0.01L, 0.005L, 0.0025L, 0.002L, 0.001L};
 constexpr long double kModulus = 2.1e5L;
 
-std::string g3(long double v) { return FormatGeneral(v, 3, '.'); }
+std::string g3(long double v) { return formatGeneral(v, 3, '.'); }
 
 // A fraction as a percentage with 3 significant digits, or a dash when there is nothing to err.
 // Below 1E-6 % what is left is the six-byte rounding of the stored values, which differs in its
@@ -150,13 +150,13 @@ int main(int argc, char** argv) {
             c.build();
             Shag = step;
             ModulUpr = kModulus;
-            if (!Calculate(false, '.').solved) {
+            if (!calculate(false, '.').solved) {
                 std::fprintf(stderr, "mkvalidation: %s not solved\n", c.name.c_str());
                 return 1;
             }
-            ExactOutcome exact = SolveExact();
-            const std::vector<ExactPoint> at = exact.solution->atPoints(step, Shem->Count());
-            const ResultsSummary s = Summarize(*Shem, *exact.solution, at);
+            ExactOutcome exact = solveExact();
+            const std::vector<ExactPoint> at = exact.solution->atPoints(step, Shem->count());
+            const ResultsSummary s = summarize(*Shem, *exact.solution, at);
             page += "| " + g3(step) + " | " + percent(s.errorX.M) + " | " + percent(s.errorX.Teta) +
                     " | " + percent(s.errorX.Fi) + " | " + percent(s.errorY.M) + " | " +
                     percent(s.errorY.Teta) + " | " + percent(s.errorY.Fi) + " |\n";
@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
             c.build();
             Shag = 1.0L;
             ModulUpr = kModulus;
-            const ExactSolution e = *SolveExact().solution;
+            const ExactSolution e = *solveExact().solution;
             long double worst = 0, top = 0;
             for (int i = 0; i <= 1000; ++i) {
                 const long double z = c.from + (c.to - c.from) * i / 1000;
@@ -193,8 +193,8 @@ int main(int argc, char** argv) {
         g3(StiffnessLimits{}.underForce) + " мм |\n";
     for (int k = 0; k + 1 < kBearingKinds; ++k) {
         const auto kind = static_cast<BearingKind>(k);
-        page += std::string("| Угол поворота в опоре, подшипник ") + BearingName(kind) + " | " +
-                g3(*HandbookSlope(kind)) + " рад |\n";
+        page += std::string("| Угол поворота в опоре, подшипник ") + bearingName(kind) + " | " +
+                g3(*handbookSlope(kind)) + " рад |\n";
     }
     ClearAll();
     std::ofstream f(argv[1], std::ios::binary);

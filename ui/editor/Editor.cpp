@@ -36,7 +36,7 @@ constexpr int kDigits = 4;        // significant digits of every value in the ta
 char decimalSeparator() { return localeDecimalSeparator(); }
 
 QString format(long double value) {
-    return QString::fromStdString(FormatGeneral(value, kDigits, decimalSeparator()));
+    return QString::fromStdString(formatGeneral(value, kDigits, decimalSeparator()));
 }
 
 QString planeText(std::uint8_t plane) {
@@ -45,14 +45,14 @@ QString planeText(std::uint8_t plane) {
 
 // A field's text as a number; a text that is not one throws EConvertError with that text.
 Real48 number(const QLineEdit* field) {
-    return Real48(StrToFloat(field->text().toStdString(), decimalSeparator()));
+    return Real48(strToFloat(field->text().toStdString(), decimalSeparator()));
 }
 
 // The insertion position typed into a "Номер элемента:" field, rounded halves to even. A number
 // beyond the range of positions is taken as the nearest one: far past the end still appends, far
 // below zero is still refused by the list.
 int position(const QLineEdit* field) {
-    const long double v = StrToFloat(field->text().toStdString(), decimalSeparator());
+    const long double v = strToFloat(field->text().toStdString(), decimalSeparator());
     if (v >= static_cast<long double>(INT_MAX)) return INT_MAX;
     if (v <= static_cast<long double>(INT_MIN)) return INT_MIN;
     return static_cast<int>(Round(v));
@@ -63,17 +63,17 @@ int position(const QLineEdit* field) {
 template <class List, class RowTexts>
 void fillTable(StringGrid& grid, const QStringList& titles, const List* list, RowTexts rowTexts) {
     grid.resizeRows(2);
-    for (int c = 0; c < grid.ColCount(); ++c) grid.setCells(c, 1, QString());
+    for (int c = 0; c < grid.colCount(); ++c) grid.setCells(c, 1, QString());
     grid.setTitles(titles);
     if (list) {
-        for (int i = 0; i < list->Count(); ++i) {
+        for (int i = 0; i < list->count(); ++i) {
             const QStringList cells = rowTexts((*list)[static_cast<std::size_t>(i)]);
             grid.setCells(0, i + 1, QString::number(i));
             for (int c = 0; c < cells.size(); ++c) grid.setCells(c + 1, i + 1, cells[c]);
             grid.resizeRows(i + 2);
         }
     }
-    grid.setRow(1);
+    grid.setDataRow(1);
 }
 
 const QString kNumberTitle = QStringLiteral("N Элемента");
@@ -380,35 +380,35 @@ void TForm6::FormShow() {
 void TForm6::PageControl1Change() { fillPage(PageControl1->currentIndex()); }
 
 void TForm6::Button7Click() {
-    Tcilinders::Delete(StringGrid1->Row() - 1);
+    Tcilinders::Delete(StringGrid1->dataRow() - 1);
     fillPage(0);
     repaintVertical();
     repaintHorizontal();
 }
 
 void TForm6::Button5Click() {
-    Tforces::Delete(StringGrid2->Row() - 1);
+    Tforces::Delete(StringGrid2->dataRow() - 1);
     fillPage(1);
     repaintVertical();
     repaintHorizontal();
 }
 
 void TForm6::Button3Click() {
-    Tmi::Delete(StringGrid3->Row() - 1);
+    Tmi::Delete(StringGrid3->dataRow() - 1);
     fillPage(2);
     repaintVertical();
     repaintHorizontal();
 }
 
 void TForm6::Button1Click() {
-    Topor::Delete(StringGrid4->Row() - 1);
+    Topor::Delete(StringGrid4->dataRow() - 1);
     fillPage(3);
     repaintVertical();
     repaintHorizontal();
 }
 
 void TForm6::Button9Click() {
-    totver::Delete(StringGrid5->Row() - 1);
+    totver::Delete(StringGrid5->dataRow() - 1);
     fillPage(4);
     repaintVertical();
     repaintHorizontal();

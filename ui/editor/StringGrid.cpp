@@ -58,7 +58,7 @@ void StringGrid::resizeRows(int rowsWithTitle) {
     }
 }
 
-QString StringGrid::Cells(int col, int row) const {
+QString StringGrid::cells(int col, int row) const {
     if (row == 0) {
         const QTableWidgetItem* title = horizontalHeaderItem(col);
         return title ? title->text() : QString();
@@ -88,9 +88,9 @@ void StringGrid::setTitles(const QStringList& titles) {
     }
 }
 
-int StringGrid::Row() const { return currentRow() < 0 ? 1 : currentRow() + 1; }
+int StringGrid::dataRow() const { return currentRow() < 0 ? 1 : currentRow() + 1; }
 
-void StringGrid::setRow(int row) {
+void StringGrid::setDataRow(int row) {
     const int r = std::clamp(row, 1, rowCount()) - 1;
     const int c = std::max(currentColumn(), 1);
     setCurrentCell(r, c);

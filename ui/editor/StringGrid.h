@@ -18,22 +18,22 @@ class StringGrid : public QTableWidget {
 public:
     StringGrid(int columns, QWidget* parent);
 
-    int ColCount() const { return columnCount(); }
+    int colCount() const { return columnCount(); }
     /// Rows including the title row (at least 2 once filled).
-    int RowCount() const { return rowCount() + 1; }
+    int rowCountWithTitle() const { return rowCount() + 1; }
     /// Sets the number of rows including the title row (at least 2); new rows are blank.
     void resizeRows(int rowsWithTitle);
 
     /// The text at column `col`, row `row` (row 0: the title).
-    QString Cells(int col, int row) const;
+    QString cells(int col, int row) const;
     void setCells(int col, int row, const QString& text);
     /// Writes the titles into row 0.
     void setTitles(const QStringList& titles);
 
     /// The selected data row (1 ..), as the editor numbers it; 1 while nothing is selected.
-    int Row() const;
+    int dataRow() const;
     /// Selects data row `row` (1 ..), keeping the selected column (1 at least).
-    void setRow(int row);
+    void setDataRow(int row);
 
     /// Called with every character typed into the table; the table itself takes no typed text.
     std::function<void(QChar& key)> keyPress;

@@ -39,7 +39,7 @@ void CalculationRunner::work(const std::shared_ptr<Run>& run, ModelState copy, b
     End end;
     try {
         std::move(copy).install();
-        end.outcome = Calculate(resultants, decimalSeparator, [&run, &notify](int stage) {
+        end.outcome = calculate(resultants, decimalSeparator, [&run, &notify](int stage) {
             {
                 const std::lock_guard lock(run->mutex);
                 run->stage = stage;

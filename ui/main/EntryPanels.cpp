@@ -143,7 +143,7 @@ void setCheckMark(QAction* item, bool checked) {
 // A field's number by the locale's separator; "'<text>' is not a valid floating point value" when
 // it is none. Stored as a six-byte real before it is tested, as the model will hold it.
 Real48 readNumber(const QLineEdit* edit) {
-    return Real48(StrToFloat(edit->text().toStdString(), localeDecimalSeparator()));
+    return Real48(strToFloat(edit->text().toStdString(), localeDecimalSeparator()));
 }
 
 }  // namespace
@@ -397,7 +397,7 @@ void EntryPanels::Button1Click() {
     if (!boreMode()) {
         // Edit13 is hidden here: what it holds from bore mode is stored, anything else is 0.
         long double z = 0.0L;
-        if (!TryStrToFloat(Edit13->text().toStdString(), localeDecimalSeparator(), z)) z = 0.0L;
+        if (!tryStrToFloat(Edit13->text().toStdString(), localeDecimalSeparator(), z)) z = 0.0L;
         Tcilinders::Add(/*Kind=*/0, L, D1, D2, z);
     } else {
         const Real48 Z = readNumber(Edit13);
@@ -426,7 +426,7 @@ void EntryPanels::Button3Click() {
 void EntryPanels::Button5Click() {
     const Real48 Z = readNumber(Edit4);
     if (Z.value() < 0) return;
-    if (!Opor || Opor->Count() < 2) {
+    if (!Opor || Opor->count() < 2) {
         Topor::Add(Z);
     } else {
         dialogs().message(QStringLiteral("Слишком много опор"));

@@ -48,10 +48,10 @@ bool TForm3::saveShaft() {
     SaveDialog1FileName = name;
     // A failure leaves a file of that name as it was and goes to the general error reporting.
     const std::string path = localPath(name);
-    if (IsJsonShaftName(path)) {
-        WriteShaftJson(path);
+    if (isJsonShaftName(path)) {
+        writeShaftJson(path);
     } else {
-        WriteShaftFile(path);
+        writeShaftFile(path);
     }
     shaftSaved(name);
     return true;
@@ -63,7 +63,7 @@ void TForm3::ToolButton15Click() {
         dialogs().openFileName(shaftFileRequest(QStringLiteral("Открыть"), OpenDialog1FileName));
     if (name.isEmpty()) return;  // cancelled
     OpenDialog1FileName = name;
-    if (!ShaftFileExists(localPath(name))) return;  // gone since the dialog closed: nothing to do
+    if (!shaftFileExists(localPath(name))) return;  // gone since the dialog closed: nothing to do
     openShaftFile(name);
 }
 
@@ -72,10 +72,10 @@ bool TForm3::openShaftFile(const QString& name) {
         // Checks the whole file before it replaces the model; on any failure the shaft on
         // screen stays as it was. A file that cannot be opened goes to the general reporting.
         const std::string path = localPath(name);
-        if (IsJsonShaftName(path)) {
-            ReadShaftJson(path);
+        if (isJsonShaftName(path)) {
+            readShaftJson(path);
         } else {
-            ReadShaftFile(path);
+            readShaftFile(path);
         }
     } catch (const EShaftJsonError& e) {
         dialogs().message(QString::fromStdString(escapeControls(e.what())));

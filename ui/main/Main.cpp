@@ -432,12 +432,12 @@ void TForm3::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm3::writeModulus() {
-    StatusBar1->setPanelText(4, fromUtf8(FormatGeneral(ModulUpr, 4, localeDecimalSeparator())));
+    StatusBar1->setPanelText(4, fromUtf8(formatGeneral(ModulUpr, 4, localeDecimalSeparator())));
 }
 
 void TForm3::writeStep() {
     StatusBar1->setPanelText(5, QStringLiteral("Шаг: ") +
-                                    fromUtf8(FormatGeneral(Shag, 4, localeDecimalSeparator())) +
+                                    fromUtf8(formatGeneral(Shag, 4, localeDecimalSeparator())) +
                                     QStringLiteral(" мм"));
 }
 

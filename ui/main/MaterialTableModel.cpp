@@ -21,13 +21,13 @@ MaterialTableModel::MaterialTableModel(MaterialTable& table, QObject* parent)
 char MaterialTableModel::decimalSeparator() const { return localeDecimalSeparator(); }
 
 int MaterialTableModel::rowCount(const QModelIndex& parent) const {
-    if (parent.isValid() || !table_.IsOpen()) return 0;
-    return table_.RecordCount();
+    if (parent.isValid() || !table_.isOpen()) return 0;
+    return table_.recordCount();
 }
 
 int MaterialTableModel::columnCount(const QModelIndex& parent) const {
-    if (parent.isValid() || !table_.IsOpen()) return 0;
-    return table_.FieldCount();
+    if (parent.isValid() || !table_.isOpen()) return 0;
+    return table_.fieldCount();
 }
 
 QVariant MaterialTableModel::data(const QModelIndex& index, int role) const {
@@ -36,8 +36,8 @@ QVariant MaterialTableModel::data(const QModelIndex& index, int role) const {
         if (auto it = pending_.find(index.column()); it != pending_.end()) return it->second;
     }
     try {
-        QString text = qs(table_.Text(index.row(), index.column()));
-        if (table_.IsNumericField(index.column())) {
+        QString text = qs(table_.text(index.row(), index.column()));
+        if (table_.isNumericField(index.column())) {
             text.replace(QLatin1Char('.'), QLatin1Char(decimalSeparator()));
         }
         return text;
@@ -47,15 +47,15 @@ QVariant MaterialTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant MaterialTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || !table_.IsOpen()) return {};
-    if (section < 0 || section >= table_.FieldCount()) return {};
-    return qs(table_.FieldName(section));
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || !table_.isOpen()) return {};
+    if (section < 0 || section >= table_.fieldCount()) return {};
+    return qs(table_.fieldName(section));
 }
 
 Qt::ItemFlags MaterialTableModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (!table_.IsReadOnly()) f |= Qt::ItemIsEditable;
+    if (!table_.isReadOnly()) f |= Qt::ItemIsEditable;
     return f;
 }
 
@@ -64,7 +64,7 @@ bool MaterialTableModel::setData(const QModelIndex& index, const QVariant& value
     bool accepted = false;
     guarded([&] {
         const QString text = value.toString();
-        table_.CheckText(index.column(), utf8(text), decimalSeparator());
+        table_.checkText(index.column(), utf8(text), decimalSeparator());
         if (pendingRow_ >= 0 && pendingRow_ != index.row()) post();
         pendingRow_ = index.row();
         pending_[index.column()] = text;
@@ -102,7 +102,7 @@ void MaterialTableModel::post() {
     // leaves exactly the unwritten rest pending.
     while (!pending_.empty()) {
         const auto it = pending_.begin();
-        table_.SetText(row, it->first, utf8(it->second), decimalSeparator());
+        table_.setText(row, it->first, utf8(it->second), decimalSeparator());
         pending_.erase(it);
     }
     pendingRow_ = -1;
@@ -130,7 +130,7 @@ int MaterialTableModel::insertRecord() {
     beginInsertRows({}, row, row);
     int appended = -1;
     try {
-        appended = table_.AppendBlank();
+        appended = table_.appendBlank();
     } catch (...) {
         endInsertRows();
         throw;

@@ -110,7 +110,7 @@ QIcon glyphIcon(Glyph g) {
 
 }  // namespace
 
-QString modulusText() { return qs(FormatGeneral(ModulUpr, 4, localeDecimalSeparator())); }
+QString modulusText() { return qs(formatGeneral(ModulUpr, 4, localeDecimalSeparator())); }
 
 // ---- the panel
 // ------------------------------------------------------------------------------------
@@ -255,8 +255,8 @@ void MaterialsPanel::wire() {
 }
 
 void MaterialsPanel::updateNavigator() {
-    const bool open = Table1.IsOpen();
-    const bool writable = open && !Table1.IsReadOnly();
+    const bool open = Table1.isOpen();
+    const bool writable = open && !Table1.isReadOnly();
     const int row = currentRow();
     const int count = model_->rowCount();
     const bool editing =
@@ -274,8 +274,8 @@ void MaterialsPanel::updateNavigator() {
 }
 
 void MaterialsPanel::openTable() {
-    if (Table1.IsOpen()) return;
-    Table1.Open(tablePath_.empty() ? findMaterialTable() : tablePath_);
+    if (Table1.isOpen()) return;
+    Table1.open(tablePath_.empty() ? findMaterialTable() : tablePath_);
     model_->reload();
     for (int c = 0; c < model_->columnCount(); ++c) {
         DBGrid1->setColumnWidth(c, c == 0 ? 66 : 112);
@@ -308,8 +308,8 @@ void MaterialsPanel::FillMaterials(QComboBox* box) {
     postPendingEdit();
     const QSignalBlocker blocker(box);
     box->clear();
-    const int n = Table1.RecordCount();
-    for (int row = 0; row < n; ++row) box->addItem(qs(Table1.Grade(row)));
+    const int n = Table1.recordCount();
+    for (int row = 0; row < n; ++row) box->addItem(qs(Table1.grade(row)));
     box->setCurrentIndex(-1);
 }
 
@@ -319,9 +319,9 @@ QString MaterialsPanel::chooseFirstGrade(QComboBox* box) {
         if (box->count() > 0) box->setCurrentIndex(0);
     }
     openTable();
-    if (Table1.RecordCount() > 0) {
+    if (Table1.recordCount() > 0) {
         setCurrentRow(0);
-        ModulUpr = Real48(static_cast<long double>(Table1.Modulus(0)));
+        ModulUpr = Real48(static_cast<long double>(Table1.modulus(0)));
     } else {
         ModulUpr = Real48(0);
     }
@@ -331,10 +331,10 @@ QString MaterialsPanel::chooseFirstGrade(QComboBox* box) {
 QString MaterialsPanel::chooseGrade(const QString& grade) {
     openTable();
     postPendingEdit();
-    const int row = Table1.Locate(utf8(grade));
+    const int row = Table1.locate(utf8(grade));
     if (row >= 0) {
         setCurrentRow(row);
-        ModulUpr = Real48(static_cast<long double>(Table1.Modulus(row)));
+        ModulUpr = Real48(static_cast<long double>(Table1.modulus(row)));
     }
     return modulusText();
 }
@@ -347,9 +347,9 @@ QString MaterialsPanel::closePanel(QComboBox* box) {
 }
 
 void MaterialsPanel::closeTable() {
-    if (!Table1.IsOpen()) return;
+    if (!Table1.isOpen()) return;
     postPendingEdit();
-    Table1.Close();
+    Table1.close();
     model_->reload();
 }
 
@@ -397,7 +397,7 @@ void MaterialsPanel::cancelRecord() {
 void MaterialsPanel::refreshTable() {
     postPendingEdit();
     const int row = currentRow();
-    Table1.Reread();
+    Table1.reread();
     afterReload(row);
 }
 

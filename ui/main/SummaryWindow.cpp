@@ -20,11 +20,11 @@ namespace kordel {
 namespace {
 
 QString g4(long double v) {
-    return QString::fromStdString(FormatGeneral(v, 4, localeDecimalSeparator()));
+    return QString::fromStdString(formatGeneral(v, 4, localeDecimalSeparator()));
 }
 
 QString percent(const std::optional<long double>& v) {
-    return v ? QString::fromStdString(FormatGeneral(*v * 100, 3, localeDecimalSeparator())) +
+    return v ? QString::fromStdString(formatGeneral(*v * 100, 3, localeDecimalSeparator())) +
                    QStringLiteral(" %")
              : QStringLiteral("нет");
 }
@@ -51,7 +51,7 @@ void addRow(QTableWidget* t, const QStringList& cells) {
 
 long double readNumber(const QLineEdit* e, long double fallback) {
     long double v = 0;
-    if (TryStrToFloat(e->text().toStdString(), localeDecimalSeparator(), v) && v > 0) return v;
+    if (tryStrToFloat(e->text().toStdString(), localeDecimalSeparator(), v) && v > 0) return v;
     return fallback;
 }
 
@@ -100,9 +100,9 @@ SummaryWindow::SummaryWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         bearing_[k]->setObjectName(QString::fromLatin1(bearingNames[k]));
         for (int kind = 0; kind < kBearingKinds; ++kind) {
             const auto b = static_cast<BearingKind>(kind);
-            const std::optional<long double> slope = HandbookSlope(b);
+            const std::optional<long double> slope = handbookSlope(b);
             bearing_[k]->addItem(
-                QString::fromUtf8(BearingName(b)) +
+                QString::fromUtf8(bearingName(b)) +
                 (slope ? QStringLiteral(", ") + g4(*slope) + QStringLiteral(" рад") : QString()));
         }
         free_[k] = edit(freeNames[k], k == 0 ? limits_.freeSlopeA : limits_.freeSlopeB);
@@ -143,14 +143,14 @@ void SummaryWindow::calculated() {
         showNoResults(QStringLiteral("Результатов нет: проведите расчет."));
         return;
     }
-    ExactOutcome exact = SolveExact();
+    ExactOutcome exact = solveExact();
     if (!exact.solution) {
         showNoResults(QStringLiteral("Точное решение не найдено: ") +
                       QString::fromStdString(exact.refusals.empty() ? "" : exact.refusals[0]));
         return;
     }
-    const std::vector<ExactPoint> at = exact.solution->atPoints(Shem->step, Shem->Count());
-    summary_ = Summarize(*Shem, *exact.solution, at);
+    const std::vector<ExactPoint> at = exact.solution->atPoints(Shem->step, Shem->count());
+    summary_ = summarize(*Shem, *exact.solution, at);
     za_ = exact.solution->za();
     zb_ = exact.solution->zb();
     shown_ = Shem.get();
@@ -216,7 +216,7 @@ void SummaryWindow::readLimits() {
 void SummaryWindow::fillChecks() {
     checks_->setRowCount(0);
     if (!summary_) return;
-    for (const StiffnessCheck& c : CheckStiffness(*summary_, limits_, za_, zb_)) {
+    for (const StiffnessCheck& c : checkStiffness(*summary_, limits_, za_, zb_)) {
         addRow(checks_,
                {QString::fromStdString(c.name + ", " + c.unit), g4(c.z), g4(c.exact),
                 g4(c.stepwise), g4(c.allowable), c.margin ? g4(*c.margin) : QStringLiteral("-"),

@@ -135,9 +135,9 @@ bool planeLoaded(bool vertical) {
 
 }  // namespace
 
-Real48 ResultStep() { return Shem ? Shem->step : Shag; }
+Real48 resultStep() { return Shem ? Shem->step : Shag; }
 
-const char* InternalErrorText(bool vertical) {
+const char* internalErrorText(bool vertical) {
     return vertical ? "Внутренняя ошибка. Код 1" : "Внутренняя ошибка. Код 2";
 }
 
@@ -154,7 +154,7 @@ DiagramOutcome DrawDiagrams(Canvas& canvas, ViewState& state, const Settings& se
         moment.take((vertical ? p.Mx : p.My).exactDouble());
     }
 
-    const Real48 pointStep = state.ViewScale * ResultStep();
+    const Real48 pointStep = state.ViewScale * resultStep();
     state.PointStep[viewIndex(vertical)] = pointStep;
 
     if (slope.empty() || deflection.empty() || moment.empty()) {

@@ -11,10 +11,10 @@ namespace kordel {
 
 /// Spacing of the scheme points of the present results, mm: the step they were computed with
 /// (Shag while there are none).
-Real48 ResultStep();
+Real48 resultStep();
 
 /// The text of the internal error of a view whose diagram has an empty range.
-const char* InternalErrorText(bool vertical);
+const char* internalErrorText(bool vertical);
 
 /// Plots the diagrams of the box's plane when the scheme, the supports and forces or moments exist
 /// (otherwise NotDrawn and nothing changes). Sets PointStep of the view to ViewScale × the results'

@@ -93,7 +93,7 @@ void DrawAxes(Canvas& canvas, const ViewBox& box, int AxisY) {
     canvas.textOut(20, 10, box.vertical ? QStringLiteral("X") : QStringLiteral("Y"));
 }
 
-void Draw(Canvas& canvas, const Tcilinders& segments, ViewState& state, const ViewBox& box) {
+void draw(Canvas& canvas, const Tcilinders& segments, ViewState& state, const ViewBox& box) {
     MeasureShaft();
     ComputeViewScale(state, box.width, box.height);
     const long double s = state.ViewScale;
@@ -113,7 +113,7 @@ void Draw(Canvas& canvas, const Tcilinders& segments, ViewState& state, const Vi
     canvas.setPenWidth(1);
 }
 
-void Draw(Canvas& canvas, const totver& bores, const ViewState& state, const ViewBox&) {
+void draw(Canvas& canvas, const totver& bores, const ViewState& state, const ViewBox&) {
     const long double s = state.ViewScale;
     const int a = state.AxisY;
     for (const TotverRec& b : bores) {
@@ -126,7 +126,7 @@ void Draw(Canvas& canvas, const totver& bores, const ViewState& state, const Vie
     }
 }
 
-void Draw(Canvas& canvas, const Tforces& forces, const ViewState& state, const ViewBox& box) {
+void draw(Canvas& canvas, const Tforces& forces, const ViewState& state, const ViewBox& box) {
     const int a = state.AxisY;
     for (const TforceRec& f : forces) {
         if (!inPlane(f.Plane, box)) continue;
@@ -135,7 +135,7 @@ void Draw(Canvas& canvas, const Tforces& forces, const ViewState& state, const V
     }
 }
 
-void Draw(Canvas& canvas, const Tmi& moments, const ViewState& state, const ViewBox& box) {
+void draw(Canvas& canvas, const Tmi& moments, const ViewState& state, const ViewBox& box) {
     const int a = state.AxisY;
     for (const TmiRec& m : moments) {
         if (!inPlane(m.Plane, box)) continue;
@@ -150,7 +150,7 @@ void Draw(Canvas& canvas, const Tmi& moments, const ViewState& state, const View
     }
 }
 
-void Draw(Canvas& canvas, const Topor& supports, const ViewState& state, const ViewBox&) {
+void draw(Canvas& canvas, const Topor& supports, const ViewState& state, const ViewBox&) {
     const int a = state.AxisY;
     for (const ToporRec& p : supports) {
         canvas.setPenColor(colors::kBlack);
@@ -162,7 +162,7 @@ void Draw(Canvas& canvas, const Topor& supports, const ViewState& state, const V
     }
 }
 
-void Draw(Canvas& canvas, const treact& reactions, const ViewState& state, const ViewBox& box) {
+void draw(Canvas& canvas, const treact& reactions, const ViewState& state, const ViewBox& box) {
     const TforceRec& first = box.vertical ? reactions.Rax : reactions.Ray;
     const TforceRec& second = box.vertical ? reactions.Rbx : reactions.Rby;
     for (const TforceRec* r : {&first, &second}) {
@@ -172,17 +172,17 @@ void Draw(Canvas& canvas, const treact& reactions, const ViewState& state, const
     }
 }
 
-DiagramOutcome PaintPlaneView(Canvas& canvas, ViewState& state, const Settings& settings,
+DiagramOutcome paintPlaneView(Canvas& canvas, ViewState& state, const Settings& settings,
                               const ViewBox& box) {
     try {
         state.AxisY = pixelOf(box.height * 0.5L);
         DrawAxes(canvas, box, state.AxisY);
-        if (Cilinders) Draw(canvas, *Cilinders, state, box);
-        if (Otver) Draw(canvas, *Otver, state, box);
-        if (Forces) Draw(canvas, *Forces, state, box);
-        if (Mi) Draw(canvas, *Mi, state, box);
-        if (Opor) Draw(canvas, *Opor, state, box);
-        if (React) Draw(canvas, *React, state, box);
+        if (Cilinders) draw(canvas, *Cilinders, state, box);
+        if (Otver) draw(canvas, *Otver, state, box);
+        if (Forces) draw(canvas, *Forces, state, box);
+        if (Mi) draw(canvas, *Mi, state, box);
+        if (Opor) draw(canvas, *Opor, state, box);
+        if (React) draw(canvas, *React, state, box);
         return DrawDiagrams(canvas, state, settings, box, state.AxisY);
     } catch (const std::exception&) {
         // A model beyond the six-byte range (a shaft length that overflows when summed) cannot be

@@ -47,19 +47,19 @@ void DrawAxes(Canvas& canvas, const ViewBox& box, int AxisY);
 
 /// The segments, end to end from x = 10, each a closed trapezoid in black at pen width 2; runs
 /// MeasureShaft and ComputeViewScale for `box` first and leaves the pen width 1.
-void Draw(Canvas& canvas, const Tcilinders& segments, ViewState& state, const ViewBox& box);
+void draw(Canvas& canvas, const Tcilinders& segments, ViewState& state, const ViewBox& box);
 /// The bores, purple trapezoids placed by their own start positions.
-void Draw(Canvas& canvas, const totver& bores, const ViewState& state, const ViewBox& box);
+void draw(Canvas& canvas, const totver& bores, const ViewState& state, const ViewBox& box);
 /// The forces of the box's plane: red arrows standing on the axis, 40 pixels long, the head up at
 /// the top for a positive value, otherwise at the axis pointing down.
-void Draw(Canvas& canvas, const Tforces& forces, const ViewState& state, const ViewBox& box);
+void draw(Canvas& canvas, const Tforces& forces, const ViewState& state, const ViewBox& box);
 /// The moments of the box's plane: red bars 100 pixels tall with two opposite 30-pixel flags.
-void Draw(Canvas& canvas, const Tmi& moments, const ViewState& state, const ViewBox& box);
+void draw(Canvas& canvas, const Tmi& moments, const ViewState& state, const ViewBox& box);
 /// The supports, black triangles under the axis in both views.
-void Draw(Canvas& canvas, const Topor& supports, const ViewState& state, const ViewBox& box);
+void draw(Canvas& canvas, const Topor& supports, const ViewState& state, const ViewBox& box);
 /// The reactions of the box's plane, A first, as green force arrows; a reaction of exactly 0 is
 /// not drawn.
-void Draw(Canvas& canvas, const treact& reactions, const ViewState& state, const ViewBox& box);
+void draw(Canvas& canvas, const treact& reactions, const ViewState& state, const ViewBox& box);
 
 /// What the diagrams of a paint came to.
 enum class DiagramOutcome {
@@ -71,7 +71,7 @@ enum class DiagramOutcome {
 
 /// One whole paint of a view: AxisY, the axes, the segments, bores, forces, moments, supports and
 /// reactions that exist, then the diagrams. Reads the model and the results; never fails.
-DiagramOutcome PaintPlaneView(Canvas& canvas, ViewState& state, const Settings& settings,
+DiagramOutcome paintPlaneView(Canvas& canvas, ViewState& state, const Settings& settings,
                               const ViewBox& box);
 
 }  // namespace kordel

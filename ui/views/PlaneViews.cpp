@@ -197,7 +197,7 @@ void PlaneViews::setCaptionsShown(bool shown) {
 
 void PlaneViews::PaintBox1MouseMove(bool vertical, int x) {
     ReadoutTexts texts;
-    if (!CursorReadout(x, PointStep[viewIndex(vertical)], settings_, localeDecimalSeparator(),
+    if (!cursorReadout(x, PointStep[viewIndex(vertical)], settings_, localeDecimalSeparator(),
                        texts)) {
         return;
     }
@@ -223,7 +223,7 @@ void PlaneViews::paintForPage(Canvas& canvas, bool vertical, QSize size) {
 
 void PlaneViews::paintView(Canvas& canvas, const ViewBox& viewBox) {
     const bool vertical = viewBox.vertical;
-    if (PaintPlaneView(canvas, *this, settings_, viewBox) != DiagramOutcome::EmptyRange) return;
+    if (paintPlaneView(canvas, *this, settings_, viewBox) != DiagramOutcome::EmptyRange) return;
     bool& reported = errorReported_[static_cast<std::size_t>(viewIndex(vertical))];
     if (reported) return;
     reported = true;
@@ -232,7 +232,7 @@ void PlaneViews::paintView(Canvas& canvas, const ViewBox& viewBox) {
     QMetaObject::invokeMethod(
         this,
         [vertical] {
-            guarded([&] { dialogs().message(QString::fromUtf8(InternalErrorText(vertical))); });
+            guarded([&] { dialogs().message(QString::fromUtf8(internalErrorText(vertical))); });
         },
         Qt::QueuedConnection);
 }

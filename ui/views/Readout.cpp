@@ -12,20 +12,20 @@ namespace kordel {
 
 namespace {
 std::string micrometres(long double millimetres, char sep) {
-    return FormatGeneral(millimetres * 1000, 4, sep) + "мкм";
+    return formatGeneral(millimetres * 1000, 4, sep) + "мкм";
 }
 }  // namespace
 
-bool CursorReadout(int x, const Real48& pointStep, const Settings& settings, char decimalSeparator,
+bool cursorReadout(int x, const Real48& pointStep, const Settings& settings, char decimalSeparator,
                    ReadoutTexts& texts) {
     if (!Shem || pointStep.isZero() || Shem->empty()) return false;
     const long double q = (x - kLeftMargin) / pointStep.value();
-    const auto last = static_cast<long double>(Shem->Count() - 1);
+    const auto last = static_cast<long double>(Shem->count() - 1);
     // Beyond these bounds the nearest point is outside the scheme anyway; checking first keeps
     // Round within its range for any pointer and step.
     if (!(q >= -1.0L) || !(q <= last + 1.0L)) return false;
     const std::int64_t i = Round(q);
-    if (i < 0 || i > Shem->Count() - 1) return false;
+    if (i < 0 || i > Shem->count() - 1) return false;
     const TshemPoint& p = (*Shem)[static_cast<std::size_t>(i)];
     const char sep = decimalSeparator;
     const AngleUnit unit = settings.angleUnit;
@@ -44,7 +44,7 @@ bool CursorReadout(int x, const Real48& pointStep, const Settings& settings, cha
         texts[0] = "Teta: " + FormatAngle(teta, /*withSign=*/false, unit, sep);
         texts[2] = "Fi: " + micrometres(fi, sep);
     }
-    const std::int64_t z = Round(ResultStep() * static_cast<long double>(i));
+    const std::int64_t z = Round(resultStep() * static_cast<long double>(i));
     texts[4] = "Координата по Z: " + std::to_string(z) + "мм";
     return true;
 }

@@ -19,7 +19,7 @@ using ReadoutTexts = std::array<std::string, 5>;
 /// of the first or past the last point. Projections or resultants and the angle unit come from
 /// `settings`; the position is Round(step × i) in whole mm, the step being that of the results.
 /// Constant work whatever the size of the scheme.
-bool CursorReadout(int x, const Real48& pointStep, const Settings& settings, char decimalSeparator,
+bool cursorReadout(int x, const Real48& pointStep, const Settings& settings, char decimalSeparator,
                    ReadoutTexts& texts);
 
 }  // namespace kordel

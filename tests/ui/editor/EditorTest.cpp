@@ -48,13 +48,13 @@ void clickCell(StringGrid* grid, int col, int row) {
 
 QStringList column(const StringGrid* grid, int col) {
     QStringList out;
-    for (int r = 1; r < grid->RowCount(); ++r) out << grid->Cells(col, r);
+    for (int r = 1; r < grid->rowCountWithTitle(); ++r) out << grid->cells(col, r);
     return out;
 }
 
 QStringList row(const StringGrid* grid, int r) {
     QStringList out;
-    for (int c = 0; c < grid->ColCount(); ++c) out << grid->Cells(c, r);
+    for (int c = 0; c < grid->colCount(); ++c) out << grid->cells(c, r);
     return out;
 }
 
@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(grid->rowHeight(0), 15);
         const QHeaderView* header = grid->horizontalHeader();
         const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-        for (int c = 0; c < grid->ColCount(); ++c) {
+        for (int c = 0; c < grid->colCount(); ++c) {
             const int needed =
                 QFontMetrics(header->font()).horizontalAdvance(titles[c]) + 2 * margin;
             QCOMPARE(grid->columnWidth(c), std::max(80, needed));
@@ -231,7 +231,7 @@ private slots:
         LoadSampleShaft(1);
         showEditor();
         QCOMPARE(editor->PageControl1->currentIndex(), 0);
-        QCOMPARE(editor->StringGrid1->RowCount(), Cilinders->Count() + 1);
+        QCOMPARE(editor->StringGrid1->rowCountWithTitle(), Cilinders->count() + 1);
     }
 
     void emptyKind_showsOneBlankRowAndDeleteDoesNothing() {
@@ -240,10 +240,10 @@ private slots:
         for (int page = 0; page < 5; ++page) {
             showPage(page);
             StringGrid* grid = editor->grid(page);
-            QCOMPARE(grid->RowCount(), 2);
-            QCOMPARE(row(grid, 1), QStringList(grid->ColCount(), QString()));
+            QCOMPARE(grid->rowCountWithTitle(), 2);
+            QCOMPARE(row(grid, 1), QStringList(grid->colCount(), QString()));
             QTest::mouseClick(deletes[page], Qt::LeftButton);
-            QCOMPARE(grid->RowCount(), 2);
+            QCOMPARE(grid->rowCountWithTitle(), 2);
         }
         QCOMPARE(modelSnapshot(), QByteArray("-----"));
         QVERIFY(dialogs.shown.isEmpty());
@@ -256,14 +256,14 @@ private slots:
         showEditor();
         for (int page = 0; page < 5; ++page) {
             showPage(page);
-            const int count = page == 0   ? Cilinders->Count()
-                              : page == 1 ? (Forces ? Forces->Count() : 0)
-                              : page == 2 ? (Mi ? Mi->Count() : 0)
-                              : page == 3 ? (Opor ? Opor->Count() : 0)
-                                          : (Otver ? Otver->Count() : 0);
+            const int count = page == 0   ? Cilinders->count()
+                              : page == 1 ? (Forces ? Forces->count() : 0)
+                              : page == 2 ? (Mi ? Mi->count() : 0)
+                              : page == 3 ? (Opor ? Opor->count() : 0)
+                                          : (Otver ? Otver->count() : 0);
             StringGrid* grid = editor->grid(page);
-            QCOMPARE(grid->RowCount(), std::max(count, 1) + 1);
-            for (int i = 0; i < count; ++i) QCOMPARE(grid->Cells(0, i + 1), QString::number(i));
+            QCOMPARE(grid->rowCountWithTitle(), std::max(count, 1) + 1);
+            for (int i = 0; i < count; ++i) QCOMPARE(grid->cells(0, i + 1), QString::number(i));
         }
     }
 
@@ -277,7 +277,7 @@ private slots:
         QTest::mouseClick(editor->Button6, Qt::LeftButton);
         QCOMPARE(column(editor->StringGrid2, 0), (QStringList{"0", "1", "2", "3"}));
         QCOMPARE(column(editor->StringGrid2, 2), (QStringList{"5", "10", "20", "30"}));
-        QCOMPARE(static_cast<long double>(Forces->Items(0).Z), 5.0L);
+        QCOMPARE(static_cast<long double>(Forces->items(0).Z), 5.0L);
         // Both views: the horizontal one must not keep showing the shaft as it was.
         QCOMPARE(verticalRepaints, 1);
         QCOMPARE(horizontalRepaints, 1);
@@ -309,9 +309,9 @@ private slots:
         typeInto(editor->Edit2, "7");
         QTest::mouseClick(editor->Button2, Qt::LeftButton);
         QVERIFY(Opor);
-        QCOMPARE(Opor->Count(), existing + 1);
-        QCOMPARE(static_cast<long double>(Opor->Items(at).Z), 7.0L);
-        QCOMPARE(editor->StringGrid4->Cells(1, at + 1), QString("7"));
+        QCOMPARE(Opor->count(), existing + 1);
+        QCOMPARE(static_cast<long double>(Opor->items(at).Z), 7.0L);
+        QCOMPARE(editor->StringGrid4->cells(1, at + 1), QString("7"));
     }
 
     void segments_deleteLastDisablesInsertEnables() {
@@ -330,8 +330,8 @@ private slots:
         QTest::mouseClick(editor->Button8, Qt::LeftButton);
         QVERIFY(Cilinders);
         QVERIFY(shaftCommandsEnabled());
-        QCOMPARE(Cilinders->Items(0).Kind, 0);
-        QVERIFY(Cilinders->Items(0).Z.isZero());
+        QCOMPARE(Cilinders->items(0).Kind, 0);
+        QVERIFY(Cilinders->items(0).Z.isZero());
         QCOMPARE(row(editor->StringGrid1, 1), (QStringList{"0", "1,235E4", "10", "10", "0"}));
     }
 
@@ -361,7 +361,7 @@ private slots:
         showPage(2);
         typeInto(editor->Edit6, typed);
         QTest::mouseClick(editor->Button4, Qt::LeftButton);
-        QCOMPARE(editor->StringGrid3->Cells(1, 1), shown);
+        QCOMPARE(editor->StringGrid3->cells(1, 1), shown);
     }
 
     void values_underAnEnglishLocale_useThePoint() {
@@ -373,7 +373,7 @@ private slots:
         QTest::mouseClick(editor->Button4, Qt::LeftButton);
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
         QCOMPARE(typed, QString("0.525"));
-        QCOMPARE(editor->StringGrid3->Cells(1, 1), QString("0.525"));
+        QCOMPARE(editor->StringGrid3->cells(1, 1), QString("0.525"));
         QVERIFY(dialogs.shown.isEmpty());
         typeInto(editor->Edit6, "10");
     }
@@ -397,8 +397,8 @@ private slots:
                                    : (horizontal ? editor->RadioButton3 : editor->RadioButton4);
         QTest::mouseClick(choice, Qt::LeftButton);
         QTest::mouseClick(page == 1 ? editor->Button6 : editor->Button4, Qt::LeftButton);
-        QCOMPARE(editor->grid(page)->Cells(3, 1), shown);
-        const std::uint8_t plane = page == 1 ? Forces->Items(0).Plane : Mi->Items(0).Plane;
+        QCOMPARE(editor->grid(page)->cells(3, 1), shown);
+        const std::uint8_t plane = page == 1 ? Forces->items(0).Plane : Mi->items(0).Plane;
         QCOMPARE(plane, horizontal ? kHorizontal : kVertical);
         editor->RadioButton6->setChecked(true);
         editor->RadioButton4->setChecked(true);
@@ -447,7 +447,7 @@ private slots:
         for (int z : {10, 20, 30, 40}) Topor::Add(Real48(z));
         showPage(3);
         clickCell(editor->StringGrid4, 1, 3);
-        QCOMPARE(editor->StringGrid4->Row(), 3);
+        QCOMPARE(editor->StringGrid4->dataRow(), 3);
         typeInto(editor->Edit1, "0");
         QTest::mouseClick(editor->Button1, Qt::LeftButton);
         QCOMPARE(column(editor->StringGrid4, 1), (QStringList{"10", "20", "40"}));
@@ -471,7 +471,7 @@ private slots:
             QTest::sendKeyEvent(QTest::Click, editor->StringGrid2, Qt::Key_unknown, s,
                                 Qt::NoModifier);
         }
-        QCOMPARE(editor->StringGrid2->Row(), 2);
+        QCOMPARE(editor->StringGrid2->dataRow(), 2);
         QCOMPARE(column(editor->StringGrid2, 2), (QStringList{"10", "20", "30"}));
         QVERIFY(dialogs.shown.isEmpty());
     }

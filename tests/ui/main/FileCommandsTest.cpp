@@ -105,11 +105,11 @@ private slots:
 
     void saveThenOpen_givesTheSameListsBitForBit() {
         buildRichShaft();
-        Cilinders->Items(1).Kind = 7;  // written, never read back
+        Cilinders->items(1).Kind = 7;  // written, never read back
         save(path("rich.val"));
         QVERIFY(dialogs.texts("failure").isEmpty());
         QCOMPARE(readAll(path("rich.val")).size(), 9 * 44);
-        Cilinders->Items(1).Kind = 0;
+        Cilinders->items(1).Kind = 0;
         const QByteArray saved = modelSnapshot();
 
         LoadSampleShaft(2);
@@ -264,8 +264,8 @@ private slots:
         save(target);
         const QByteArray old = readAll(target);
         QCOMPARE(old.size(),
-                 44 * (Cilinders->Count() + Opor->Count() + (Forces ? Forces->Count() : 0) +
-                       (Mi ? Mi->Count() : 0) + (Otver ? Otver->Count() : 0)));
+                 44 * (Cilinders->count() + Opor->count() + (Forces ? Forces->count() : 0) +
+                       (Mi ? Mi->count() : 0) + (Otver ? Otver->count() : 0)));
 
         QFile::setPermissions(shut, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         bool immutable = false;

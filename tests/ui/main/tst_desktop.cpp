@@ -109,7 +109,7 @@ private:
 
     void writeFile(const QString& path, int sample) {
         LoadSampleShaft(sample);
-        WriteShaftFile(QFile::encodeName(path).toStdString());
+        writeShaftFile(QFile::encodeName(path).toStdString());
     }
 
 private slots:
@@ -141,12 +141,12 @@ private slots:
             {"N11", QKeySequence("F9"), [] { return Shem != nullptr && React != nullptr; }},
             {"N50", QKeySequence("F1"), [this] { return helpOpened_; }},
             {"N17", QKeySequence("Ctrl+E"), [this] { return editorShown_; }},
-            {"UndoAction", QKeySequence("Ctrl+Z"), [] { return !Forces || Forces->Count() == 2; }},
-            {"RedoAction", QKeySequence("Ctrl+Shift+Z"), [] { return Forces->Count() == 3; }},
+            {"UndoAction", QKeySequence("Ctrl+Z"), [] { return !Forces || Forces->count() == 2; }},
+            {"RedoAction", QKeySequence("Ctrl+Shift+Z"), [] { return Forces->count() == 3; }},
             {"N8", QKeySequence("Ctrl+Q"), [this] { return !form_->isVisible(); }},
         };
         addForce();  // something to undo and redo
-        QCOMPARE(Forces->Count(), 3);
+        QCOMPARE(Forces->count(), 3);
         QFile help(QStringLiteral("help.htm"));  // in the working folder, where help looks first
         QVERIFY(help.open(QIODevice::WriteOnly));
         help.close();
@@ -213,12 +213,12 @@ private slots:
             std::function<int()> count;
         } cases[] = {
             {[this] { form_->ToolButton1->click(); }, "Edit3",
-             [] { return Cilinders ? Cilinders->Count() : 0; }},
+             [] { return Cilinders ? Cilinders->count() : 0; }},
             {[this] { form_->ToolButton10->click(); }, "Edit13",
-             [] { return Otver ? Otver->Count() : 0; }},
+             [] { return Otver ? Otver->count() : 0; }},
             {[this] { form_->ToolButton2->click(); }, "Edit6",
-             [] { return Forces ? Forces->Count() : 0; }},
-            {[this] { form_->ToolButton4->click(); }, "Edit5", [] { return Mi ? Mi->Count() : 0; }},
+             [] { return Forces ? Forces->count() : 0; }},
+            {[this] { form_->ToolButton4->click(); }, "Edit5", [] { return Mi ? Mi->count() : 0; }},
         };
         for (const auto& c : cases) {
             c.open();
@@ -232,7 +232,7 @@ private slots:
         // A third support is refused as "Добавить" refuses it.
         form_->ToolButton8->click();
         QTest::keyClick(w<QLineEdit>("Edit4"), Qt::Key_Enter);
-        QCOMPARE(Opor->Count(), 2);
+        QCOMPARE(Opor->count(), 2);
         QCOMPARE(dialogs_->texts("message"), QStringList{QStringLiteral("Слишком много опор")});
     }
 
@@ -259,11 +259,11 @@ private slots:
             StringGrid* grid;
             std::function<int()> count;
         } cases[] = {
-            {0, editor_->Edit15, editor_->StringGrid1, [] { return Cilinders->Count(); }},
-            {1, editor_->Edit11, editor_->StringGrid2, [] { return Forces->Count(); }},
-            {2, editor_->Edit6, editor_->StringGrid3, [] { return Mi->Count(); }},
-            {3, editor_->Edit1, editor_->StringGrid4, [] { return Opor->Count(); }},
-            {4, editor_->Edit17, editor_->StringGrid5, [] { return Otver ? Otver->Count() : 0; }},
+            {0, editor_->Edit15, editor_->StringGrid1, [] { return Cilinders->count(); }},
+            {1, editor_->Edit11, editor_->StringGrid2, [] { return Forces->count(); }},
+            {2, editor_->Edit6, editor_->StringGrid3, [] { return Mi->count(); }},
+            {3, editor_->Edit1, editor_->StringGrid4, [] { return Opor->count(); }},
+            {4, editor_->Edit17, editor_->StringGrid5, [] { return Otver ? Otver->count() : 0; }},
         };
         for (const auto& c : cases) {
             editor_->PageControl1->setCurrentIndex(c.tab);
@@ -350,7 +350,7 @@ private slots:
             form_->noteChange(QStringLiteral("удаление опоры"));
         }
         if (what == QStringLiteral("удаление цилиндра/конуса")) {
-            while (Cilinders->Count() > 1) editor_->Button7->click();
+            while (Cilinders->count() > 1) editor_->Button7->click();
         }
         // Results on screen before each step where there can be any, so that dropping shows.
         const auto calculate = [this] {
@@ -423,7 +423,7 @@ private slots:
         if (changed) addForce();
         const QByteArray shaft = modelSnapshot();
         QByteArray shaftFile;
-        for (const TvalRec& r : EncodeShaft())
+        for (const TvalRec& r : encodeShaft())
             shaftFile.append(reinterpret_cast<const char*>(r.bytes.data()), TvalRec::kSize);
         dialogs_->askAnswers.push_back(answer);
         if (saveChosen) dialogs_->fileAnswers.push_back(saved);

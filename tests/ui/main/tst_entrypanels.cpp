@@ -138,7 +138,7 @@ struct Window {
     QString caption(const char* name) { return w<QGroupBox>(name)->title(); }
 };
 
-int count(const auto& list) { return list ? list->Count() : 0; }
+int count(const auto& list) { return list ? list->count() : 0; }
 
 }  // namespace
 
@@ -471,7 +471,7 @@ void TstEntryPanels::segmentAndBoreDefaults() {
     w.click("ToolButton1");
     w.click("Button1");
     QCOMPARE(count(Cilinders), 1);
-    const TcilinderRec& s = Cilinders->Items(0);
+    const TcilinderRec& s = Cilinders->items(0);
     QCOMPARE(int(s.Kind), 0);
     QCOMPARE(double(s.L), 80.0);
     QCOMPARE(double(s.D1), 10.0);
@@ -484,7 +484,7 @@ void TstEntryPanels::segmentAndBoreDefaults() {
     w.click("Button1");
     QCOMPARE(count(Otver), 1);
     QCOMPARE(count(Cilinders), 1);
-    const TotverRec& b = Otver->Items(0);
+    const TotverRec& b = Otver->items(0);
     QCOMPARE(double(b.L), 80.0);
     QCOMPARE(double(b.D1), 10.0);
     QCOMPARE(double(b.D2), 10.0);
@@ -499,8 +499,8 @@ void TstEntryPanels::segmentAndBoreDefaults() {
     w.setText("Edit3", QStringLiteral("20"));
     w.click("Button1");
     QCOMPARE(count(Cilinders), 2);
-    QCOMPARE(double(Cilinders->Items(1).L), 12.5);
-    QCOMPARE(double(Cilinders->Items(1).D2), 20.0);
+    QCOMPARE(double(Cilinders->items(1).L), 12.5);
+    QCOMPARE(double(Cilinders->items(1).D2), 20.0);
     QVERIFY(dialogs_->shown.isEmpty());
 }
 
@@ -512,13 +512,13 @@ void TstEntryPanels::segmentTakesZFromTheHiddenField() {
     w.setText("Edit13", QStringLiteral("5,5"));
     w.click("ToolButton1");
     w.click("Button1");
-    QCOMPARE(double(Cilinders->Items(0).Z), 5.5);
+    QCOMPARE(double(Cilinders->items(0).Z), 5.5);
     w.click("ToolButton10");
     w.setText("Edit13", QStringLiteral("-"));
     w.click("ToolButton1");
     w.click("Button1");
     QCOMPARE(count(Cilinders), 2);
-    QCOMPARE(double(Cilinders->Items(1).Z), 0.0);
+    QCOMPARE(double(Cilinders->items(1).Z), 0.0);
     QVERIFY(dialogs_->shown.isEmpty());
 }
 
@@ -607,9 +607,9 @@ void TstEntryPanels::loads() {
         QCOMPARE(double(rec.Z), storedZ);
     };
     if (moments) {
-        check(Mi->Items(0));
+        check(Mi->items(0));
     } else {
-        check(Forces->Items(0));
+        check(Forces->items(0));
     }
 }
 
@@ -627,8 +627,8 @@ void TstEntryPanels::thirdSupportRefused() {
     QCOMPARE(dialogs_->texts("message"), QStringList{QStringLiteral("Слишком много опор")});
     QCOMPARE(dialogs_->shown.size(), 1);
     QCOMPARE(count(Opor), 2);
-    QCOMPARE(double(Opor->Items(0).Z), 0.0);
-    QCOMPARE(double(Opor->Items(1).Z), 10.0);
+    QCOMPARE(double(Opor->items(0).Z), 0.0);
+    QCOMPARE(double(Opor->items(1).Z), 10.0);
     QCOMPARE(w.repaints, 3);
     QVERIFY(enableCalls_.isEmpty());
 }
@@ -733,7 +733,7 @@ void TstEntryPanels::englishLocaleReadsThePoint() {
     w.setText("Edit1", QStringLiteral("2.5"));
     w.click("Button1");
     QCOMPARE(count(Cilinders), 1);
-    QCOMPARE(double(Cilinders->Items(0).L), 2.5);
+    QCOMPARE(double(Cilinders->items(0).L), 2.5);
     w.setText("Edit1", QStringLiteral("2,5"));
     w.click("Button1");
     QCOMPARE(dialogs_->texts("failure"),

@@ -91,8 +91,8 @@ private slots:
         QCOMPARE(form_->windowTitle(), QStringLiteral("Расчет валов"));
         QCOMPARE(form_->size(), QSize(783, 679));
         QCOMPARE(dialogs_->shown.size(), 0);
-        QVERIFY(Cilinders && Cilinders->Count() == 6);
-        QVERIFY(Opor && Opor->Count() == 2);
+        QVERIFY(Cilinders && Cilinders->count() == 6);
+        QVERIFY(Opor && Opor->count() == 2);
         QVERIFY(!Shem && !React);
         QVERIFY(sameBits(Shag, Real48(1)));
         QCOMPARE(w<QComboBox>("ComboBox2")->currentIndex(), 12);
@@ -219,7 +219,7 @@ private slots:
         dialogs_->confirmAnswers = {false};
         item("N23")->trigger();
         QCOMPARE(dialogs_->texts("confirm"), QStringList{QStringLiteral("Удалить всё?")});
-        QVERIFY(Cilinders && Cilinders->Count() == 6);
+        QVERIFY(Cilinders && Cilinders->count() == 6);
         QVERIFY(Shem && React);
         QVERIFY(w<QToolButton>("ToolButton6")->isEnabled());
     }
@@ -249,7 +249,7 @@ private slots:
         QCOMPARE(shown, 1);
         QVERIFY(!Shem && !React);
         QVERIFY(w<QToolButton>("ToolButton14")->isDown());
-        QVERIFY(Cilinders && Cilinders->Count() == 6);
+        QVERIFY(Cilinders && Cilinders->count() == 6);
         item("N17")->trigger();
         QCOMPARE(shown, 2);
     }
@@ -282,10 +282,10 @@ private slots:
         Topor::Add(5);  // a third support, gone with the old model
         form_->findChild<QAction*>(menuItem)->trigger();
         QVERIFY(Cilinders && Forces && Mi && Opor);
-        QCOMPARE(Cilinders->Count(), segments);
-        QCOMPARE(Forces->Count(), forces);
-        QCOMPARE(Mi->Count(), moments);
-        QCOMPARE(Opor->Count(), 2);
+        QCOMPARE(Cilinders->count(), segments);
+        QCOMPARE(Forces->count(), forces);
+        QCOMPARE(Mi->count(), moments);
+        QCOMPARE(Opor->count(), 2);
         QVERIFY(!Shem);
         QVERIFY(w<QToolButton>("ToolButton6")->isEnabled());
     }
@@ -639,7 +639,7 @@ private slots:
         QVERIFY(dialogs_->shown.isEmpty());
         const QString copy = dataHome.filePath(QStringLiteral("KordelD/material.dbf"));
         QVERIFY(QFile::exists(copy));
-        QCOMPARE(QString::fromStdString(form_->Panel7->Table1.Path()), copy);
+        QCOMPARE(QString::fromStdString(form_->Panel7->Table1.path()), copy);
         QCOMPARE(w<QComboBox>("ComboBox1")->count(), 8);
         QCOMPARE(panelText(form_->StatusBar1, 4), QStringLiteral("2E5"));
     }
@@ -716,9 +716,9 @@ private slots:
     }
 
     void closingTheWindowClosesTheTable() {
-        QVERIFY(form_->Panel7->Table1.IsOpen());
+        QVERIFY(form_->Panel7->Table1.isOpen());
         form_->close();
-        QVERIFY(!form_->Panel7->Table1.IsOpen());
+        QVERIFY(!form_->Panel7->Table1.isOpen());
     }
 
     void activationClearsBlackAndWhite() {

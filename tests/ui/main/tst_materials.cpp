@@ -58,7 +58,7 @@ struct FileRecord {
 std::vector<FileRecord> fileRecords(const QString& path, CodePage page) {
     std::vector<FileRecord> out;
     for (const auto& r : test::dbfRecords(path.toStdString())) {
-        out.push_back({r.deleted, DecodeText(r.grade, page), r.modulus});
+        out.push_back({r.deleted, decodeText(r.grade, page), r.modulus});
     }
     return out;
 }
@@ -117,13 +117,13 @@ private:
     }
     QString makeTable(CodePage page, const std::vector<Row>& rows) {
         const QString path = dir_->filePath(QStringLiteral("material.dbf"));
-        CreateMaterialTable(path.toStdString(), page);
+        createMaterialTable(path.toStdString(), page);
         MaterialTable t;
-        t.Open(path.toStdString());
+        t.open(path.toStdString());
         for (const Row& r : rows) {
-            const int row = t.AppendBlank();
-            t.SetText(row, 0, r.grade);
-            t.SetNumber(row, 1, r.modulus);
+            const int row = t.appendBlank();
+            t.setText(row, 0, r.grade);
+            t.setNumber(row, 1, r.modulus);
         }
         return path;
     }
@@ -175,7 +175,7 @@ void TstMaterials::init() {
 }
 
 void TstMaterials::cleanup() {
-    SetReplaceFaultForTesting({});
+    setReplaceFaultForTesting({});
     window_.reset();
     box_ = nullptr;
     panel_ = nullptr;
@@ -373,10 +373,10 @@ void TstMaterials::recordInsertedAndDeleted() {
 
     // What the panel wrote is what a fresh reader finds.
     MaterialTable again;
-    again.Open(path.toStdString());
-    QCOMPARE(again.RecordCount(), 2);
-    QCOMPARE(again.Grade(1), std::string("45Г2"));
-    QCOMPARE(again.Modulus(1), 211000.0);
+    again.open(path.toStdString());
+    QCOMPARE(again.recordCount(), 2);
+    QCOMPARE(again.grade(1), std::string("45Г2"));
+    QCOMPARE(again.modulus(1), 211000.0);
 }
 
 void TstMaterials::valueTheCodePageCannotHoldIsRefused() {
@@ -412,13 +412,13 @@ void TstMaterials::failedWriteIsReportedAndTheEditKept() {
         return n;
     };
 
-    SetReplaceFaultForTesting(diskFull);
+    setReplaceFaultForTesting(diskFull);
     QTest::mouseClick(child<QToolButton>(panel_, "insertButton"), Qt::LeftButton);
     QCOMPARE(writeFailures(), 1);
     QCOMPARE(fileBytes(path), before);
     QCOMPARE(panel_->model()->rowCount(), 1);
 
-    SetReplaceFaultForTesting({});
+    setReplaceFaultForTesting({});
     QTest::mouseClick(child<QToolButton>(panel_, "insertButton"), Qt::LeftButton);
     QCOMPARE(fileRecords(path, CodePage::Cp1251).size(), std::size_t{2});
     const QByteArray inserted = fileBytes(path);
@@ -428,13 +428,13 @@ void TstMaterials::failedWriteIsReportedAndTheEditKept() {
     typeText(grid, QStringLiteral("Ст 50"));
     pressKey(Qt::Key_Return);
 
-    SetReplaceFaultForTesting(diskFull);
+    setReplaceFaultForTesting(diskFull);
     QTest::mouseClick(child<QToolButton>(panel_, "postButton"), Qt::LeftButton);
     QCOMPARE(writeFailures(), 2);
     QCOMPARE(fileBytes(path), inserted);
     QVERIFY(panel_->model()->hasPendingEdit());
 
-    SetReplaceFaultForTesting({});
+    setReplaceFaultForTesting({});
     QTest::mouseClick(child<QToolButton>(panel_, "postButton"), Qt::LeftButton);
     QCOMPARE(writeFailures(), 2);
     QVERIFY(!panel_->model()->hasPendingEdit());
@@ -483,7 +483,7 @@ void TstMaterials::shippedTableIsCopiedForTheUser() {
     for (int i = 0; i < box.count(); ++i) items << box.itemText(i);
     QCOMPARE(items,
              QStringList({"Ст 25", "Ст 30", "Ст 35", "Ст 40", "Ст 45", "35Г2", "45Г2", "30ХГС"}));
-    QCOMPARE(panel.Table1.Encoding(), CodePage::Cp866);
+    QCOMPARE(panel.Table1.encoding(), CodePage::Cp866);
     QCOMPARE(panel.chooseFirstGrade(&box), QStringLiteral("2E5"));
     panel.closeTable();
 

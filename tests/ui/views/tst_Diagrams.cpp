@@ -173,7 +173,7 @@ void TestDiagrams::emptyRangeDrawsNothing() {
     QVERIFY(canvas.ops.empty());
     // The readout still gets its spacing.
     QCOMPARE(static_cast<double>(state.PointStep[viewIndex(vertical)]), 2.0);
-    QCOMPARE(QString::fromUtf8(InternalErrorText(vertical)),
+    QCOMPARE(QString::fromUtf8(internalErrorText(vertical)),
              vertical ? QStringLiteral("Внутренняя ошибка. Код 1")
                       : QStringLiteral("Внутренняя ошибка. Код 2"));
 }

@@ -87,7 +87,7 @@ void TestGlyphs::segmentChainAccumulatesRoundedLengths() {
     Topor::Add(31.2L);
     ViewState state = stateAt(1);
     RecordingCanvas canvas;
-    Draw(canvas, *Cilinders, state, kVerticalBox);
+    draw(canvas, *Cilinders, state, kVerticalBox);
     const Rgb k = colors::kBlack;
     const int a = kAxis;
     QCOMPARE(
@@ -106,7 +106,7 @@ void TestGlyphs::segmentChainAccumulatesRoundedLengths() {
              static_cast<double>(Real48(Real48(Real48(10.4L) + Real48(10.4L)) + Real48(10.4L))));
 
     canvas.clear();
-    Draw(canvas, *Opor, state, kVerticalBox);
+    draw(canvas, *Opor, state, kVerticalBox);
     QCOMPARE(canvas.lines, polyline(k, 1, {{41, a}, {36, a + 10}, {46, a + 10}, {41, a}}));
 }
 
@@ -114,7 +114,7 @@ void TestGlyphs::coneAtScaleTwo() {
     Tcilinders::Add(0, 50.0L, 40.0L, 20.0L, 0.0L);
     ViewState state = stateAt(2);
     RecordingCanvas canvas;
-    Draw(canvas, *Cilinders, state, kVerticalBox);
+    draw(canvas, *Cilinders, state, kVerticalBox);
     const int a = kAxis;
     QCOMPARE(
         canvas.lines,
@@ -126,7 +126,7 @@ void TestGlyphs::boresArePurpleTrapezoidsAtTheirOwnStart() {
     totver::Add(30.0L, 10.0L, 6.0L, 12.5L);  // L, D1, D2, Z
     ViewState state = stateAt(2);
     RecordingCanvas canvas;
-    Draw(canvas, *Otver, state, kHorizontalBox);
+    draw(canvas, *Otver, state, kHorizontalBox);
     const int a = kAxis;
     // x0 = Round(12.5 × 2 + 10) = 35, l = 60, r1 = 10, r2 = 6.
     QCOMPARE(canvas.lines,
@@ -148,7 +148,7 @@ void TestGlyphs::forceHeadsBySign() {
     Tforces::Add(kVertical, value, 25.0L);
     ViewState state = stateAt(2);
     RecordingCanvas canvas;
-    Draw(canvas, *Forces, state, kVerticalBox);
+    draw(canvas, *Forces, state, kVerticalBox);
     QCOMPARE(canvas.lines, arrowAt(60, headUp, colors::kRed));
 }
 
@@ -166,7 +166,7 @@ void TestGlyphs::momentFlagsBySign() {
     Tmi::Add(kHorizontal, value, 150.0L);
     ViewState state = stateAt(1);
     RecordingCanvas canvas;
-    Draw(canvas, *Mi, state, kHorizontalBox);
+    draw(canvas, *Mi, state, kHorizontalBox);
     const int x = 160;
     const int a = kAxis;
     const Rgb r = colors::kRed;
@@ -183,10 +183,10 @@ void TestGlyphs::reactionsOfTheViewsPlaneOnlyAndNotZero() {
     react.Rby = {kHorizontal, 3.0L, 225.0L, 160.0L};
     ViewState state = stateAt(1);
     RecordingCanvas vertical;
-    Draw(vertical, react, state, kVerticalBox);
+    draw(vertical, react, state, kVerticalBox);
     QCOMPARE(vertical.lines, arrowAt(75, true, colors::kGreen));  // Rbx = 0 is not drawn
     RecordingCanvas horizontal;
-    Draw(horizontal, react, state, kHorizontalBox);
+    draw(horizontal, react, state, kHorizontalBox);
     QCOMPARE(horizontal.lines,
              concat({arrowAt(75, false, colors::kGreen), arrowAt(235, true, colors::kGreen)}));
 }
@@ -200,8 +200,8 @@ void TestGlyphs::loadsStayInTheirPlane() {
     ViewState state = stateAt(1);
     auto xs = [&](const ViewBox& box) {
         RecordingCanvas canvas;
-        Draw(canvas, *Forces, state, box);
-        Draw(canvas, *Mi, state, box);
+        draw(canvas, *Forces, state, box);
+        draw(canvas, *Mi, state, box);
         std::set<int> out;
         for (const Line& l : canvas.lines) out.insert(l.x0);
         return out;
@@ -288,7 +288,7 @@ void TestGlyphs::paintOrderAndColours() {
     state.ChosenScale = 2;
     RecordingCanvas canvas;
     Settings settings;
-    QCOMPARE(PaintPlaneView(canvas, state, settings, kVerticalBox), DiagramOutcome::NotDrawn);
+    QCOMPARE(paintPlaneView(canvas, state, settings, kVerticalBox), DiagramOutcome::NotDrawn);
     QCOMPARE(state.AxisY, 150);
     QCOMPARE(static_cast<double>(state.ViewScale), 2.0);
     // Runs of one pen, in drawing order: axes, segment, bore, force, moment, supports, reactions.
@@ -316,7 +316,7 @@ void TestGlyphs::blackAndWhiteDrawsEverythingBlack() {
     ViewState state;
     state.BlackAndWhite = true;
     RecordingCanvas canvas;
-    PaintPlaneView(canvas, state, Settings{}, kHorizontalBox);
+    paintPlaneView(canvas, state, Settings{}, kHorizontalBox);
     QCOMPARE(canvas.lines.size(), std::size_t{2 + 5 + 5 + 4 + 3 + 3 + 4});
     for (const Line& l : canvas.lines) QCOMPARE(l.color, colors::kBlack);
 }
@@ -325,11 +325,11 @@ void TestGlyphs::withoutSegmentsTheLastScaleStays() {
     Topor::Add(20.0L);
     ViewState state;  // ViewScale 0 before any shaft was drawn: everything at x = 10
     RecordingCanvas canvas;
-    PaintPlaneView(canvas, state, Settings{}, kVerticalBox);
+    paintPlaneView(canvas, state, Settings{}, kVerticalBox);
     QCOMPARE(canvas.lines.back(), (Line{15, 160, 10, 150, colors::kBlack, 1, PenStyle::Solid}));
     state.ViewScale = 3;
     canvas.clear();
-    PaintPlaneView(canvas, state, Settings{}, kVerticalBox);
+    paintPlaneView(canvas, state, Settings{}, kVerticalBox);
     QCOMPARE(canvas.lines.back(), (Line{75, 160, 70, 150, colors::kBlack, 1, PenStyle::Solid}));
 }
 

@@ -26,7 +26,7 @@ void loadVerticalOnlyShaft() {
 }
 
 void solveShaft() {
-    const CalcOutcome outcome = Calculate(/*resultants=*/false, ',');
+    const CalcOutcome outcome = calculate(/*resultants=*/false, ',');
     QVERIFY2(outcome.solved, outcome.refusals.empty() ? "" : outcome.refusals.front().c_str());
 }
 

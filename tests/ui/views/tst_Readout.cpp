@@ -24,7 +24,7 @@ TshemPoint& point(int i) { return (*Shem)[static_cast<std::size_t>(i)]; }
 ReadoutTexts readAt(int x, long double pointStep, const Settings& settings = {}) {
     ReadoutTexts texts;
     texts.fill("unchanged");
-    CursorReadout(x, pointStep, settings, ',', texts);
+    cursorReadout(x, pointStep, settings, ',', texts);
     return texts;
 }
 
