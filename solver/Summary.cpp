@@ -15,7 +15,9 @@ namespace {
 
 enum class Quantity { M, Teta, Fi };
 
-long double planeValue(const ExactPoint& p, int plane, Quantity q) {
+// One quantity of one plane (0 vertical, 1 horizontal) of an exact point or a scheme point.
+template <class Point>
+long double planeValue(const Point& p, int plane, Quantity q) {
     switch (q) {
         case Quantity::M:
             return plane == 0 ? p.Mx : p.My;
@@ -28,15 +30,7 @@ long double planeValue(const ExactPoint& p, int plane, Quantity q) {
 }
 
 long double pointValue(const TshemPoint& p, int plane, Quantity q) {
-    switch (q) {
-        case Quantity::M:
-            return plane == 0 ? p.Mx : p.My;
-        case Quantity::Teta:
-            return plane == 0 ? p.TetaX : p.TetaY;
-        case Quantity::Fi:
-            break;
-    }
-    return plane == 0 ? p.FiX : p.FiY;
+    return planeValue(p, plane, q);
 }
 
 // plane 2 is the resultant of both.
