@@ -234,4 +234,18 @@ std::vector<StiffnessCheck> checkStiffness(const ResultsSummary& summary,
     return out;
 }
 
+CalculationSummary summarizeCalculation() {
+    CalculationSummary out;
+    ExactOutcome exact = solveExact();
+    if (!exact.solution) {
+        out.refusals = std::move(exact.refusals);
+        return out;
+    }
+    const std::vector<ExactPoint> at = exact.solution->atPoints(Shem->step, Shem->count());
+    out.summary = summarize(*Shem, *exact.solution, at);
+    out.za = exact.solution->za();
+    out.zb = exact.solution->zb();
+    return out;
+}
+
 }  // namespace kordel

@@ -54,6 +54,20 @@ struct ResultsSummary {
 ResultsSummary summarize(const Tshem& shem, const ExactSolution& exact,
                          const std::vector<ExactPoint>& exactAtPoints);
 
+/// The summary of the shaft just calculated, with the supports the exact solution found; or why
+/// there is none (the exact solution's refusal texts).
+struct CalculationSummary {
+    std::optional<ResultsSummary> summary;
+    long double za = 0;  // mm
+    long double zb = 0;  // mm
+    std::vector<std::string> refusals;
+};
+
+/// Solves the model's shaft exactly and compares it with the results `Shem` (present) point by
+/// point. Meant to run beside the calculation, on the same model, so that the summary always
+/// belongs to the results it is shown with.
+CalculationSummary summarizeCalculation();
+
 /// Bearing kinds with their usual allowable slopes, and a value of the user's own.
 enum class BearingKind { DeepGrooveBall, CylindricalRoller, TaperedRoller, SelfAligning, Free };
 inline constexpr int kBearingKinds = 5;

@@ -153,7 +153,7 @@ void TForm3::finishCalculation() {
             StatusBar1->setPanelText(panel, QString::fromStdString(text));
         }
         Panel2->calculated();
-        summaryWindow->calculated();
+        summaryWindow->calculated(end.summary);
         repaintViews();
         ProgressBar1->setValue(4);
     }

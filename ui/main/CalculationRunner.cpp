@@ -46,6 +46,9 @@ void CalculationRunner::work(const std::shared_ptr<Run>& run, ModelState copy, b
             }
             notify();
         });
+        // The summary on the same copy of the model, so that it belongs to these results and
+        // a fine scheme's exact solution never holds up the window.
+        if (end.outcome.solved) end.summary = summarizeCalculation();
     } catch (const CalculationStopped&) {
         end.stopped = true;
     } catch (...) {

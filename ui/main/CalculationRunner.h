@@ -6,6 +6,7 @@
 
 #include "model/ModelState.h"
 #include "solver/Calculation.h"
+#include "solver/Summary.h"
 
 #include <QObject>
 
@@ -32,6 +33,7 @@ public:
         bool hasWorking = false;        // whether `working` was taken
         std::exception_ptr failure;     // a failure it threw, other than the stop
         bool stopped = false;           // stopped on request: nothing of it is to be kept
+        CalculationSummary summary;     // when solved: the exact solution's comparison
     };
 
     explicit CalculationRunner(QObject* parent = nullptr);

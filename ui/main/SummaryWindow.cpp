@@ -138,21 +138,19 @@ void SummaryWindow::showNoResults(const QString& why) {
     checks_->setRowCount(0);
 }
 
-void SummaryWindow::calculated() {
+void SummaryWindow::calculated(const CalculationSummary& result) {
     if (!Shem) {
         showNoResults(QStringLiteral("Результатов нет: проведите расчет."));
         return;
     }
-    ExactOutcome exact = solveExact();
-    if (!exact.solution) {
+    if (!result.summary) {
         showNoResults(QStringLiteral("Точное решение не найдено: ") +
-                      QString::fromStdString(exact.refusals.empty() ? "" : exact.refusals[0]));
+                      QString::fromStdString(result.refusals.empty() ? "" : result.refusals[0]));
         return;
     }
-    const std::vector<ExactPoint> at = exact.solution->atPoints(Shem->step, Shem->count());
-    summary_ = summarize(*Shem, *exact.solution, at);
-    za_ = exact.solution->za();
-    zb_ = exact.solution->zb();
+    summary_ = result.summary;
+    za_ = result.za;
+    zb_ = result.zb;
     shown_ = Shem.get();
     state_->setText(QStringLiteral("Расчет с шагом ") + g4(Shem->step) +
                     QStringLiteral(" мм: значения по шагу (в точке схемы, как их показывает "

@@ -25,9 +25,9 @@ class SummaryWindow : public QWidget {
 public:
     explicit SummaryWindow(QWidget* parent = nullptr);
 
-    /// After a successful calculation: solves the same shaft exactly and shows the summary. A
-    /// shaft the exact solution refuses shows why instead.
-    void calculated();
+    /// After a successful calculation: shows its summary (worked out beside the calculation, on
+    /// the same shaft). A shaft the exact solution refuses shows why instead.
+    void calculated(const CalculationSummary& result);
     /// After anything that may have discarded the results (a repaint of the views): shows that
     /// there are none when Shem is gone.
     void follow();
