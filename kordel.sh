@@ -12,6 +12,8 @@ PACKAGES=(
     help2man xvfb xauth fonts-dejavu-core fonts-liberation2 poppler-utils locales-all
     dpkg-dev desktop-file-utils
     clang-format-14 clang-14 libclang-rt-14-dev
+    # fmt: the shortest digits of the numbers kordeld-calc writes, faster than std::to_chars
+    libfmt-dev
 )
 BUILD=build
 SAN_BUILD=build-san

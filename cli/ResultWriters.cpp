@@ -1,5 +1,5 @@
 // Writing the results. A point of a fine scheme costs nine numbers, so the numbers are formatted
-// by std::to_chars straight into the buffer, with no string made per number.
+// by writeShortest straight into the buffer, with no string made per number.
 #include "cli/ResultWriters.h"
 
 #include "model/Numbers.h"
@@ -64,8 +64,7 @@ public:
         std::memcpy(&bits, &v, sizeof bits);
         if (bits != c.bits || c.size == 0) {
             c.bits = bits;
-            c.size = static_cast<std::size_t>(std::to_chars(c.text, c.text + sizeof c.text, v).ptr -
-                                              c.text);
+            c.size = static_cast<std::size_t>(writeShortest(c.text, v) - c.text);
         }
         out << std::string_view(c.text, c.size);
     }
@@ -74,7 +73,7 @@ private:
     struct Column {
         std::uint64_t bits = 0;
         std::size_t size = 0;
-        char text[32];
+        char text[kShortestRoom];
     };
     Column columns_[9];
 };

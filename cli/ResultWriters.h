@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cli/ExactOutput.h"
+#include "cli/ShortestNumber.h"
 #include "solver/Calculation.h"
 
 #include <charconv>
@@ -34,13 +35,11 @@ public:
         data_[size_++] = c;
         return *this;
     }
-    /// The shortest text that reads back as `v` (std::to_chars: the shorter of the fixed and the
-    /// scientific notation, "1e+20" rather than "100000000000000000000").
+    /// The shortest text that reads back as `v`, as std::to_chars writes it (the shorter of the
+    /// fixed and the scientific notation, "1e+20" rather than "100000000000000000000").
     OutputBuffer& number(double v) {
-        constexpr std::size_t kLongest = 32;  // "-2.2250738585072014e-308" and the like
-        makeRoom(kLongest);
-        size_ = static_cast<std::size_t>(
-            std::to_chars(data_ + size_, data_ + size_ + kLongest, v).ptr - data_);
+        makeRoom(kShortestRoom);
+        size_ = static_cast<std::size_t>(writeShortest(data_ + size_, v) - data_);
         return *this;
     }
     OutputBuffer& integer(std::int64_t v) {
