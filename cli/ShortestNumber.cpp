@@ -45,24 +45,24 @@ constexpr std::size_t kDigitRoom = 2 * kDigitCopy;
 constexpr int kPlaces = 17;
 
 int digitCount(std::uint64_t v) {
-    constexpr std::uint64_t kPowers[] = {1ULL,
-                                         10ULL,
-                                         100ULL,
-                                         1000ULL,
-                                         10000ULL,
-                                         100000ULL,
-                                         1000000ULL,
-                                         10000000ULL,
-                                         100000000ULL,
-                                         1000000000ULL,
-                                         10000000000ULL,
-                                         100000000000ULL,
-                                         1000000000000ULL,
-                                         10000000000000ULL,
-                                         100000000000000ULL,
-                                         1000000000000000ULL,
-                                         10000000000000000ULL,
-                                         100000000000000000ULL};
+    static constexpr std::uint64_t kPowers[] = {1ULL,
+                                                10ULL,
+                                                100ULL,
+                                                1000ULL,
+                                                10000ULL,
+                                                100000ULL,
+                                                1000000ULL,
+                                                10000000ULL,
+                                                100000000ULL,
+                                                1000000000ULL,
+                                                10000000000ULL,
+                                                100000000000ULL,
+                                                1000000000000ULL,
+                                                10000000000000ULL,
+                                                100000000000000ULL,
+                                                1000000000000000ULL,
+                                                10000000000000000ULL,
+                                                100000000000000000ULL};
     // log10(2) ~ 1233 / 4096: the count from the bit length, one too small at most.
     const int guess = (64 - __builtin_clzll(v | 1)) * 1233 >> 12;
     return guess + (v >= kPowers[guess] ? 1 : 0);
@@ -74,7 +74,7 @@ constexpr char kDigitPairs[] =
     "8081828384858687888990919293949596979899";
 
 // Eight places of `v` (below 10^8), leading zeros included.
-void writeEight(char* out, std::uint32_t v) {
+[[gnu::always_inline]] inline void writeEight(char* out, std::uint32_t v) {
     const std::uint32_t upper = v / 10000;
     const std::uint32_t lower = v % 10000;
     std::memcpy(out, kDigitPairs + upper / 100 * 2, 2);
