@@ -3,11 +3,13 @@
 // first-order convergence onto it.
 #include "solver/Calculation.h"
 #include "solver/ExactSolver.h"
+#include "solver/Stop.h"
 #include "tests/solver/ShaftBuilder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -506,6 +508,20 @@ TEST_F(ExactSolverTest, OverflowIsTheCalculationsError) {
     force(kVertical, 1e30L, 50);
     EXPECT_THROW(calculate(false, ','), EMathError);
     EXPECT_THROW(solveExact(), EMathError);
+}
+
+// Beside a calculation that the user stops, the exact values at the scheme's points stop too,
+// so that a stopped run never goes on to publish its results.
+TEST_F(ExactSolverTest, ValuesAtThePointsStopWhenTheCalculationIsStopped) {
+    cylinder(100, 20);
+    supports(0, 90);
+    force(kVertical, 100, 50);
+    const ExactSolution solution = solve();
+    std::atomic<bool> stop{false};
+    const StopOnRequest stoppable(stop);
+    EXPECT_EQ(solution.atPoints(0.01L, 10'000).size(), 10'000U);
+    stop = true;
+    EXPECT_THROW(solution.atPoints(0.01L, 10'000), CalculationStopped);
 }
 
 // The stepwise results converge onto the exact ones at first order: a tenfold finer step gives

@@ -48,7 +48,16 @@ void CalculationRunner::work(const std::shared_ptr<Run>& run, ModelState copy, b
         });
         // The summary on the same copy of the model, so that it belongs to these results and
         // a fine scheme's exact solution never holds up the window.
-        if (end.outcome.solved) end.summary = summarizeCalculation();
+        if (end.outcome.solved) {
+            try {
+                end.summary = summarizeCalculation();
+            } catch (const CalculationStopped&) {
+                throw;
+            } catch (const KordelError& e) {
+                // The results stand; only their summary is missing, and the window says why.
+                end.summary.refusals.assign(1, e.what());
+            }
+        }
     } catch (const CalculationStopped&) {
         end.stopped = true;
     } catch (...) {
