@@ -5,6 +5,7 @@
 #include "files/ReplaceFile.h"
 #include "model/Errors.h"
 #include "tests/support/DbfRecords.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 #include <shapefil.h>
@@ -52,14 +53,7 @@ void expectTableError(F&& action, const std::string& part) {
 
 class TableFaults : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (char& c : name) c = c == '/' ? '_' : c;
-        dir_ = fs::temp_directory_path() /
-               ("kordel-table-faults-" + std::to_string(::getpid()) + "-" + name);
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
+    void SetUp() override { dir_ = kordel::test::freshTestFolder("kordel-table-faults"); }
     void TearDown() override {
         kordel::setReplaceFaultForTesting({});
         if (mounted_) ::umount2(mountPoint().c_str(), MNT_DETACH);

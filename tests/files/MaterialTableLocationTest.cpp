@@ -3,6 +3,7 @@
 #include "files/MaterialTable.h"
 #include "files/MaterialTableLocation.h"
 #include "model/Errors.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -28,13 +29,7 @@ std::string readBytes(const fs::path& p) {
 
 class FirstRun : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("kordel-first-run-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
+    void SetUp() override { dir_ = kordel::test::freshTestFolder("kordel-first-run"); }
     void TearDown() override { fs::remove_all(dir_); }
 
     fs::path dir_;

@@ -4,6 +4,7 @@
 #include "model/Errors.h"
 #include "tests/support/DbfRecords.h"
 #include "tests/support/ReadOnlyFile.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 #include <shapefil.h>
@@ -36,14 +37,7 @@ void writeBytes(const fs::path& p, const std::string& bytes) {
 // A fresh folder per test, removed afterwards.
 class TableFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (char& c : name) c = c == '/' ? '_' : c;
-        dir_ = fs::temp_directory_path() /
-               ("kordel-materials-" + std::to_string(::getpid()) + "-" + name);
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
+    void SetUp() override { dir_ = kordel::test::freshTestFolder("kordel-materials"); }
     void TearDown() override { fs::remove_all(dir_); }
 
     fs::path path(const std::string& name = "material.dbf") const { return dir_ / name; }

@@ -2,6 +2,7 @@
 #include "files/ReplaceFile.h"
 #include "files/ShaftFile.h"
 #include "model/Objects.h"
+#include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -24,11 +25,7 @@ using Bytes = std::vector<std::uint8_t>;
 class ShaftFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("kordel-files-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = kordel::test::freshTestFolder("kordel-files");
         modelHooks = {};
         ClearAll();
     }
