@@ -21,6 +21,7 @@
 
 #include "model/Numbers.h"
 #include "model/Real48.h"
+#include "solver/GaussRule.h"
 #include "solver/Stop.h"
 
 #include <algorithm>
@@ -35,43 +36,12 @@ namespace {
 
 constexpr long double kPiL = std::numbers::pi_v<long double>;
 
-template <int N>
-struct GaussRule {
-    std::array<long double, N> x{};  // nodes on [0, 1]
-    std::array<long double, N> w{};  // weights summing to 1
-};
-
-// Nodes and weights of the N-point Gauss-Legendre rule, by Newton's method on P_N.
-template <int N>
-GaussRule<N> makeRule() {
-    GaussRule<N> r;
-    for (int i = 0; i < N; ++i) {
-        long double x = std::cos(kPiL * (i + 0.75L) / (N + 0.5L));
-        long double dp = 0;
-        for (int iter = 0; iter < 100; ++iter) {
-            long double p0 = 1, p1 = x;
-            for (int k = 2; k <= N; ++k) {
-                const long double p2 = ((2 * k - 1) * x * p1 - (k - 1) * p0) / k;
-                p0 = p1;
-                p1 = p2;
-            }
-            dp = N * (x * p1 - p0) / (x * x - 1);
-            const long double dx = p1 / dp;
-            x -= dx;
-            if (std::fabs(dx) < 1e-21L) break;
-        }
-        r.x[static_cast<std::size_t>(i)] = (1 - x) / 2;
-        r.w[static_cast<std::size_t>(i)] = 1 / ((1 - x * x) * dp * dp);
-    }
-    return r;
-}
-
 // Each point is integrated by the short rule; an interval is refined until it agrees there with the
 // long one, which is far more accurate on a smooth section.
 constexpr int kShort = 6;
 constexpr int kLong = 10;
-const GaussRule<kShort> kShortRule = makeRule<kShort>();
-const GaussRule<kLong> kLongRule = makeRule<kLong>();
+const GaussRule<kShort> kShortRule = makeGaussRule<kShort>();
+const GaussRule<kLong> kLongRule = makeGaussRule<kLong>();
 
 // The most weights an interval needs: W_0 .. W_5 for a moment of degree 4.
 constexpr int kMaxWeights = 6;

@@ -2,6 +2,7 @@
 #include "solver/CriticalSpeed.h"
 
 #include "solver/BeamSolver.h"
+#include "solver/GaussRule.h"
 
 #include <array>
 #include <cmath>
@@ -11,33 +12,8 @@ namespace kordel {
 
 namespace {
 
-// The 10-point Gauss-Legendre rule on [0, 1], for the slices of the shaft.
-struct Slices {
-    std::array<long double, 10> x{}, w{};
-    Slices() {
-        constexpr int n = 10;
-        for (int i = 0; i < n; ++i) {
-            long double t = std::cos(std::numbers::pi_v<long double> * (i + 0.75L) / (n + 0.5L));
-            long double dp = 0;
-            for (int iter = 0; iter < 100; ++iter) {
-                long double p0 = 1, p1 = t;
-                for (int k = 2; k <= n; ++k) {
-                    const long double p2 = ((2 * k - 1) * t * p1 - (k - 1) * p0) / k;
-                    p0 = p1;
-                    p1 = p2;
-                }
-                dp = n * (t * p1 - p0) / (t * t - 1);
-                const long double dt = p1 / dp;
-                t -= dt;
-                if (std::fabs(dt) < 1e-21L) break;
-            }
-            x[static_cast<std::size_t>(i)] = (1 - t) / 2;
-            w[static_cast<std::size_t>(i)] = 1 / ((1 - t * t) * dp * dp);
-        }
-    }
-};
-
-const Slices kSlices;
+// The 10-point rule for the slices of the shaft.
+const GaussRule<10> kSlices = makeGaussRule<10>();
 
 // rad/s to rpm.
 long double rpm(long double omega) { return omega * 60 / (2 * std::numbers::pi_v<long double>); }

@@ -4,6 +4,7 @@
 // shear deformation, and what the engine refuses.
 #include "solver/BeamSolver.h"
 #include "tests/support/BeamReference.h"
+#include "tests/support/BeamShafts.h"
 
 #include <gtest/gtest.h>
 
@@ -23,32 +24,11 @@ constexpr long double E = 2.1e5L;
 
 long double inertia(long double d) { return std::numbers::pi_v<long double> * d * d * d * d / 64; }
 
-// A cylinder of diameter d and the given length on rigid supports at the given positions.
 BeamInput cylinderOn(long double length, long double d, const std::vector<long double>& supports) {
-    BeamInput in;
-    in.modulus = E;
-    in.segments = {{length, d, d}};
-    for (long double z : supports) in.supports.push_back({z, std::nullopt});
-    return in;
+    return test::cylinderOn(E, length, d, supports);
 }
 
-// A stepped shaft with cones at both ends, a bore through a cone and a cylinder, and loads of
-// every kind in both planes; supports A and B only.
-BeamInput steppedShaft() {
-    BeamInput in;
-    in.modulus = E;
-    in.segments = {{50, 20, 40}, {50, 40, 40}, {50, 70, 70}, {50, 40, 40}, {50, 40, 20}};
-    in.bores = {{10, 60, 8, 14}, {180, 40, 12, 12}};
-    in.supports = {{75, std::nullopt}, {175, std::nullopt}};
-    in.forces = {
-        {kPlaneX, 30, -500}, {kPlaneX, 180, 700}, {kPlaneY, 125, 400}, {kPlaneY, 210, 200}};
-    in.moments = {{kPlaneY, 60, 5000}, {kPlaneX, 120, -6000}, {kPlaneX, 230, 4000}};
-    in.distributed = {{kPlaneX, 20, 140, -6, -2}, {kPlaneY, 90, 50, 3, 3}};
-    in.masses = {{40, 1.5L}, {200, 2.5L}};
-    in.density = 7850;
-    in.selfWeight = true;
-    return in;
-}
+BeamInput steppedShaft() { return test::steppedShaft(E); }
 
 // The largest |value| of a plane's deflection over the reference's nodes.
 long double peakDeflection(const BeamReference& ref, int p) {

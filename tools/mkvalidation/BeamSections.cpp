@@ -11,6 +11,7 @@
 #include "solver/CriticalSpeed.h"
 #include "solver/ExactSolver.h"
 #include "tests/support/BeamReference.h"
+#include "tests/support/BeamShafts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,30 +41,10 @@ long double relative(long double value, long double expected) {
 }
 
 BeamInput cylinderOn(long double length, long double d, const std::vector<long double>& supports) {
-    BeamInput in;
-    in.modulus = kE;
-    in.segments = {{length, d, d}};
-    for (long double z : supports) in.supports.push_back({z, std::nullopt});
-    return in;
+    return test::cylinderOn(kE, length, d, supports);
 }
 
-// The stepped shaft of the finite-element comparison: cones at both ends, two bores, loads of
-// every kind in both planes, its weight and two masses, supports A and B at 75 and 175 mm.
-BeamInput steppedShaft() {
-    BeamInput in;
-    in.modulus = kE;
-    in.segments = {{50, 20, 40}, {50, 40, 40}, {50, 70, 70}, {50, 40, 40}, {50, 40, 20}};
-    in.bores = {{10, 60, 8, 14}, {180, 40, 12, 12}};
-    in.supports = {{75, std::nullopt}, {175, std::nullopt}};
-    in.forces = {
-        {kPlaneX, 30, -500}, {kPlaneX, 180, 700}, {kPlaneY, 125, 400}, {kPlaneY, 210, 200}};
-    in.moments = {{kPlaneY, 60, 5000}, {kPlaneX, 120, -6000}, {kPlaneX, 230, 4000}};
-    in.distributed = {{kPlaneX, 20, 140, -6, -2}, {kPlaneY, 90, 50, 3, 3}};
-    in.masses = {{40, 1.5L}, {200, 2.5L}};
-    in.density = 7850;
-    in.selfWeight = true;
-    return in;
-}
+BeamInput steppedShaft() { return test::steppedShaft(kE); }
 
 long double fi(const ExactPoint& e, int p) { return p == 0 ? e.FiX : e.FiY; }
 

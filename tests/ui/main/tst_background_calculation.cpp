@@ -266,9 +266,9 @@ private slots:
     }
 
     // Closing the window in any phase of a calculation of 10^7 points, caught by the runner's own
-    // progress rather than by waiting: the bores' checks, the integration, the exact solution's
-    // points of the summary, and the summary's pass over them once those are all there. Each time
-    // the window goes within half a second.
+    // progress rather than by waiting: the bores' checks, the integration, and the summary's walk
+    // of the exact solution's points, at its start and halfway. Each time the window goes within
+    // half a second.
     void closingTheWindowInAnyPhaseOfACalculationIsQuick_data() {
         QTest::addColumn<int>("stage");
         QTest::addColumn<int>("pointsDone");  // thousandths of the stage's points, at least
@@ -276,7 +276,7 @@ private slots:
         QTest::newRow("checking the bores") << 1 << 1 << true;
         QTest::newRow("integrating") << 2 << 1 << false;
         QTest::newRow("the exact solution's points") << 3 << 1 << false;
-        QTest::newRow("the summary's pass") << 3 << 999 << false;
+        QTest::newRow("halfway through them") << 3 << 500 << false;
     }
     void closingTheWindowInAnyPhaseOfACalculationIsQuick() {
         QFETCH(int, stage);
