@@ -91,9 +91,9 @@ public:
     /// keep them: take(first, points, count) with points[0 .. count - 1] those of i = first ..
     /// first + count - 1, valid during the call. Reports the progress and throws EMathError for
     /// a value beyond the six-byte range the program stores, as `atPoints` does.
-    void walkPoints(long double h, std::int64_t n,
-                    const std::function<void(std::int64_t, const ExactPoint*, std::int64_t)>& take)
-        const;
+    void walkPoints(
+        long double h, std::int64_t n,
+        const std::function<void(std::int64_t, const ExactPoint*, std::int64_t)>& take) const;
 
     /// The same results for the points i = first .. first + count - 1, into out[0 .. count - 1],
     /// for whoever takes them a batch at a time; a value beyond the six-byte range is left for

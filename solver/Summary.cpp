@@ -157,34 +157,35 @@ public:
     // of both planes and of the resultant over the shaft and between the supports, the moments of
     // both planes, and the step errors of the six quantities.
     void scan(Track fi[3], Track m[2], Track& span, ErrorTrack errors[2][3]) const {
-        exact_.walkPoints(h_, shem_.count(), [&](std::int64_t first, const ExactPoint* batch,
-                                                 std::int64_t count) {
-            for (std::int64_t k = 0; k < count; ++k) {
-                const std::size_t i = static_cast<std::size_t>(first + k);
-                const ExactPoint& e = batch[k];
-                const long double z = static_cast<long double>(i) * h_;
-                fi[0].consider(z, std::fabs(e.FiX));
-                fi[1].consider(z, std::fabs(e.FiY));
-                m[0].consider(z, std::fabs(e.Mx));
-                m[1].consider(z, std::fabs(e.My));
-                const long double square = e.FiX * e.FiX + e.FiY * e.FiY;
-                const bool inSpan = z >= span.from && z <= span.to;
-                const long double below =
-                    inSpan ? std::min(fi[2].bestSize, span.bestSize) : fi[2].bestSize;
-                if (square >= kSquareMargin * below * below) {
-                    const long double total = std::hypot(e.FiX, e.FiY);
-                    fi[2].consider(z, total);
-                    span.consider(z, total);
-                }
-                const TshemPoint& p = shem_[i];
-                errors[0][0].add(p.Mx, e.Mx);
-                errors[0][1].add(p.TetaX, e.TetaX);
-                errors[0][2].add(p.FiX, e.FiX);
-                errors[1][0].add(p.My, e.My);
-                errors[1][1].add(p.TetaY, e.TetaY);
-                errors[1][2].add(p.FiY, e.FiY);
-            }
-        });
+        exact_.walkPoints(h_, shem_.count(),
+                          [&](std::int64_t first, const ExactPoint* batch, std::int64_t count) {
+                              for (std::int64_t k = 0; k < count; ++k) {
+                                  const std::size_t i = static_cast<std::size_t>(first + k);
+                                  const ExactPoint& e = batch[k];
+                                  const long double z = static_cast<long double>(i) * h_;
+                                  fi[0].consider(z, std::fabs(e.FiX));
+                                  fi[1].consider(z, std::fabs(e.FiY));
+                                  m[0].consider(z, std::fabs(e.Mx));
+                                  m[1].consider(z, std::fabs(e.My));
+                                  const long double square = e.FiX * e.FiX + e.FiY * e.FiY;
+                                  const bool inSpan = z >= span.from && z <= span.to;
+                                  const long double below =
+                                      inSpan ? std::min(fi[2].bestSize, span.bestSize)
+                                             : fi[2].bestSize;
+                                  if (square >= kSquareMargin * below * below) {
+                                      const long double total = std::hypot(e.FiX, e.FiY);
+                                      fi[2].consider(z, total);
+                                      span.consider(z, total);
+                                  }
+                                  const TshemPoint& p = shem_[i];
+                                  errors[0][0].add(p.Mx, e.Mx);
+                                  errors[0][1].add(p.TetaX, e.TetaX);
+                                  errors[0][2].add(p.FiX, e.FiX);
+                                  errors[1][0].add(p.My, e.My);
+                                  errors[1][1].add(p.TetaY, e.TetaY);
+                                  errors[1][2].add(p.FiY, e.FiY);
+                              }
+                          });
     }
 
     long double finish(Track& t, const std::vector<long double>& extra, bool refine) const {
@@ -323,8 +324,7 @@ ResultsSummary summarizeWith(const Shaft& shaft, const Tshem& shem, const ExactS
 
     // The values with shear at the same places.
     const auto shear = [withShear](SummaryEntry& e, int plane, Quantity q, bool left = false) {
-        e.withShear =
-            exactValue(left ? withShear->justLeftOf(e.z) : withShear->at(e.z), plane, q);
+        e.withShear = exactValue(left ? withShear->justLeftOf(e.z) : withShear->at(e.z), plane, q);
     };
     for (int p = 0; p < 3; ++p) {
         PlaneSummary& ps = *planes[p];

@@ -67,8 +67,9 @@ struct ResultsSummary {
 
 /// The summary of the stepwise results `shem` of `shaft` (points at z = i * shem.step) beside the
 /// exact solution of the same shaft, whose values at the scheme's points are worked out a batch at
-/// a time as the points are walked, once, and not kept. The largest moment is looked for at every load's position too: forces, moments, supports (further
-/// ones included), masses and the ends of the distributed loads.
+/// a time as the points are walked, once, and not kept. The largest moment is looked for at every
+/// load's position too: forces, moments, supports (further ones included), masses and the ends of
+/// the distributed loads.
 ResultsSummary summarize(const Shaft& shaft, const Tshem& shem, const ExactSolution& exact);
 
 /// The same with the values with shear of `withShear`, the solution of the same shaft with shear
