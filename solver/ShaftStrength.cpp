@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 #include <utility>
 
@@ -32,8 +31,6 @@ long double nearShoulder(long double length) { return 1e-9L * std::max(1.0L, len
 // Torques that balance when typed still sum to a little more than zero once each is rounded to the
 // six-byte real (half a unit of its 40 bits each); twice that much is still balanced.
 constexpr long double kBalanceRounding = 1.0L / (1ULL << 39);
-
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // The segments laid end to end and the bores, as the check sees them: the outer diameter and the
 // bore at z, on either side of a shoulder.
