@@ -15,6 +15,10 @@ PACKAGES=(
     clang-format-14 clang-14 libclang-rt-14-dev
     # fmt: the shortest digits of the numbers kordeld-calc writes, faster than std::to_chars
     libfmt-dev
+    # The English interface: lupdate and lrelease (qt6-l10n-tools) and their CMake package
+    # Qt6LinguistTools (qt6-tools-dev), which read the window texts into translations/kordeld_en.ts
+    # and make the .qm built into the program
+    qt6-l10n-tools qt6-tools-dev
     # The status bar as a screen reader hears it, tested over the real accessibility bus: the bus
     # (at-spi2-core on a session bus of dbus-daemon) and the client Orca reads it with
     at-spi2-core dbus-daemon python3-pyatspi

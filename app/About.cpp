@@ -28,7 +28,7 @@ constexpr int kTitleWidth = 233;
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("О программе"));
+    setWindowTitle(tr("О программе"));
     setModal(false);
     // At the windows' 8-point font the title breaks into its two lines.
     setFont(windowFont());
@@ -44,8 +44,8 @@ TAboutBox::TAboutBox(QWidget* parent)
     ProductName->setTextFormat(Qt::PlainText);
     ProductName->setWordWrap(true);
     ProductName->setAlignment(Qt::AlignCenter);
-    ProductName->setText(QStringLiteral(
-        "Автоматизированный расчет деформаций                        валов  под нагрузкой"));
+    ProductName->setText(
+        tr("Автоматизированный расчет деформаций                        валов  под нагрузкой"));
     ProductName->setGeometry((281 - kTitleWidth) / 2, 40, kTitleWidth, 80);
 
     // Beneath the title, inside the panel: which build this is, for a report of a fault.
@@ -53,7 +53,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     Version->setObjectName(QStringLiteral("Version"));
     Version->setTextFormat(Qt::PlainText);
     Version->setAlignment(Qt::AlignCenter);
-    Version->setText(QStringLiteral("Версия " KORDEL_VERSION));
+    Version->setText(tr("Версия %1").arg(QStringLiteral(KORDEL_VERSION)));
     Version->setGeometry(0, 128, 281, 20);
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);

@@ -1,11 +1,11 @@
 // The application object: title, numeric C locale, and the catch behind every handler's guard.
 #include "app/Application.h"
 
+#include "app/CommandLine.h"
 #include "ui/common/Dialogs.h"
+#include "ui/common/Language.h"
 
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 
 #include <clocale>
 #include <exception>
@@ -47,11 +47,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("KordelD"));
     // The icon of the desktop entry and the icon theme, on every window of the program.
     setWindowIcon(QIcon(QStringLiteral(":/icons/kordeld.svg")));
-    // Without the translation (package qt6-translations-l10n) Qt's dialogs stay in English.
-    if (qtTranslator_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        installTranslator(&qtTranslator_);
-    }
+    // The language of this run, before any window exists: the command line's, the one kept, or
+    // Russian. A line that names none well is refused later, in the language kept.
+    useLanguage(startLanguage(parseCommandLine(arguments().mid(1))));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -17,6 +17,7 @@
 #include "model/Numbers.h"
 #include "model/Objects.h"
 #include "model/TextEscape.h"
+#include "model/Texts.h"
 #include "solver/Calculation.h"
 #include "solver/Scheme.h"
 #include "solver/ShaftStrength.h"
@@ -44,7 +45,6 @@ namespace {
 
 constexpr const char* kProgram = "kordeld-calc";
 constexpr const char* kStdin = "-";
-constexpr const char* kStdinName = "стандартный ввод";
 
 // One message line on `err`: the program, the file when there is one, and the text, with any
 // control character a file name or a text from outside may hold escaped.
@@ -56,7 +56,7 @@ void say(std::ostream& err, const std::string* file, const std::string& text) {
 
 int usageError(std::ostream& err, const std::string& message) {
     say(err, nullptr, message);
-    err << "Подробнее: " << kProgram << " --help\n";
+    err << text(Msg::CliMoreHelp, {kProgram}) << "\n";
     return kExitUsage;
 }
 
@@ -103,16 +103,15 @@ MaterialChoice chooseModulus(const CalcOptions& o, Real48& modulus,
     int row = 0;
     if (o.grade) {
         row = table.locate(*o.grade);
-        if (row < 0) throw UsageError{"марки '" + *o.grade + "' нет в таблице материалов " + path};
+        if (row < 0) throw UsageError{text(Msg::CliGradeNotInTable, {*o.grade, path})};
     } else if (table.recordCount() == 0) {
-        throw ETableError("Таблица материалов " + path + " пуста");
+        throw ETableError(text(Msg::TableEmpty, {path}));
     }
     const double value = table.modulus(row);
     // A blank modulus is none: the calculation refuses it as not given. A written one that is
     // not positive is refused here, with the grade and the table named.
     if (!(value > 0) && table.hasValue(row, 1)) {
-        throw ESolveError("марка '" + table.grade(row) + "' таблицы материалов " + path +
-                          ": модуль упругости должен быть больше нуля, а не " + table.text(row, 1));
+        throw ESolveError(text(Msg::CliGradeModulus, {table.grade(row), path, table.text(row, 1)}));
     }
     modulus = value;
     if (strength) *strength = readGradeStrength(table, row);
@@ -130,11 +129,12 @@ std::string outputFailure(int err) {
 // other file as a binary shaft file.
 Shaft loadShaft(const std::string& name, std::istream& in) {
     if (name == kStdin) {
-        const std::string bytes = readShaftStream(in, kStdinName);
+        const std::string stdinName = text(Msg::CliStandardInput);
+        const std::string bytes = readShaftStream(in, stdinName);
         try {
             return loadShaftData(bytes);
         } catch (const std::bad_alloc&) {
-            throw EFileError(fileErrorText(kStdinName, systemErrorText(ENOMEM)));
+            throw EFileError(fileErrorText(stdinName, systemErrorText(ENOMEM)));
         }
     }
     if (isJsonShaftName(name)) return readShaftJson(name);
@@ -148,8 +148,8 @@ void writeShaft(const std::string& name, const Shaft& shaft, std::ostream& out) 
         out << shaftJsonText(shaft);
         out.flush();
         if (!out) {
-            throw EFileError(
-                fileErrorText("стандартный вывод", systemErrorText(errno != 0 ? errno : EIO)));
+            throw EFileError(fileErrorText(text(Msg::CliStandardOutput),
+                                           systemErrorText(errno != 0 ? errno : EIO)));
         }
     } else if (isJsonShaftName(name)) {
         writeShaftJson(name, shaft);
@@ -170,11 +170,10 @@ int loadFailure(std::ostream& err, const std::string* file, const KordelError& e
 // Memory ran out in the calculation of a shaft or in its output: its scheme, as the step makes
 // it, is what takes the memory.
 std::string noMemory(long double step, long double length) {
-    std::string text = "не хватает памяти для расчета";
+    std::string text = kordel::text(Msg::CliNoMemoryToCalculate);
     try {
         if (step > 0.0L && length > 0.0L) {
-            text += " (точек схемы: " + std::to_string(Round(length / step)) +
-                    "; шаг крупнее - точек меньше)";
+            text += kordel::text(Msg::CliNoMemoryPoints, {std::to_string(Round(length / step))});
         }
     } catch (const KordelError&) {
         // a quotient beyond counting: the text without the count
@@ -524,7 +523,7 @@ int runCalc(const std::vector<std::string>& args, char localeSeparator, std::ist
         out.flush();
         if (!out) {
             say(err, nullptr,
-                std::string(o.help ? "не удалось записать справку" : "не удалось записать версию") +
+                text(o.help ? Msg::CliHelpNotWritten : Msg::CliVersionNotWritten) +
                     outputFailure(errno));
             return kExitFileError;
         }
@@ -577,14 +576,12 @@ int runCalc(const std::vector<std::string>& args, char localeSeparator, std::ist
             strengthOfGrade(o.strength, gradeRead.data, gradeRead.missing, lacking);
         if (!lacking.empty()) {
             if (material.grade.empty()) {
-                say(err, nullptr,
-                    "с --modulus данные прочности задаются в --strength-data, а не заданы: " +
-                        lacking);
+                say(err, nullptr, text(Msg::CliStrengthDataWithModulus, {lacking}));
             } else {
                 say(err, nullptr,
                     EStrengthError(Msg::StrengthGradeMissing, {material.grade, lacking})
                             .text(settings.decimalSeparator) +
-                        " (задайте их в --strength-data или в таблице " + material.table + ")");
+                        text(Msg::CliStrengthDataWhere, {material.table}));
             }
             return kExitRefused;
         }
@@ -607,7 +604,7 @@ int runCalc(const std::vector<std::string>& args, char localeSeparator, std::ist
     errno = 0;
     out.flush();
     if (!out) {
-        say(err, nullptr, "не удалось записать результат" + outputFailure(written ? errno : 0));
+        say(err, nullptr, text(Msg::CliResultNotWritten) + outputFailure(written ? errno : 0));
         return std::max<int>(worst, kExitFileError);
     }
     return worst;
@@ -617,14 +614,22 @@ int runCalc(const std::vector<std::string>& args, char localeSeparator, std::ist
 
 int runCalcCommand(const std::vector<std::string>& args, char localeSeparator, std::istream& in,
                    std::ostream& out, std::ostream& err) {
+    // The language is chosen before anything is read, so that even a wrong option is reported in
+    // it; the caller's is back when the run ends.
+    const Language callers = textLanguage();
+    struct Restore {
+        Language language;
+        ~Restore() { setTextLanguage(language); }
+    } restore{callers};
+    setTextLanguage(languageOfArguments(args).value_or(callers));
     try {
         return runCalc(args, localeSeparator, in, out, err);
     } catch (const std::bad_alloc&) {
-        say(err, nullptr, "не хватает памяти");
+        say(err, nullptr, text(Msg::CliNoMemory));
         return kExitMemory;
     } catch (const std::exception& e) {
         // A failure of the program itself, its text shown as the library gave it.
-        say(err, nullptr, std::string("внутренняя ошибка программы: ") + e.what());
+        say(err, nullptr, text(Msg::CliInternalError, {e.what()}));
         return kExitInternal;
     }
 }

@@ -40,11 +40,9 @@ long double number(const std::string& option, const std::string& text) {
     long double v = 0;
     if (!tryStrToFloat(text, '.', v)) {
         if (beyondRange(text)) {
-            throw UsageError{option + ": '" + shown(text) +
-                             "' вне диапазона (до 1.7e38 по модулю)"};
+            throw UsageError{option + ": " + kordel::text(Msg::NumberOutOfRange, {shown(text)})};
         }
-        throw UsageError{option + ": '" + shown(text) +
-                         "' не число (число пишется с точкой: 0.001)"};
+        throw UsageError{kordel::text(Msg::CliNotANumber, {option, shown(text)})};
     }
     return v;
 }
@@ -52,7 +50,7 @@ long double number(const std::string& option, const std::string& text) {
 // A step or a modulus: a number whose six-byte real is greater than zero.
 long double positive(const std::string& option, const std::string& text) {
     const Real48 v = number(option, text);
-    if (!(v > 0.0L)) throw UsageError{option + ": '" + shown(text) + "' должно быть больше нуля"};
+    if (!(v > 0.0L)) throw UsageError{kordel::text(Msg::CliNotPositive, {option, shown(text)})};
     return v;
 }
 
@@ -60,7 +58,7 @@ int integer(const std::string& option, const std::string& text) {
     int v = 0;
     const auto res = std::from_chars(text.data(), text.data() + text.size(), v);
     if (res.ec != std::errc() || res.ptr != text.data() + text.size()) {
-        throw UsageError{option + ": '" + shown(text) + "' не целое число"};
+        throw UsageError{kordel::text(Msg::CliNotAnInteger, {option, shown(text)})};
     }
     return v;
 }
@@ -74,7 +72,7 @@ bool isFlag(const std::string& arg) {
 bool takesValue(const std::string& arg) {
     for (const char* option :
          {"--sample", "--step", "--modulus", "--materials", "--grade", "--decimal", "--points",
-          "--format", "--write-sample", "--convert", "--limits", "--jobs"}) {
+          "--format", "--write-sample", "--convert", "--limits", "--jobs", "--language"}) {
         if (arg == option) return true;
     }
     return strengthTakesValue(arg);
@@ -114,15 +112,14 @@ CalcOptions parseCalcOptions(const std::vector<std::string>& args) {
         if (arg == "-h") arg = "--help";
         const auto value = [&]() -> std::string {
             if (inlineValue) return *inlineValue;
-            if (i + 1 >= args.size()) throw UsageError{arg + ": не задано значение"};
+            if (i + 1 >= args.size()) throw UsageError{text(Msg::CliNoValue, {arg})};
             return args[++i];
         };
         if (isFlag(arg) && inlineValue) {
-            throw UsageError{arg + ": параметр без значения, а задано '" + shown(*inlineValue) +
-                             "'"};
+            throw UsageError{text(Msg::CliFlagWithValue, {arg, shown(*inlineValue)})};
         }
         if ((isFlag(arg) || takesValue(arg)) && !given.insert(arg).second) {
-            throw UsageError{arg + " задан дважды"};
+            throw UsageError{text(Msg::CliGivenTwice, {arg})};
         }
         if (arg == "--help") {
             o.help = true;
@@ -150,7 +147,7 @@ CalcOptions parseCalcOptions(const std::vector<std::string>& args) {
             // digit, a sign or a list's separator in its numbers.
             const std::string sep = value();
             if (sep != "," && sep != ".") {
-                throw UsageError{"--decimal: ожидается , или ., а не '" + shown(sep) + "'"};
+                throw UsageError{text(Msg::CliDecimalExpected, {shown(sep)})};
             }
             o.decimal = sep[0];
             anyCalcOption = true;
@@ -172,23 +169,26 @@ CalcOptions parseCalcOptions(const std::vector<std::string>& args) {
             } else if (f == "csv") {
                 o.format = OutputFormat::Csv;
             } else {
-                throw UsageError{"--format: ожидается text, json или csv, а не '" + shown(f) + "'"};
+                throw UsageError{text(Msg::CliFormatExpected, {shown(f)})};
             }
             anyCalcOption = true;
         } else if (arg == "--jobs") {
             o.jobs = integer(arg, value());
             if (*o.jobs < 1) {
-                throw UsageError{"--jobs: '" + shown(std::to_string(*o.jobs)) +
-                                 "' должно быть не меньше 1"};
+                throw UsageError{text(Msg::CliJobsAtLeastOne, {shown(std::to_string(*o.jobs))})};
             }
             anyCalcOption = true;
+        } else if (arg == "--language") {
+            const std::string name = value();
+            o.language = languageNamed(name);
+            if (!o.language) throw UsageError{text(Msg::CliLanguageExpected, {shown(name)})};
         } else if (arg == "--write-sample") {
             o.writeSample = integer(arg, value());
-            if (i + 1 >= args.size()) throw UsageError{"--write-sample: не задан файл"};
+            if (i + 1 >= args.size()) throw UsageError{text(Msg::CliWriteSampleNoFile)};
             o.writePath = args[++i];
         } else if (arg == "--convert") {
             if (inlineValue || i + 2 >= args.size()) {
-                throw UsageError{"--convert: нужны два файла, ИЗ и В"};
+                throw UsageError{text(Msg::CliConvertTwoFiles)};
             }
             o.convert = {args[i + 1], args[i + 2]};
             i += 2;
@@ -208,11 +208,11 @@ CalcOptions parseCalcOptions(const std::vector<std::string>& args) {
             }
             anyCalcOption = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
-            throw UsageError{"неизвестный параметр " + shown(arg)};
+            throw UsageError{text(Msg::CliUnknownOption, {shown(arg)})};
         } else {
             if (arg == "-" && !o.inputs.empty()) {
                 for (const std::string& in : o.inputs) {
-                    if (in == "-") throw UsageError{"стандартный ввод (-) задан дважды"};
+                    if (in == "-") throw UsageError{text(Msg::CliStdinTwice)};
                 }
             }
             o.inputs.push_back(arg);
@@ -221,31 +221,38 @@ CalcOptions parseCalcOptions(const std::vector<std::string>& args) {
     if (o.help || o.version) return o;
     if (o.writeSample || o.convert) {
         if (!o.inputs.empty() || o.sample || anyCalcOption || (o.writeSample && o.convert)) {
-            throw UsageError{std::string(o.convert ? "--convert" : "--write-sample") +
-                             " не сочетается с другими параметрами"};
+            throw UsageError{text(Msg::CliAlone, {o.convert ? "--convert" : "--write-sample"})};
         }
         return o;
     }
     if (!o.inputs.empty() && o.sample) {
-        throw UsageError{"задайте либо файлы вала, либо --sample, но не оба"};
+        throw UsageError{text(Msg::CliFilesOrSample)};
     }
     if (o.inputs.empty() && !o.sample) {
-        throw UsageError{"не задан вал: файл .val или .json, - или --sample N"};
+        throw UsageError{text(Msg::CliNoShaft)};
     }
     if (o.modulus && (o.materials || o.grade)) {
-        throw UsageError{"--modulus не сочетается с --materials и --grade"};
+        throw UsageError{text(Msg::CliModulusWithTable)};
     }
     if (o.exact.criticalSpeed && o.format == OutputFormat::Csv) {
-        throw UsageError{
-            "--critical-speed: критическая частота выводится в форматах text и json, "
-            "не в csv"};
+        throw UsageError{text(Msg::CliCriticalSpeedNotInCsv)};
     }
     return o;
+}
+
+std::optional<Language> languageOfArguments(const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--language")
+            return i + 1 < args.size() ? languageNamed(args[i + 1]) : std::nullopt;
+        if (args[i].rfind("--language=", 0) == 0) return languageNamed(args[i].substr(11));
+    }
+    return std::nullopt;
 }
 
 std::string calcVersion() { return std::string("kordeld-calc ") + KORDEL_VERSION + "\n"; }
 
 std::string calcUsage() {
+    if (textLanguage() == Language::English) return calcUsageEnglish();
     return R"(Использование:
   kordeld-calc [параметры] ФАЙЛ... (ФАЙЛ.val, ФАЙЛ.json или - для стандартного ввода)
   kordeld-calc --sample N [параметры]
@@ -310,6 +317,8 @@ std::string calcUsage() {
                         В json и csv числа - точные хранимые значения с точкой, кратчайшие
                         записи, читаемые обратно в то же double: мм, Н, Н·мм, Н/мм², рад, мм⁴;
                         прогибы FiX, FiY в мм; i - номер точки схемы, z = i × шаг.
+  --language ru|en      язык сообщений, справки и текстового вывода: русский (по умолчанию)
+                        или английский
   --help                эта справка
   --version             версия программы
 

@@ -4,6 +4,7 @@
 
 #include "cli/ExactOutput.h"
 #include "cli/StrengthOutput.h"
+#include "model/Texts.h"
 
 #include <optional>
 #include <string>
@@ -31,8 +32,9 @@ struct CalcOptions {
     std::string writePath;
     std::optional<std::pair<std::string, std::string>> convert;  // --convert IN OUT
     ExactRequest exact;                                          // --exact, --summary, --limits
-    std::optional<int> jobs;   // --jobs N: shafts calculated at once (default: the cores)
-    StrengthRequest strength;  // --strength and the options of the strength check
+    std::optional<int> jobs;           // --jobs N: shafts calculated at once (default: the cores)
+    StrengthRequest strength;          // --strength and the options of the strength check
+    std::optional<Language> language;  // --language ru|en: of the messages, help and text output
     bool help = false;
     bool version = false;
 };
@@ -45,8 +47,15 @@ struct UsageError {
 /// Reads the arguments (without the program name); throws UsageError.
 CalcOptions parseCalcOptions(const std::vector<std::string>& args);
 
-/// The text of --help.
+/// The language the arguments ask for with --language (its first value, when it names one), so
+/// that it is chosen before anything else is read and said; none otherwise.
+std::optional<Language> languageOfArguments(const std::vector<std::string>& args);
+
+/// The text of --help in the chosen language.
 std::string calcUsage();
+
+/// The English text of --help (cli/CalcUsageEnglish.cpp).
+std::string calcUsageEnglish();
 
 /// The text of --version.
 std::string calcVersion();

@@ -89,8 +89,7 @@ BearingKind bearingOf(const std::string& v, long double& freeSlope) {
     if (v == "self") return BearingKind::SelfAligning;
     long double x = 0;
     if (!tryStrToFloat(v, '.', x) || !(x > 0)) {
-        throw ExactUsageError("--limits: опора '" + cutForMessage(v) +
-                              "': ожидается ball, roller, tapered, self или угол в рад");
+        throw ExactUsageError(text(Msg::CliLimitsBearing, {cutForMessage(v)}));
     }
     freeSlope = x;
     return BearingKind::Free;
@@ -99,14 +98,13 @@ BearingKind bearingOf(const std::string& v, long double& freeSlope) {
 long double positive(const std::string& key, const std::string& v) {
     long double x = 0;
     if (!tryStrToFloat(v, '.', x) || !(x > 0)) {
-        throw ExactUsageError("--limits: " + cutForMessage(key) + "='" + cutForMessage(v) +
-                              "' не положительное число");
+        throw ExactUsageError(text(Msg::CliLimitsPositive, {cutForMessage(key), cutForMessage(v)}));
     }
     return x;
 }
 
 std::string percent(const std::optional<long double>& v, char sep) {
-    return v ? formatGeneral(*v * 100, 3, sep) + " %" : std::string("нет");
+    return v ? formatGeneral(*v * 100, 3, sep) + " %" : text(Msg::CliNone);
 }
 
 }  // namespace
@@ -120,8 +118,7 @@ StiffnessLimits parseLimits(const std::string& limitsText) {
         const std::string item = limitsText.substr(at, end - at);
         const std::size_t eq = item.find('=');
         if (eq == std::string::npos) {
-            throw ExactUsageError("--limits: '" + cutForMessage(item) +
-                                  "': ожидается КЛЮЧ=ЗНАЧЕНИЕ");
+            throw ExactUsageError(text(Msg::CliLimitsKeyValue, {cutForMessage(item)}));
         }
         const std::string key = item.substr(0, eq), v = item.substr(eq + 1);
         if (key == "span") {
@@ -134,12 +131,11 @@ StiffnessLimits parseLimits(const std::string& limitsText) {
             l.bearingB = bearingOf(v, l.freeSlopeB);
         } else if (key == "judge") {
             if (v != "bending" && v != "shear") {
-                throw ExactUsageError("--limits: judge='" + cutForMessage(v) +
-                                      "': ожидается bending или shear");
+                throw ExactUsageError(text(Msg::CliLimitsJudge, {cutForMessage(v)}));
             }
             l.withShear = v == "shear";
         } else {
-            throw ExactUsageError("--limits: неизвестный ключ '" + cutForMessage(key) + "'");
+            throw ExactUsageError(text(Msg::CliLimitsUnknownKey, {cutForMessage(key)}));
         }
         at = end + 1;
     }
@@ -285,15 +281,14 @@ void appendExactText(std::string& out, const ExactRequest& request, const ExactR
     if (request.exact && r.summary.exactPoints) {
         out += "\n" + text(Msg::NoStepError) + "\n";
     } else if (request.exact) {
-        out += "\nПогрешность шага: X: Mx " + percent(r.summary.errorX.M, sep) + ", TetaX " +
-               percent(r.summary.errorX.Teta, sep) + ", FiX " + percent(r.summary.errorX.Fi, sep) +
-               "; Y: My " + percent(r.summary.errorY.M, sep) + ", TetaY " +
-               percent(r.summary.errorY.Teta, sep) + ", FiY " + percent(r.summary.errorY.Fi, sep) +
+        out += "\n" +
+               text(Msg::CliStepError,
+                    {percent(r.summary.errorX.M, sep), percent(r.summary.errorX.Teta, sep),
+                     percent(r.summary.errorX.Fi, sep), percent(r.summary.errorY.M, sep),
+                     percent(r.summary.errorY.Teta, sep), percent(r.summary.errorY.Fi, sep)}) +
                "\n";
         if (!pts.empty()) {
-            out +=
-                "\nТочное решение:\n      z, мм    Mx, Н·мм  TetaX, рад    FiX, мкм    My, Н·мм"
-                "  TetaY, рад    FiY, мкм\n";
+            out += "\n" + text(Msg::CliExactTable) + "\n";
             const long double h = r.step;
             ExactPointReader exact(r);
             for (const std::int64_t i : pts) {
@@ -310,50 +305,59 @@ void appendExactText(std::string& out, const ExactRequest& request, const ExactR
     }
     if (!request.summary) return;
     // Bending alone first, then with shear and the shear's share where the summary has them.
-    const auto entry = [&](const char* name, const SummaryEntry& e, long double scale,
-                           const char* unit) {
+    const std::string micrometres = text(Msg::UnitMicrometre);
+    const std::string radians = text(Msg::UnitRadian);
+    const auto entry = [&](const std::string& name, const SummaryEntry& e, long double scale,
+                           const std::string& unit) {
         std::string shear;
         if (e.withShear && *e.withShear != e.exact) {
             const std::optional<long double> share = shearShare(e);
-            shear = ", со сдвигом " + g(*e.withShear * scale) + " " + unit +
-                    (share ? " (сдвиг " + formatGeneral(*share * 100, 3, sep) + " %)" : "");
+            shear = text(Msg::CliWithShear, {g(*e.withShear * scale), unit}) +
+                    (share ? text(Msg::CliShearShare, {formatGeneral(*share * 100, 3, sep)})
+                           : std::string());
         }
-        out += std::string("  ") + name + ": " + g(e.exact * scale) + " " + unit + shear +
-               " (шаг: " + g(e.value * scale) + ") при z = " + g(e.z) + " мм\n";
+        out += "  " +
+               text(Msg::CliSummaryEntry,
+                    {name, g(e.exact * scale), unit, g(e.value * scale), g(e.z), shear}) +
+               "\n";
     };
-    const std::pair<const char*, const PlaneSummary*> planes[] = {
-        {"Вертикальная плоскость (X)", &r.summary.x},
-        {"Горизонтальная плоскость (Y)", &r.summary.y},
-        {"Результирующие", &r.summary.total}};
-    out += "\nСводка результатов (точно, изгиб без сдвига; в скобках - по шагу):\n";
+    const std::pair<Msg, const PlaneSummary*> planes[] = {{Msg::CliPlaneX, &r.summary.x},
+                                                          {Msg::CliPlaneY, &r.summary.y},
+                                                          {Msg::CliResultants, &r.summary.total}};
+    out += "\n" + text(Msg::CliSummaryHeading) + "\n";
     for (const auto& [title, p] : planes) {
-        out += std::string(title) + ":\n";
-        entry("наибольший прогиб", p->maxDeflection, 1000, "мкм");
-        if (p != &r.summary.total) entry("наибольший момент", p->maxMoment, 1, "Н·мм");
-        entry("угол в опоре A", p->slopeA, 1, "рад");
-        entry("угол в опоре B", p->slopeB, 1, "рад");
+        out += text(title) + ":\n";
+        entry(text(Msg::CliMaxDeflection), p->maxDeflection, 1000, micrometres);
+        if (p != &r.summary.total) {
+            entry(text(Msg::CliMaxMoment), p->maxMoment, 1, text(Msg::UnitNewtonMillimetre));
+        }
+        entry(text(Msg::CliSlopeAtA), p->slopeA, 1, radians);
+        entry(text(Msg::CliSlopeAtB), p->slopeB, 1, radians);
         for (const ForceEntry& f : p->atForces) {
             const std::string n = std::to_string(f.force);
-            entry(("прогиб под силой " + n).c_str(), f.deflection, 1000, "мкм");
-            entry(("угол под силой " + n).c_str(), f.slope, 1, "рад");
+            entry(text(Msg::CliDeflectionUnderForce, {n}), f.deflection, 1000, micrometres);
+            entry(text(Msg::CliSlopeUnderForce, {n}), f.slope, 1, radians);
         }
     }
     if (r.summary.maxSpanDeflectionWithShear) {
-        out += "Со сдвигом (ν = " + g(*r.summary.poisson) + "):\n";
-        entry("наибольший прогиб в пролете", *r.summary.maxSpanDeflectionWithShear, 1000, "мкм");
+        out += text(Msg::CliShearHeading, {g(*r.summary.poisson)}) + "\n";
+        entry(text(Msg::CliMaxSpanDeflection), *r.summary.maxSpanDeflectionWithShear, 1000,
+              micrometres);
     }
     if (!request.limits) return;
-    out += "\nПроверка жесткости:\n";
+    out += "\n" + text(Msg::CliCheckHeading) + "\n";
     for (const StiffnessCheck& c : r.checks) {
         const std::string unit = c.unit.text();
         const std::string shear =
-            c.withShear ? (c.judgedWithShear ? ", со сдвигом (проверяется) " : ", со сдвигом ") +
-                              g(*c.withShear) + " " + unit
+            c.withShear ? text(c.judgedWithShear ? Msg::CliWithShearJudged : Msg::CliWithShear,
+                               {g(*c.withShear), unit})
                         : std::string();
-        out += "  " + c.name.text() + ": " + g(c.exact) + " " + unit + shear +
-               " (шаг: " + g(c.stepwise) + "), допускается " + g(c.allowable) + " " + unit +
-               ", запас " + (c.margin ? formatGeneral(*c.margin, 3, sep) : std::string("-")) +
-               ", " + c.verdict().text() + "\n";
+        out += "  " +
+               text(Msg::CliCheckEntry,
+                    {c.name.text(), g(c.exact), unit, g(c.stepwise), g(c.allowable),
+                     c.margin ? formatGeneral(*c.margin, 3, sep) : std::string("-"),
+                     c.verdict().text(), shear}) +
+               "\n";
     }
 }
 
@@ -371,7 +375,7 @@ void appendCriticalSpeedText(std::string& out, const CriticalSpeed& speed, long 
     const std::string rpm = text(Msg::UnitRpm);
     out += "\n" + text(Msg::CriticalSpeedRayleigh) + ": " + g(speed.rayleighRpm) + " " + rpm +
            "\n" + text(Msg::CriticalSpeedDunkerley) + ": " + g(speed.dunkerleyRpm) + " " + rpm +
-           "\n(плотность " + g(density) + " кг/м³)\n";
+           "\n" + text(Msg::CliDensity, {g(density)}) + "\n";
 }
 
 void appendExtraReactionsJson(std::string& out, const Results& results) {
@@ -395,13 +399,16 @@ void appendExtraReactionsText(std::string& out, const Results& results, bool res
     const std::vector<std::pair<std::string, std::string>> texts =
         extraReactionTexts(results.extraReactions, resultants, sep);
     for (std::size_t j = 0; j < texts.size(); ++j) {
-        out += "  " + text(Msg::KindExtraSupport) + " " + std::to_string(j) +
-               " (z = " + formatGeneral(results.extraReactions[j].Z, 6, sep) +
-               " мм): " + texts[j].first + ", " + texts[j].second + "\n";
+        out += "  " +
+               text(Msg::CliExtraReaction, {text(Msg::KindExtraSupport), std::to_string(j),
+                                            formatGeneral(results.extraReactions[j].Z, 6, sep),
+                                            texts[j].first, texts[j].second}) +
+               "\n";
     }
 }
 
 std::string exactUsage() {
+    if (textLanguage() == Language::English) return exactUsageEnglish();
     return R"(Точное решение и сводка:
   --exact               точное решение того же вала в теории изгиба без сдвига (Эйлер -
                         Бернулли, как и расчет по шагу: нагрузки на своих местах, момент точный

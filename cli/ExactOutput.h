@@ -96,8 +96,10 @@ void appendExtraReactionsJson(std::string& out, const Results& results);
 /// Text: a line per further support with its reactions as the reactions of A and B are written.
 void appendExtraReactionsText(std::string& out, const Results& results, bool resultants, char sep);
 
-/// The lines of --help for these options.
+/// The lines of --help for these options, in the chosen language.
 std::string exactUsage();
+/// Their English lines (cli/CalcUsageEnglish.cpp).
+std::string exactUsageEnglish();
 
 template <class Value>
 bool parseExactOption(const std::string& arg, const Value& value, ExactRequest& request) {

@@ -7,6 +7,7 @@
 #include "model/Numbers.h"
 #include "model/Objects.h"
 #include "model/TextEscape.h"
+#include "model/Texts.h"
 
 #include <charconv>
 #include <cstring>
@@ -299,16 +300,15 @@ void writeTextResult(OutputBuffer& out, const CalcOutcome& outcome, const PointL
     const Results& results = *outcome.results;
     const Tshem& shem = results.Shem;
     const long double h = shem.step;
-    if (file) out << "Файл: " << escapeControls(*file) << "\n";
-    out << "Длина вала " << g(results.working.extent.ShaftLength) << " мм, шаг " << g(h)
-        << " мм, точек ";
+    if (file) out << text(Msg::CliFile, {escapeControls(*file)}) << "\n";
+    out << text(Msg::CliShaftLength, {g(results.working.extent.ShaftLength), g(h)});
     out.integer(shem.count()) << "\n";
-    out << "Модуль упругости " << g(results.ModulUpr) << " Н/мм²";
+    out << text(Msg::CliModulus, {g(results.ModulUpr)});
     if (!material.grade.empty()) {
         out << " (" << escapeControls(material.grade) << ", " << escapeControls(material.table)
             << ")";
     }
-    out << "\n\nРеакции опор:\n";
+    out << "\n\n" << text(Msg::CliReactions) << "\n";
     for (const std::string& text : panelTexts(outcome)) out << "  " << text << "\n";
     if (!results.extraReactions.empty()) {
         std::string extra;
@@ -317,9 +317,12 @@ void writeTextResult(OutputBuffer& out, const CalcOutcome& outcome, const PointL
     }
     if (points.empty()) return;
     out << "\n";
-    padLeft(out, "z, мм", kPositionWidth);
-    for (const char* title :
-         {"Mx, Н·мм", "TetaX, рад", "FiX, мкм", "My, Н·мм", "TetaY, рад", "FiY, мкм", "I, мм⁴"}) {
+    const std::string mm = text(Msg::UnitMillimetre), nmm = text(Msg::UnitNewtonMillimetre),
+                      rad = text(Msg::UnitRadian), um = text(Msg::UnitMicrometre);
+    padLeft(out, "z, " + mm, kPositionWidth);
+    for (const std::string& title :
+         {"Mx, " + nmm, "TetaX, " + rad, "FiX, " + um, "My, " + nmm, "TetaY, " + rad, "FiY, " + um,
+          "I, " + text(Msg::UnitMillimetreToTheFourth)}) {
         padLeft(out, title, kColumnWidth);
     }
     out << "\n";

@@ -27,8 +27,8 @@ constexpr std::pair<const char*, GradeValue> kDataKeys[] = {
 double number(const std::string& option, const std::string& text) {
     long double v = 0;
     if (!tryStrToFloat(text, '.', v)) {
-        throw StrengthUsageError(option + ": '" + cutForMessage(text) +
-                                 "' не число (число пишется с точкой: 1.5)");
+        throw StrengthUsageError(
+            kordel::text(Msg::CliStrengthNotANumber, {option, cutForMessage(text)}));
     }
     return static_cast<double>(v);
 }
@@ -40,8 +40,7 @@ void parseData(const std::string& list, StrengthRequest& r) {
         const std::string item = list.substr(at, end - at);
         const std::size_t eq = item.find('=');
         if (eq == std::string::npos) {
-            throw StrengthUsageError("--strength-data: '" + cutForMessage(item) +
-                                     "': ожидается КЛЮЧ=ЗНАЧЕНИЕ");
+            throw StrengthUsageError(text(Msg::CliStrengthDataKeyValue, {cutForMessage(item)}));
         }
         const std::string key = item.substr(0, eq);
         bool known = false;
@@ -52,9 +51,7 @@ void parseData(const std::string& list, StrengthRequest& r) {
             known = true;
         }
         if (!known) {
-            throw StrengthUsageError("--strength-data: неизвестный ключ '" + cutForMessage(key) +
-                                     "' (ключи: sigma_b, sigma_t, sigma_-1, tau_-1, psi_sigma, "
-                                     "psi_tau)");
+            throw StrengthUsageError(text(Msg::CliStrengthDataUnknownKey, {cutForMessage(key)}));
         }
         at = end + 1;
     }
@@ -140,19 +137,17 @@ void parseStrengthOption(const std::string& arg, const std::string& value, Stren
         s.allowableFatigue = number(arg, value);
     } else if (arg == "--equivalent") {
         if (value != "mises" && value != "tresca") {
-            throw StrengthUsageError("--equivalent: ожидается mises или tresca, а не '" +
-                                     cutForMessage(value) + "'");
+            throw StrengthUsageError(text(Msg::CliEquivalentExpected, {cutForMessage(value)}));
         }
         s.equivalent = value == "tresca" ? EquivalentStress::Tresca : EquivalentStress::VonMises;
     } else if (arg == "--torsion") {
         if (value != "pulsating" && value != "reversed") {
-            throw StrengthUsageError("--torsion: ожидается pulsating или reversed, а не '" +
-                                     cutForMessage(value) + "'");
+            throw StrengthUsageError(text(Msg::CliTorsionExpected, {cutForMessage(value)}));
         }
         s.torsion = value == "reversed" ? TorsionCycle::Reversed : TorsionCycle::Pulsating;
     } else if (arg == "--roughness" || arg == "--surface-factor") {
         const bool other = arg == "--roughness" ? r.surfaceFactor.has_value() : r.roughnessGiven;
-        if (other) throw StrengthUsageError("--roughness не сочетается с --surface-factor");
+        if (other) throw StrengthUsageError(text(Msg::CliRoughnessWithSurfaceFactor));
         if (arg == "--roughness") {
             s.rz = number(arg, value);
             r.roughnessGiven = true;
@@ -339,18 +334,23 @@ void appendStrengthText(std::string& out, const StrengthResults& r,
     const ShaftStrength& s = r.strength;
     const GradeStrength& gr = r.grade;
     const StrengthSettings& st = r.settings;
-    out += "\nПроверка прочности (ГОСТ 25.504-82):\n  σв = " + g(gr.sigmaV) +
-           ", σт = " + g(gr.sigmaT) + ", σ-1 = " + g(gr.sigmaM1) + ", τ-1 = " + g(gr.tauM1) +
-           " Н/мм², ψσ = " + g(gr.psiSigma) + ", ψτ = " + g(gr.psiTau) + "\n  Kп = " + g(st.kp) +
-           ", [sT] = " + g(st.allowableStatic) + ", [s] = " + g(st.allowableFatigue) +
-           ", σэкв по " + (st.equivalent == EquivalentStress::Tresca ? "Треска" : "Мизесу") +
-           ", кручение " +
-           (st.torsion == TorsionCycle::Reversed ? "симметричное" : "пульсирующее") + ", " +
-           (st.kf > 0 ? "KF = " + g(st.kf) : "Rz = " + g(st.rz) + " мкм") + ", KV = " + g(st.kv) +
-           "\n\nОпасные сечения (напряжения номинальные, Н/мм²; σэкв пик - с концентрацией):\n";
-    out += cell("z, мм", 8) + cell("σи", 9) + cell("τ", 9) + cell("σN", 9) + cell("σэкв", 9) +
-           cell("σэкв пик", 10) + cell("sT", 8) + cell("sσ", 8) + cell("sτ", 8) + cell("s", 8) +
-           "  вывод; что в сечении\n";
+    const std::string mm = text(Msg::UnitMillimetre), sigmaB = text(Msg::CliSigmaBending),
+                      sigmaEq = text(Msg::CliSigmaEquivalent);
+    out +=
+        "\n" + text(Msg::CliStrengthHeading) + "\n  " +
+        text(Msg::CliStrengthGrade, {g(gr.sigmaV), g(gr.sigmaT), g(gr.sigmaM1), g(gr.tauM1),
+                                     g(gr.psiSigma), g(gr.psiTau)}) +
+        "\n  " +
+        text(Msg::CliStrengthSettings,
+             {g(st.kp), g(st.allowableStatic), g(st.allowableFatigue),
+              text(st.equivalent == EquivalentStress::Tresca ? Msg::CliByTresca : Msg::CliByMises),
+              text(st.torsion == TorsionCycle::Reversed ? Msg::CliTorsionReversed
+                                                        : Msg::CliTorsionPulsating),
+              st.kf > 0 ? "KF = " + g(st.kf) : text(Msg::CliRoughness, {g(st.rz)}), g(st.kv)}) +
+        "\n\n" + text(Msg::CliSectionsHeading) + "\n";
+    out += cell("z, " + mm, 8) + cell(sigmaB, 9) + cell("τ", 9) + cell("σN", 9) + cell(sigmaEq, 9) +
+           cell(text(Msg::CliSigmaEquivalentPeak), 10) + cell("sT", 8) + cell("sσ", 8) +
+           cell("sτ", 8) + cell("s", 8) + "  " + text(Msg::CliVerdictAndWhat) + "\n";
     for (const DangerousSection& d : s.sections) {
         const SectionCheck& c = d.check;
         out += cell(g(static_cast<double>(d.z), 6), 8) + cell(g(c.nominal.sigmaB), 9) +
@@ -363,21 +363,25 @@ void appendStrengthText(std::string& out, const StrengthResults& r,
     if (!s.sections.empty()) {
         const DangerousSection& ws = s.sections[s.weakestStatic];
         const DangerousSection& wf = s.sections[s.weakestFatigue];
-        out += "\nСтатическая прочность: наименьший sT = " + g(ws.check.sT, 3) +
-               " при z = " + g(static_cast<double>(ws.z), 6) +
-               " мм, [sT] = " + g(st.allowableStatic) + ": " +
-               Message(s.staticOk ? Msg::VerdictOk : Msg::StrengthVerdictStatic).text() + "\n";
-        out += "Сопротивление усталости: наименьший s = " + g(wf.check.fatigue.s, 3) +
-               " при z = " + g(static_cast<double>(wf.z), 6) +
-               " мм, [s] = " + g(st.allowableFatigue) + ": " +
-               Message(s.fatigueOk ? Msg::VerdictOk : Msg::StrengthVerdictFatigue).text() + "\n";
+        out += "\n" +
+               text(Msg::CliWeakestStatic,
+                    {g(ws.check.sT, 3), g(static_cast<double>(ws.z), 6), g(st.allowableStatic),
+                     text(s.staticOk ? Msg::VerdictOk : Msg::StrengthVerdictStatic)}) +
+               "\n";
+        out +=
+            text(Msg::CliWeakestFatigue,
+                 {g(wf.check.fatigue.s, 3), g(static_cast<double>(wf.z), 6), g(st.allowableFatigue),
+                  text(s.fatigueOk ? Msg::VerdictOk : Msg::StrengthVerdictFatigue)}) +
+            "\n";
     }
-    out += "\nКоэффициенты сечений:\n";
+    out += "\n" + text(Msg::CliSectionFactorsHeading) + "\n";
     for (const DangerousSection& d : s.sections) {
         const SectionCheck& c = d.check;
-        out += "  z = " + g(static_cast<double>(d.z), 6) + " мм" + (d.leftSide ? " (слева)" : "") +
-               ", d = " + g(d.section.d) + " мм" +
-               (d.section.d0 > 0 ? ", d0 = " + g(d.section.d0) + " мм" : std::string()) +
+        out += "  " +
+               text(Msg::CliSectionAt,
+                    {g(static_cast<double>(d.z), 6), d.leftSide ? text(Msg::CliLeftSide) : "",
+                     g(d.section.d),
+                     d.section.d0 > 0 ? text(Msg::CliBoreDiameter, {g(d.section.d0)}) : ""}) +
                ": ασ = " + g(c.factors.alphaSigma) + ", ατ = " + g(c.factors.alphaTau) +
                ", Kσ/Kdσ = " + g(c.factors.kSigmaOverKd) + ", Kτ/Kdτ = " + g(c.factors.kTauOverKd) +
                ", KFσ = " + g(c.kfSigma) + ", KFτ = " + g(c.kfTau) +
@@ -385,9 +389,11 @@ void appendStrengthText(std::string& out, const StrengthResults& r,
                text(c.factors.source) + "\n";
     }
     if (pts.empty()) return;
-    out += "\nПрочность в точках:\n" + cell("z, мм", 10) + cell("T, Н·мм", 13) + cell("N, Н", 10) +
-           cell("Qx, Н", 10) + cell("Qy, Н", 10) + cell("σи", 10) + cell("τ", 10) +
-           cell("σэкв", 10) + cell("sT", 9) + cell("s", 9) + "\n";
+    const std::string newton = text(Msg::UnitNewton);
+    out += "\n" + text(Msg::CliStrengthAtPoints) + "\n" + cell("z, " + mm, 10) +
+           cell("T, " + text(Msg::UnitNewtonMillimetre), 13) + cell("N, " + newton, 10) +
+           cell("Qx, " + newton, 10) + cell("Qy, " + newton, 10) + cell(sigmaB, 10) +
+           cell("τ", 10) + cell(sigmaEq, 10) + cell("sT", 9) + cell("s", 9) + "\n";
     for (const std::int64_t i : pts) {
         const PointValues p = pointValues(r, i);
         out += cell(g(p.z, 6), 10) + cell(g(p.t, 6), 13) + cell(g(p.n, 6), 10) +
@@ -398,6 +404,7 @@ void appendStrengthText(std::string& out, const StrengthResults& r,
 }
 
 std::string strengthUsage() {
+    if (textLanguage() == Language::English) return strengthUsageEnglish();
     return R"(Проверка прочности (ГОСТ 25.504-82):
   --strength            проверка прочности вала: крутящие моменты, осевые силы и концентраторы
                         напряжений описания вала (.json), статическая прочность

@@ -78,5 +78,7 @@ void appendStrengthText(std::string& out, const StrengthResults& r,
 
 /// The lines of --help for these options and their output.
 std::string strengthUsage();
+/// Their English lines (cli/CalcUsageEnglish.cpp).
+std::string strengthUsageEnglish();
 
 }  // namespace kordel

@@ -164,7 +164,7 @@ CodePage codePageOfCpg(const std::string& text) {
 std::string encodeText(const std::string& utf8, CodePage page) {
     std::vector<char32_t> points;
     if (!decodeUtf8(utf8, points)) {
-        throw ETableError("Текст «" + utf8 + "» не в кодировке UTF-8");
+        throw ETableError(text(Msg::TextNotUtf8, {utf8}));
     }
     if (page == CodePage::Utf8) return utf8;
     const auto& table = tableOf(page);
@@ -186,9 +186,7 @@ std::string encodeText(const std::string& utf8, CodePage page) {
         if (found < 0) {
             std::string ch;
             appendUtf8(ch, c);
-            throw ETableError("Знак «" + ch +
-                              "» нельзя записать в таблицу материалов: её кодовая страница " +
-                              codePageName(page) + " его не содержит");
+            throw ETableError(text(Msg::CharacterNotInCodePage, {ch, codePageName(page)}));
         }
         out += static_cast<char>(0x80 + found);
     }

@@ -205,7 +205,7 @@ std::string fieldNameOf(DBFHandle h, int field) {
 // ---- the file on the disk ----------------------------------------------------------------------
 
 std::string notOpened(const std::string& path, const std::string& reason) {
-    return "Не удается открыть таблицу материалов " + path + " (" + reason + ")";
+    return text(Msg::TableNotOpened, {path, reason});
 }
 
 std::string notOpened(const std::string& path, int err) {
@@ -263,13 +263,10 @@ std::uint32_t littleEndian(const std::string& b, std::size_t at, int bytes) {
 }
 
 std::string damaged(const std::string& path, const std::string& why) {
-    return "Таблица материалов повреждена: " + path + " (" + why + ")";
+    return text(Msg::TableDamaged, {path, why});
 }
 
-std::string notATable(const std::string& path) {
-    return "Не удается открыть таблицу материалов " + path +
-           ": файл не читается или не является таблицей dBASE";
-}
+std::string notATable(const std::string& path) { return text(Msg::TableNotATable, {path}); }
 
 // The header's promises checked against the file's size before anything reads a record: the
 // count of records, the header's and the record's lengths (a count of 2^31 - 1 in a file of a
@@ -282,8 +279,8 @@ void checkHeader(const std::string& bytes, const std::string& path) {
     const std::uint64_t headerLength = littleEndian(bytes, 8, 2);
     const std::uint64_t recordLength = littleEndian(bytes, 10, 2);
     if (headerLength < kFileHeader + 1 || headerLength > size) {
-        throw ETableError(damaged(path, "длина заголовка " + std::to_string(headerLength) +
-                                            " байт, а длина файла " + std::to_string(size)));
+        throw ETableError(damaged(path, text(Msg::TableHeaderVsFile, {std::to_string(headerLength),
+                                                                      std::to_string(size)})));
     }
     // The field descriptors run up to their terminator (0x0D), and the header is exactly that
     // long: 32 bytes of its own, 32 a field, and the terminator. The records start where the
@@ -296,22 +293,23 @@ void checkHeader(const std::string& bytes, const std::string& path) {
         fieldBytes += static_cast<unsigned char>(bytes[at + 16]);
     }
     if (at >= size || bytes[at] != '\x0D') {
-        throw ETableError(damaged(path, "описания полей не завершены"));
+        throw ETableError(damaged(path, text(Msg::TableFieldsUnterminated)));
     }
     const std::uint64_t expected = kFileHeader + kFieldDescriptor * fields + 1;
     if (headerLength != expected) {
-        throw ETableError(damaged(path, "длина заголовка " + std::to_string(headerLength) +
-                                            " байт, а по описаниям полей " +
-                                            std::to_string(expected)));
+        throw ETableError(
+            damaged(path, text(Msg::TableHeaderVsFields,
+                               {std::to_string(headerLength), std::to_string(expected)})));
     }
     if (fieldBytes > recordLength) {
-        throw ETableError(damaged(path, "поля занимают " + std::to_string(fieldBytes) +
-                                            " байт, а запись " + std::to_string(recordLength)));
+        throw ETableError(
+            damaged(path, text(Msg::TableFieldsVsRecord,
+                               {std::to_string(fieldBytes), std::to_string(recordLength)})));
     }
     if (records * recordLength > size - headerLength) {
-        throw ETableError(damaged(path, "в заголовке " + std::to_string(records) + " записей по " +
-                                            std::to_string(recordLength) + " байт, а в файле " +
-                                            std::to_string(size) + " байт"));
+        throw ETableError(damaged(path, text(Msg::TableRecordsVsFile,
+                                             {std::to_string(records), std::to_string(recordLength),
+                                              std::to_string(size)})));
     }
 }
 
@@ -320,9 +318,9 @@ void checkFields(DBFHandle h, const std::string& path) {
     for (int i = 0; i < h->nFields; ++i) {
         if (h->panFieldSize[i] < 0 || h->panFieldOffset[i] < 1 ||
             h->panFieldOffset[i] + h->panFieldSize[i] > h->nRecordLength) {
-            throw ETableError(damaged(path, "поле " + std::to_string(i + 1) +
-                                                " не помещается в запись длиной " +
-                                                std::to_string(h->nRecordLength) + " байт"));
+            throw ETableError(
+                damaged(path, text(Msg::TableFieldOutsideRecord,
+                                   {std::to_string(i + 1), std::to_string(h->nRecordLength)})));
         }
     }
 }
@@ -382,34 +380,28 @@ void stampDate(DBFHandle h, int year, int month, int day) {
 }
 
 std::string writeError(const std::string& path, const ReplaceResult& r) {
-    const char* what = "";
+    Msg what = Msg::Plain;
     switch (r.step) {
         case ReplaceStep::Create:
-            what = "не создается новый файл рядом с таблицей";
+            what = Msg::TableStepCreate;
             break;
         case ReplaceStep::Write:
-            what = "новый файл не записывается";
+            what = Msg::TableStepWrite;
             break;
         case ReplaceStep::Sync:
-            what = "новый файл не сбрасывается на диск";
+            what = Msg::TableStepSync;
             break;
         case ReplaceStep::Rename:
-            what = "новый файл не встает на место таблицы";
+            what = Msg::TableStepRename;
             break;
         case ReplaceStep::SyncFolder:
-            return "Ошибка записи в таблицу материалов " + path +
-                   ": изменение записано, но папка не сбрасывается на диск (" +
-                   systemErrorText(r.error) + ")";
+            return text(Msg::TableFolderNotSynced, {path, systemErrorText(r.error)});
         case ReplaceStep::Check:
-            if (r.found != 0) {
-                return "Ошибка записи в таблицу материалов " + path + " (" + notAFileText(r.found) +
-                       "); таблица не изменена";
-            }
-            what = "таблица недоступна";
+            if (r.found != 0) return text(Msg::TableWriteFailed, {path, notAFileText(r.found)});
+            what = Msg::TableStepUnavailable;
             break;
     }
-    return "Ошибка записи в таблицу материалов " + path + ": " + what + " (" +
-           systemErrorText(r.error) + "); таблица не изменена";
+    return text(Msg::TableWriteStepFailed, {path, text(what), systemErrorText(r.error)});
 }
 
 // An exclusive lock on the table file for one change, held while the file is read back, the
@@ -430,8 +422,7 @@ public:
                 }
                 if (std::chrono::steady_clock::now() > deadline) {
                     ::close(fd_);
-                    throw ETableError("Таблица материалов " + shownPath +
-                                      " занята другой программой; изменение не записано");
+                    throw ETableError(text(Msg::TableLocked, {shownPath}));
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
@@ -476,7 +467,7 @@ void MaterialTable::open(const std::string& path) {
     // Only a regular file is a table: a pipe would block the reading, a device never end it.
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
-        if (errno == ENOENT) throw ETableError("Не найдена таблица материалов " + path);
+        if (errno == ENOENT) throw ETableError(kordel::text(Msg::TableNotFound, {path}));
         throw ETableError(notOpened(path, errno));
     }
     if (!S_ISREG(st.st_mode)) throw ETableError(notOpened(path, notAFileText(st.st_mode)));
@@ -503,12 +494,11 @@ void MaterialTable::open(const std::string& path) {
     try {
         checkFields(h, path);
         if (DBFGetFieldCount(h) < 2) {
-            throw ETableError("Таблица материалов должна содержать поля марки и модуля упругости");
+            throw ETableError(kordel::text(Msg::TableNeedsTwoFields));
         }
         const char type = DBFGetNativeFieldType(h, 1);
         if (type != 'N' && type != 'F') {
-            throw ETableError(
-                "Второе поле таблицы материалов (модуль упругости) должно быть числовым");
+            throw ETableError(kordel::text(Msg::TableModulusNotNumeric));
         }
     } catch (...) {
         closeHandle(h);
@@ -545,7 +535,7 @@ void MaterialTable::close() {
 }
 
 void MaterialTable::reread() {
-    if (handle_ == nullptr) throw ETableError("Таблица материалов не открыта");
+    if (handle_ == nullptr) throw ETableError(kordel::text(Msg::TableNotOpen));
     const std::string path = path_;
     this->close();
     this->open(path);
@@ -566,7 +556,7 @@ void MaterialTable::rebuildRows() {
 }
 
 int MaterialTable::fieldCount() const {
-    if (handle_ == nullptr) throw ETableError("Таблица материалов не открыта");
+    if (handle_ == nullptr) throw ETableError(kordel::text(Msg::TableNotOpen));
     return DBFGetFieldCount(db(handle_));
 }
 
@@ -593,7 +583,7 @@ int MaterialTable::fieldWidth(int field) const {
 }
 
 int MaterialTable::recordCount() const {
-    if (handle_ == nullptr) throw ETableError("Таблица материалов не открыта");
+    if (handle_ == nullptr) throw ETableError(kordel::text(Msg::TableNotOpen));
     return static_cast<int>(rows_.size());
 }
 
@@ -608,7 +598,7 @@ std::string MaterialTable::text(int row, int field) const {
     // The record's own bytes: shapelib's string reading would also cut leading blanks, which
     // count in a grade's name.
     const char* raw = DBFReadTuple(db(handle_), rec);
-    if (raw == nullptr) throw ETableError("Не удается прочитать таблицу материалов " + path_);
+    if (raw == nullptr) throw ETableError(kordel::text(Msg::TableCannotRead, {path_}));
     const std::string bytes(raw + db(handle_)->panFieldOffset[field],
                             static_cast<std::size_t>(db(handle_)->panFieldSize[field]));
     return decodeText(trimmed(bytes, isNumericField(field)), codePage_);
@@ -620,12 +610,12 @@ double MaterialTable::number(int row, int field) const {
     if (!isNumericField(field)) return static_cast<double>(strToFloat(text, '.'));
     double value = 0.0;
     if (!readTableNumber(text, value)) {
-        throw ETableError(inRecord(row) + " поле «" + fieldName(field) + "» не число: «" + text +
-                          "»");
+        throw ETableError(
+            kordel::text(Msg::TableFieldNotANumber, {inRecord(row), fieldName(field), text}));
     }
     if (!std::isfinite(value)) {
-        throw ETableError(inRecord(row) + " поле «" + fieldName(field) + "» вне диапазона: «" +
-                          text + "»");
+        throw ETableError(
+            kordel::text(Msg::TableFieldOutOfRange, {inRecord(row), fieldName(field), text}));
     }
     return value;
 }
@@ -637,8 +627,8 @@ double MaterialTable::modulus(int row) const {
     try {
         (void)Real48(static_cast<long double>(value));
     } catch (const EMathError&) {
-        throw ETableError(inRecord(row) + " модуль упругости вне диапазона: «" +
-                          this->text(row, 1) + "»");
+        throw ETableError(
+            kordel::text(Msg::TableModulusOutOfRange, {inRecord(row), this->text(row, 1)}));
     }
     return value;
 }
@@ -646,8 +636,8 @@ double MaterialTable::modulus(int row) const {
 bool MaterialTable::hasValue(int row, int field) const { return !this->text(row, field).empty(); }
 
 std::string MaterialTable::inRecord(int row) const {
-    return "В записи " + std::to_string(record(row) + 1) + " («" + this->text(row, 0) +
-           "») таблицы материалов " + path_;
+    return kordel::text(Msg::TableInRecord,
+                        {std::to_string(record(row) + 1), this->text(row, 0), path_});
 }
 
 int MaterialTable::locate(const std::string& grade) const {
@@ -659,10 +649,9 @@ int MaterialTable::locate(const std::string& grade) const {
 }
 
 void MaterialTable::checkWritable() const {
-    if (handle_ == nullptr) throw ETableError("Таблица материалов не открыта");
+    if (handle_ == nullptr) throw ETableError(kordel::text(Msg::TableNotOpen));
     if (readOnly_) {
-        throw ETableError("Таблица материалов " + path_ +
-                          " открыта только для чтения: файл или его папка закрыты для записи");
+        throw ETableError(kordel::text(Msg::TableReadOnly, {path_}));
     }
 }
 
@@ -678,7 +667,7 @@ std::string MaterialTable::encodeForField(int field, const std::string& text, ch
         if (value.empty()) return {};
         number = static_cast<double>(strToFloat(value, decimalSeparator));
         if (field == 1 && !(number > 0.0)) {
-            throw ETableError("Модуль упругости должен быть больше нуля, а не " + value);
+            throw ETableError(kordel::text(Msg::TableModulusNotPositive, {value}));
         }
         int decimals = 0;
         DBFGetFieldInfo(db(handle_), field, nullptr, nullptr, &decimals);
@@ -689,8 +678,8 @@ std::string MaterialTable::encodeForField(int field, const std::string& text, ch
             length = std::snprintf(buffer, sizeof buffer, "%*.*f", width, decimals, number);
         }
         if (length < 0 || length > width) {
-            throw ETableError("Число " + value + " не помещается в поле «" + name + "» (не более " +
-                              std::to_string(width) + " знаков)");
+            throw ETableError(
+                kordel::text(Msg::TableNumberTooWide, {value, name, std::to_string(width)}));
         }
         isNumber = true;
         return buffer;
@@ -698,16 +687,14 @@ std::string MaterialTable::encodeForField(int field, const std::string& text, ch
     if (const int control = firstControl(text); control > 0) {
         char code[16];
         std::snprintf(code, sizeof code, "%02X", static_cast<unsigned>(control));
-        throw ETableError("Текст для поля «" + name + "» содержит управляющий знак с кодом " +
-                          code);
+        throw ETableError(kordel::text(Msg::TableControlCharacter, {name, code}));
     }
     std::string bytes = encodeText(text, codePage_);
     if (bytes.find('\0') != std::string::npos) {
-        throw ETableError("Текст для поля «" + name + "» содержит нулевой знак");
+        throw ETableError(kordel::text(Msg::TableNulCharacter, {name}));
     }
     if (static_cast<int>(bytes.size()) > width) {
-        throw ETableError("Текст «" + text + "» не помещается в поле «" + name + "» (не более " +
-                          std::to_string(width) + " знаков)");
+        throw ETableError(kordel::text(Msg::TableTextTooWide, {text, name, std::to_string(width)}));
     }
     return bytes;
 }
@@ -735,9 +722,7 @@ void MaterialTable::change(const std::function<void(void*)>& apply,
     if (littleEndian(bytes, 8, 4) != littleEndian(mine, 8, 4) ||
         bytes.compare(32, headerLength - 32, mine, 32, headerLength - 32) != 0 ||
         littleEndian(bytes, 4, 4) < littleEndian(mine, 4, 4)) {
-        throw ETableError("Таблица материалов " + path_ +
-                          " перестроена другой программой; изменение не записано. Нажмите "
-                          "«Освежить»");
+        throw ETableError(kordel::text(Msg::TableRebuilt, {path_}));
     }
 
     memoryFailed = false;
@@ -755,8 +740,7 @@ void MaterialTable::change(const std::function<void(void*)>& apply,
     closeHandle(h);
     if (memoryFailed) {
         memoryFailed = false;
-        throw ETableError("Ошибка записи в таблицу материалов " + path_ + " (" +
-                          systemErrorText(ENOMEM) + "); таблица не изменена");
+        throw ETableError(kordel::text(Msg::TableWriteFailed, {path_, systemErrorText(ENOMEM)}));
     }
 
     ReplaceOptions options;
@@ -785,9 +769,8 @@ void MaterialTable::setText(int row, int field, const std::string& text, char de
     change([&](void* handle) {
         DBFHandle h = db(handle);
         if (DBFIsRecordDeleted(h, rec)) {
-            throw ETableError("Запись " + std::to_string(rec + 1) + " таблицы материалов " + path_ +
-                              " удалена другой программой; изменение не записано. Нажмите "
-                              "«Освежить»");
+            throw ETableError(
+                kordel::text(Msg::TableRecordDeleted, {std::to_string(rec + 1), path_}));
         }
         int ok = 0;
         if (isNumber) {
@@ -798,14 +781,14 @@ void MaterialTable::setText(int row, int field, const std::string& text, char de
             // Blank numbers and fields of other types (date, logical): the bytes as they are.
             ok = DBFWriteAttributeDirectly(h, rec, field, bytesOf(bytes));
         }
-        if (!ok) throw ETableError("Ошибка записи в таблицу материалов " + path_);
+        if (!ok) throw ETableError(kordel::text(Msg::TableWriteError, {path_}));
     });
 }
 
 void MaterialTable::setNumber(int row, int field, double value) {
     checkWritable();
     if (!isNumericField(field)) {
-        throw ETableError("Поле «" + fieldName(field) + "» таблицы материалов не числовое");
+        throw ETableError(kordel::text(Msg::TableFieldNotNumeric, {fieldName(field)}));
     }
     char buffer[64];
     {
@@ -823,7 +806,7 @@ int MaterialTable::appendBlank() {
             DBFHandle h = db(handle);
             rec = DBFGetRecordCount(h);  // after the records other programs may have added
             if (!DBFWriteAttributeDirectly(h, rec, 0, bytesOf(std::string()))) {
-                throw ETableError("Ошибка записи в таблицу материалов " + path_);
+                throw ETableError(kordel::text(Msg::TableWriteError, {path_}));
             }
         },
         [&] { rows_.push_back(rec); });
@@ -836,7 +819,7 @@ void MaterialTable::Delete(int row) {
     change(
         [&](void* handle) {
             if (!DBFMarkRecordDeleted(db(handle), rec, 1)) {
-                throw ETableError("Ошибка записи в таблицу материалов " + path_);
+                throw ETableError(kordel::text(Msg::TableWriteError, {path_}));
             }
         },
         [&] { rows_.erase(rows_.begin() + row); });
@@ -885,7 +868,7 @@ void createMaterialTable(const std::string& path, CodePage page,
     }
     if (!written) {
         memoryFailed = false;
-        throw ETableError("Не удается создать таблицу материалов " + path);
+        throw ETableError(text(Msg::TableCannotCreate, {path}));
     }
 }
 

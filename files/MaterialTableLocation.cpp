@@ -50,7 +50,7 @@ void ensureUserMaterialTable(const std::string& userPath) {
     const fs::path target(userPath);
     if (fs::exists(target, ec)) return;
     const auto failed = [&userPath] {
-        return ETableError("Не удается создать таблицу материалов " + userPath);
+        return ETableError(text(Msg::TableCannotCreate, {userPath}));
     };
     if (target.has_parent_path()) {
         fs::create_directories(target.parent_path(), ec);

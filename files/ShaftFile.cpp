@@ -66,11 +66,11 @@ std::string beyondShaftFile(const Shaft& shaft) {
         what += name;
     };
     forEachKind([&](const auto& kind) {
-        if (kind.fileTag == 0 && !kind.of(shaft).empty()) add(kind.beyondFile);
+        if (kind.fileTag == 0 && !kind.of(shaft).empty()) add(text(kind.beyondFile));
     });
-    if (shaft.supportStiffness.any()) add("жесткость опор");
-    if (shaft.selfWeight) add("собственный вес вала");
-    if (shaft.axialSupport != AxialSupport::A) add("выбор опоры, воспринимающей осевые силы");
+    if (shaft.supportStiffness.any()) add(text(Msg::BeyondSupportStiffness));
+    if (shaft.selfWeight) add(text(Msg::BeyondSelfWeightOfShaft));
+    if (shaft.axialSupport != AxialSupport::A) add(text(Msg::BeyondAxialSupport));
     return what;
 }
 
@@ -114,12 +114,9 @@ void saveShaftBytes(const std::string& path, std::string_view data) {
         // The file itself may be writable, but writing it in place would leave a torn file
         // after a failure half-way; the old content is kept instead and the user told why.
         const std::string folder = std::filesystem::path(target).parent_path().string();
-        throw EFileError("Нельзя сохранить " + path + ": в папке " +
-                         (folder.empty() ? std::string(".") : folder) +
-                         " нельзя создать файл. Вал записывается в новый файл рядом с прежним, "
-                         "который заменяется только целиком записанным" +
-                         (replaces ? ", поэтому прежний файл не изменён" : std::string()) +
-                         ". Сохраните вал в другую папку.");
+        throw EFileError(text(Msg::SaveFolderNotWritable,
+                              {path, folder.empty() ? std::string(".") : folder,
+                               replaces ? text(Msg::SaveOldFileKept) : std::string()}));
     }
     if (result.step == ReplaceStep::Check && result.found != 0) {
         throw EFileError(fileErrorText(path, notAFileText(result.found)));

@@ -168,7 +168,7 @@ std::optional<std::size_t> listKind(std::string_view name) {
 std::string oneOf(std::span<const std::string_view> names) {
     std::string out;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) out += i + 1 == names.size() ? " или " : ", ";
+        if (i > 0) out += i + 1 == names.size() ? kordel::text(Msg::JsonOr) : std::string(", ");
         out += '"';
         out += names[i];
         out += '"';
@@ -181,7 +181,7 @@ std::string shown(std::string_view text) { return cutForMessage(text); }
 
 // A number the six-byte real cannot hold, as the message says it.
 std::string outOfRange(std::string_view token) {
-    return "'" + shown(token) + "' вне диапазона (до 1.7e38 по модулю)";
+    return text(Msg::NumberOutOfRange, {shown(token)});
 }
 
 // Line and column (both from 1, the column in bytes) of the byte before `position`.
@@ -200,7 +200,7 @@ std::pair<std::size_t, std::size_t> placeOf(std::string_view text, std::size_t p
 
 std::string placeText(std::string_view text, std::size_t position) {
     const auto [line, column] = placeOf(text, position);
-    return "строка " + std::to_string(line) + ", столбец " + std::to_string(column) + ": ";
+    return kordel::text(Msg::JsonPlace, {std::to_string(line), std::to_string(column)});
 }
 
 class ShaftReader final : public nlohmann::json_sax<nlohmann::json> {
@@ -229,7 +229,7 @@ public:
             const KindInfo& k = kindInfos()[*kind_];
             for (const KindInfo::Member& m : k.members) {
                 if (m.required && !(element_.seen >> m.field & 1U)) {
-                    return fail(elementPath() + ": нет ключа \"" + std::string(m.key) + "\"");
+                    return fail(elementPath() + ": " + text(Msg::JsonNoKey, {m.key}));
                 }
             }
             k.append(shaft, element_);
@@ -237,8 +237,8 @@ public:
         } else if (depth_ == 2) {
             setting_ = Setting::None;  // the supports' stiffness
         } else if (depth_ == 1) {
-            if (!format_) return fail("нет ключа \"format\"");
-            if (!version_) return fail("нет ключа \"version\"");
+            if (!format_) return fail(text(Msg::JsonNoKey, {"format"}));
+            if (!version_) return fail(text(Msg::JsonNoKey, {"version"}));
         }
         --depth_;
         return true;
@@ -282,23 +282,25 @@ public:
                 bit = 1U << (kKindCount + 4);
                 setting_ = Setting::AxialSupport;
             } else {
-                return fail(shown(name) + ": неизвестный ключ");
+                return fail(text(Msg::JsonUnknownKey, {shown(name)}));
             }
-            if (rootSeen_ & bit) return fail(shown(name) + ": ключ повторяется");
+            if (rootSeen_ & bit) return fail(text(Msg::JsonRepeatedKey, {shown(name)}));
             rootSeen_ |= bit;
             return true;
         }
         // In an element.
         for (const KindInfo::Member& m : kindInfos()[*kind_].members) {
             if (name == m.key) {
-                if (element_.seen >> m.field & 1U) return fail(valuePath() + ": ключ повторяется");
+                if (element_.seen >> m.field & 1U) {
+                    return fail(text(Msg::JsonRepeatedKey, {valuePath()}));
+                }
                 element_.seen |= 1U << m.field;
                 field_ = static_cast<int>(m.field);
                 names_ = m.names;
                 return true;
             }
         }
-        return fail(elementPath() + "." + shown(name) + ": неизвестный ключ");
+        return fail(text(Msg::JsonUnknownKey, {elementPath() + "." + shown(name)}));
     }
 
     bool number_integer(number_integer_t v) override {
@@ -322,7 +324,7 @@ public:
 
     bool string(string_t& s) override {
         if (depth_ == 1 && key_ == "format") {
-            if (s != kFormat) return fail("format: ожидается \"kordeld-shaft\"");
+            if (s != kFormat) return fail(text(Msg::JsonFormatExpected));
             format_ = true;
             return true;
         }
@@ -332,13 +334,15 @@ public:
             } else if (s == "B") {
                 shaft.axialSupport = AxialSupport::B;
             } else {
-                return fail("axial_support: ожидается \"A\" или \"B\"");
+                return fail(text(Msg::JsonAxialSupportExpected, {kAxialSupportKey}));
             }
             return true;
         }
         if (depth_ == 3 && !names_.empty()) {
             const auto found = std::find(names_.begin(), names_.end(), s);
-            if (found == names_.end()) return fail(valuePath() + ": ожидается " + oneOf(names_));
+            if (found == names_.end()) {
+                return fail(text(Msg::JsonOneOfExpected, {valuePath(), oneOf(names_)}));
+            }
             element_.bytes[static_cast<std::size_t>(field_)] =
                 static_cast<std::uint8_t>(found - names_.begin());
             return true;
@@ -363,9 +367,9 @@ public:
         }
         const std::string where = placeText(text_, position);
         if (position > text_.size()) {  // the parser read past the end
-            return fail(where + "текст JSON оборван");
+            return fail(where + text(Msg::JsonTruncated));
         }
-        return fail(where + "ошибка в записи JSON");
+        return fail(where + text(Msg::JsonSyntax));
     }
 
 private:
@@ -382,7 +386,7 @@ private:
     bool number(long double v, const std::string& text) {
         if (depth_ == 1 && key_ == "version") {
             if (v != kVersion) {
-                return fail("version: поддерживается только версия 1, а не " + shown(text));
+                return fail(kordel::text(Msg::JsonVersionOnlyOne, {shown(text)}));
             }
             version_ = true;
             return true;
@@ -409,10 +413,11 @@ private:
         SupportStiffness& k = shaft.supportStiffness;
         std::uint8_t* given = name == "A" ? &k.elasticA : name == "B" ? &k.elasticB : nullptr;
         if (given == nullptr) {
-            return fail(std::string(kStiffnessKey) + "." + shown(name) + ": неизвестный ключ");
+            return fail(
+                text(Msg::JsonUnknownKey, {std::string(kStiffnessKey) + "." + shown(name)}));
         }
         stiffnessB_ = name == "B";
-        if (*given) return fail(stiffnessPath() + ": ключ повторяется");
+        if (*given) return fail(text(Msg::JsonRepeatedKey, {stiffnessPath()}));
         *given = 1;
         return true;
     }
@@ -431,26 +436,29 @@ private:
     std::string expectation() const {
         switch (depth_) {
             case 0:
-                return "ожидается объект описания вала";
+                return text(Msg::JsonShaftExpected);
             case 1:
-                if (key_ == "format") return "format: ожидается \"kordeld-shaft\"";
-                if (key_ == "version") return "version: ожидается число 1";
+                if (key_ == "format") return text(Msg::JsonFormatExpected);
+                if (key_ == "version") return text(Msg::JsonVersionExpected);
                 if (setting_ == Setting::Stiffness) {
-                    return std::string(kStiffnessKey) + ": ожидается объект";
+                    return text(Msg::JsonObjectExpected, {kStiffnessKey});
                 }
                 if (setting_ == Setting::SelfWeight) {
-                    return std::string(kSelfWeightKey) + ": ожидается true или false";
+                    return text(Msg::JsonBoolExpected, {kSelfWeightKey});
                 }
                 if (setting_ == Setting::AxialSupport) {
-                    return std::string(kAxialSupportKey) + ": ожидается \"A\" или \"B\"";
+                    return text(Msg::JsonAxialSupportExpected, {kAxialSupportKey});
                 }
-                return std::string(kindInfos()[*kind_].list) + ": ожидается массив";
+                return text(Msg::JsonArrayExpected, {kindInfos()[*kind_].list});
             case 2:
-                if (setting_ == Setting::Stiffness) return stiffnessPath() + ": ожидается число";
-                return elementPath() + ": ожидается объект";
+                if (setting_ == Setting::Stiffness) {
+                    return text(Msg::JsonNumberExpected, {stiffnessPath()});
+                }
+                return text(Msg::JsonObjectExpected, {elementPath()});
             default:
-                if (!names_.empty()) return valuePath() + ": ожидается " + oneOf(names_);
-                return valuePath() + ": ожидается число";
+                if (!names_.empty())
+                    return text(Msg::JsonOneOfExpected, {valuePath(), oneOf(names_)});
+                return text(Msg::JsonNumberExpected, {valuePath()});
         }
     }
     bool wrong(const std::string& message) { return fail(message); }
@@ -515,15 +523,15 @@ Shaft loadShaftJson(std::string_view text) {
     // JSON has no place for a raw NUL byte, and the parser would take one for the end of the text
     // and ignore the rest.
     if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
-        throw EShaftJsonError(placeText(text, nul + 1) + "нулевой байт в тексте JSON");
+        throw EShaftJsonError(placeText(text, nul + 1) + kordel::text(Msg::JsonNulByte));
     }
     ShaftReader reader(text);
     const bool ok = nlohmann::json::sax_parse(text, &reader, nlohmann::json::input_format_t::json,
                                               /*strict=*/true, /*ignore_comments=*/false);
     if (!ok || !reader.error.empty()) {
-        throw EShaftJsonError(reader.error.empty() ? "ошибка в записи JSON" : reader.error);
+        throw EShaftJsonError(reader.error.empty() ? kordel::text(Msg::JsonSyntax) : reader.error);
     }
-    if (!reader.complete()) throw EShaftJsonError("ожидается объект описания вала");
+    if (!reader.complete()) throw EShaftJsonError(kordel::text(Msg::JsonShaftExpected));
 
     return std::move(reader.shaft);
 }

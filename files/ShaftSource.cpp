@@ -5,6 +5,7 @@
 #include "files/ShaftFile.h"
 #include "files/ShaftJson.h"
 #include "files/SystemErrors.h"
+#include "model/Texts.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,7 +26,11 @@ namespace {
 constexpr std::size_t kPiece = 1 << 16;
 
 std::string tooLong(const SourceBound& bound) {
-    return "больше " + std::to_string(bound.bytes) + " байт: " + std::string(bound.why);
+    return text(Msg::SourceTooLong, {std::to_string(bound.bytes), bound.why});
+}
+
+std::string fileTooLong(const SourceBound& bound) {
+    return text(Msg::SourceFileTooLong, {std::to_string(bound.bytes), bound.why});
 }
 
 // Closes the descriptor when the reading ends, however it ends.
@@ -53,7 +58,7 @@ std::string readBounded(int fd, std::uint64_t expected, const std::string& path,
     std::size_t done = 0;
     for (;;) {
         if (done == bytes.size()) {
-            if (done > bound.bytes) throw EFileError(fileErrorText(path, "файл " + tooLong(bound)));
+            if (done > bound.bytes) throw EFileError(fileErrorText(path, fileTooLong(bound)));
             const std::uint64_t grown = std::min<std::uint64_t>(2 * bytes.size(), bound.bytes + 1);
             bytes.resize(static_cast<std::size_t>(grown));
         }
@@ -63,7 +68,7 @@ std::string readBounded(int fd, std::uint64_t expected, const std::string& path,
         if (n == 0) break;
         done += static_cast<std::size_t>(n);
     }
-    if (done > bound.bytes) throw EFileError(fileErrorText(path, "файл " + tooLong(bound)));
+    if (done > bound.bytes) throw EFileError(fileErrorText(path, fileTooLong(bound)));
     bytes.resize(done);  // a byte more than that is held: no copy to give it back
     return bytes;
 }
@@ -86,15 +91,14 @@ const SourceBound* boundOf(std::string_view bytes) {
 }  // namespace
 
 SourceBound shaftFileBound() {
-    static const std::string why = "в нём больше " +
-                                   std::to_string(kMaxShaftFileBytes / TvalRec::kSize) +
-                                   " элементов, чем точек в самой подробной расчетной схеме";
+    static const std::string why =
+        text(Msg::ShaftFileBoundWhy, {std::to_string(kMaxShaftFileBytes / TvalRec::kSize)});
     return {kMaxShaftFileBytes, why};
 }
 
 SourceBound shaftJsonBound() {
-    return {kMaxShaftJsonBytes,
-            "столько не занимает описание самого большого вала, который читает программа"};
+    static const std::string why = text(Msg::ShaftJsonBoundWhy);
+    return {kMaxShaftJsonBytes, why};
 }
 
 std::string readShaftSource(const std::string& path, const SourceBound& bound) {
@@ -113,7 +117,7 @@ std::string readShaftSource(const std::string& path, const SourceBound& bound) {
         }
         if (!S_ISREG(st.st_mode)) throw EFileError(fileErrorText(path, notAFileText(st.st_mode)));
         const auto size = static_cast<std::uint64_t>(st.st_size);
-        if (size > bound.bytes) throw EFileError(fileErrorText(path, "файл " + tooLong(bound)));
+        if (size > bound.bytes) throw EFileError(fileErrorText(path, fileTooLong(bound)));
         return readBounded(fd.get(), size, path, bound);
     } catch (const std::bad_alloc&) {
         throw EFileError(fileErrorText(path, systemErrorText(ENOMEM)));

@@ -1,6 +1,8 @@
-// One table from errno to the program's words, so that no message mixes the system's English into
-// a Russian sentence.
+// One table from errno to the program's words, so that no message mixes the system's own words
+// into a sentence of the program's language.
 #include "files/SystemErrors.h"
+
+#include "model/Texts.h"
 
 #include <sys/stat.h>
 
@@ -11,73 +13,72 @@ namespace kordel {
 std::string systemErrorText(int err) {
     switch (err) {
         case ENOENT:
-            return "нет такого файла";
+            return text(Msg::SysNoSuchFile);
         case EACCES:
-            return "нет доступа";
+            return text(Msg::SysNoAccess);
         case EPERM:
-            return "действие не разрешено";
+            return text(Msg::SysNotPermitted);
         case ENOSPC:
-            return "нет места на диске";
+            return text(Msg::SysNoSpace);
         case EDQUOT:
-            return "превышена дисковая квота";
+            return text(Msg::SysQuota);
         case EROFS:
-            return "диск только для чтения";
+            return text(Msg::SysReadOnly);
         case EIO:
-            return "сбой чтения или записи устройства";
+            return text(Msg::SysDeviceFailed);
         case ENOMEM:
-            return "не хватает памяти";
+            return text(Msg::SysNoMemory);
         case EISDIR:
-            return "папка, а не файл";
+            return text(Msg::SysFolder);
         case ENOTDIR:
-            return "часть пути не папка";
+            return text(Msg::SysNotAFolder);
         case ELOOP:
-            return "петля символических ссылок";
+            return text(Msg::SysLinkLoop);
         case ENAMETOOLONG:
-            return "слишком длинное имя";
+            return text(Msg::SysNameTooLong);
         case EFBIG:
         case EOVERFLOW:
-            return "файл слишком велик";
+            return text(Msg::SysTooLarge);
         case EMFILE:
-            return "программа открыла слишком много файлов";
+            return text(Msg::SysProcessFiles);
         case ENFILE:
-            return "в системе открыто слишком много файлов";
+            return text(Msg::SysSystemFiles);
         case EBADF:
-            return "файл не открыт";
+            return text(Msg::SysNotOpen);
         case EEXIST:
-            return "файл уже существует";
+            return text(Msg::SysExists);
         case EBUSY:
         case ETXTBSY:
-            return "файл занят";
+            return text(Msg::SysBusy);
         case EXDEV:
-            return "файл на другом диске";
+            return text(Msg::SysOtherDisk);
         case ENXIO:
         case ENODEV:
-            return "нет такого устройства";
+            return text(Msg::SysNoDevice);
         case EAGAIN:
-            return "файл временно недоступен";
+            return text(Msg::SysUnavailable);
         case EINTR:
-            return "операция прервана";
+            return text(Msg::SysInterrupted);
         case ESTALE:
-            return "файл сетевого диска больше недоступен";
+            return text(Msg::SysStale);
         case EINVAL:
-            return "недопустимая операция для этого файла";
+            return text(Msg::SysInvalid);
         case ENOTEMPTY:
-            return "папка не пуста";
+            return text(Msg::SysNotEmpty);
         default:
-            return "системная ошибка " + std::to_string(err);
+            return text(Msg::SysOther, {std::to_string(err)});
     }
 }
 
 std::string notAFileText(mode_t mode) {
-    const char* what = S_ISDIR(mode)    ? "папка"
-                       : S_ISFIFO(mode) ? "канал"
-                       : S_ISSOCK(mode) ? "сокет"
-                                        : "устройство";
-    return std::string(what) + ", а не файл";
+    return text(S_ISDIR(mode)    ? Msg::SysFolder
+                : S_ISFIFO(mode) ? Msg::NotAFilePipe
+                : S_ISSOCK(mode) ? Msg::NotAFileSocket
+                                 : Msg::NotAFileDevice);
 }
 
 std::string fileErrorText(const std::string& path, const std::string& reason) {
-    return "Ошибка ввода-вывода: " + path + " (" + reason + ")";
+    return text(Msg::FileError, {path, reason});
 }
 
 }  // namespace kordel

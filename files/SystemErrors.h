@@ -8,8 +8,8 @@
 
 namespace kordel {
 
-/// The reason an errno value gives, in Russian: "нет такого файла", "нет доступа", "нет места на
-/// диске", ...; a value without a text of its own is "системная ошибка N".
+/// The reason an errno value gives, in the chosen language: "нет такого файла", "нет доступа", "нет
+/// места на диске", ...; a value without a text of its own is "системная ошибка N".
 std::string systemErrorText(int err);
 
 /// What a name that is not a regular file names, said as the reason it is not read or replaced:

@@ -84,8 +84,8 @@ struct KindDesc {
     List Shaft::*list;
     Msg name;  // the element as messages name it, before its number: "Сила 2"
     // The elements of the kind as the message naming what a shaft file cannot hold lists them;
-    // empty for the kinds a shaft file holds.
-    std::string_view beyondFile;
+    // Msg::Plain (no text) for the kinds a shaft file holds.
+    Msg beyondFile;
     // Shaft file: the record's tag (0: the file has no place for the kind) and the kind's place
     // among the kinds in a file (segments, supports, forces, moments, bores).
     std::uint8_t fileTag;
@@ -118,7 +118,10 @@ inline constexpr std::array<FieldDesc<TcilinderRec>, 5> kSegmentFields{{
     {"Kind", nullptr, &TcilinderRec::Kind, Unit::None, false, kKind, false, false, false},
 }};
 inline constexpr std::array<EditorColumn, 4> kSegmentColumns{
-    {{" Длинна, мм", 0}, {"     D1, мм", 1}, {"     D2, мм", 2}, {"     Z, мм", 3}}};
+    {{KORDEL_WINDOW_TEXT("ElementKinds", " Длинна, мм"), 0},
+     {KORDEL_WINDOW_TEXT("ElementKinds", "     D1, мм"), 1},
+     {KORDEL_WINDOW_TEXT("ElementKinds", "     D2, мм"), 2},
+     {KORDEL_WINDOW_TEXT("ElementKinds", "     Z, мм"), 3}}};
 
 inline constexpr std::array<FieldDesc<TotverRec>, 4> kBoreFields{{
     {"Z", &TotverRec::Z, nullptr, Unit::Millimetre, false, kZ},
@@ -127,12 +130,16 @@ inline constexpr std::array<FieldDesc<TotverRec>, 4> kBoreFields{{
     {"D2", &TotverRec::D2, nullptr, Unit::Millimetre, false, kD2},
 }};
 inline constexpr std::array<EditorColumn, 4> kBoreColumns{
-    {{" Длинна, мм", 1}, {"     D1, мм", 2}, {"     D2, мм", 3}, {"     Z, мм", 0}}};
+    {{KORDEL_WINDOW_TEXT("ElementKinds", " Длинна, мм"), 1},
+     {KORDEL_WINDOW_TEXT("ElementKinds", "     D1, мм"), 2},
+     {KORDEL_WINDOW_TEXT("ElementKinds", "     D2, мм"), 3},
+     {KORDEL_WINDOW_TEXT("ElementKinds", "     Z, мм"), 0}}};
 
 inline constexpr std::array<FieldDesc<ToporRec>, 1> kSupportFields{{
     {"Z", &ToporRec::Z, nullptr, Unit::Millimetre, false, kZ},
 }};
-inline constexpr std::array<EditorColumn, 1> kSupportColumns{{{"      Z, мм", 0}}};
+inline constexpr std::array<EditorColumn, 1> kSupportColumns{
+    {{KORDEL_WINDOW_TEXT("ElementKinds", "      Z, мм"), 0}}};
 
 inline constexpr std::array<FieldDesc<TforceRec>, 3> kForceFields{{
     {"plane", nullptr, &TforceRec::Plane, Unit::None, true, kPlane},
@@ -140,7 +147,9 @@ inline constexpr std::array<FieldDesc<TforceRec>, 3> kForceFields{{
     {"Z", &TforceRec::Z, nullptr, Unit::Millimetre, false, kZ},
 }};
 inline constexpr std::array<EditorColumn, 3> kForceColumns{
-    {{"Величина, Н", 1}, {"       Z, мм", 2}, {"  Плоскоть", 0}}};
+    {{KORDEL_WINDOW_TEXT("ElementKinds", "Величина, Н"), 1},
+     {KORDEL_WINDOW_TEXT("ElementKinds", "       Z, мм"), 2},
+     {KORDEL_WINDOW_TEXT("ElementKinds", "  Плоскоть"), 0}}};
 
 inline constexpr std::array<FieldDesc<TmiRec>, 3> kMomentFields{{
     {"plane", nullptr, &TmiRec::Plane, Unit::None, true, kPlane},
@@ -148,7 +157,9 @@ inline constexpr std::array<FieldDesc<TmiRec>, 3> kMomentFields{{
     {"Z", &TmiRec::Z, nullptr, Unit::Millimetre, false, kZ},
 }};
 inline constexpr std::array<EditorColumn, 3> kMomentColumns{
-    {{"Величина, Нмм", 1}, {"       Z, мм", 2}, {"  Плоскоть", 0}}};
+    {{KORDEL_WINDOW_TEXT("ElementKinds", "Величина, Нмм"), 1},
+     {KORDEL_WINDOW_TEXT("ElementKinds", "       Z, мм"), 2},
+     {KORDEL_WINDOW_TEXT("ElementKinds", "  Плоскоть"), 0}}};
 
 }  // namespace kinds
 
@@ -158,13 +169,17 @@ inline constexpr std::array<FieldDesc<TorqueRec>, 2> kTorqueFields{{
     {"Z", &TorqueRec::z, nullptr, Unit::Millimetre},
     {"value", &TorqueRec::value, nullptr, Unit::NewtonMillimetre},
 }};
-inline constexpr std::array<EditorColumn, 2> kTorqueColumns{{{"Величина, Н·мм", 1}, {"Z, мм", 0}}};
+inline constexpr std::array<EditorColumn, 2> kTorqueColumns{
+    {{KORDEL_WINDOW_TEXT("ElementKinds", "Величина, Н·мм"), 1},
+     {KORDEL_WINDOW_TEXT("ElementKinds", "Z, мм"), 0}}};
 
 inline constexpr std::array<FieldDesc<AxialForceRec>, 2> kAxialForceFields{{
     {"Z", &AxialForceRec::z, nullptr, Unit::Millimetre},
     {"value", &AxialForceRec::value, nullptr, Unit::Newton},
 }};
-inline constexpr std::array<EditorColumn, 2> kAxialForceColumns{{{"Величина, Н", 1}, {"Z, мм", 0}}};
+inline constexpr std::array<EditorColumn, 2> kAxialForceColumns{
+    {{KORDEL_WINDOW_TEXT("ElementKinds", "Величина, Н"), 1},
+     {KORDEL_WINDOW_TEXT("ElementKinds", "Z, мм"), 0}}};
 
 inline constexpr std::array<FieldDesc<ExtraSupportRec>, 2> kExtraSupportFields{{
     {"Z", &ExtraSupportRec::z, nullptr, Unit::Millimetre},
@@ -172,7 +187,8 @@ inline constexpr std::array<FieldDesc<ExtraSupportRec>, 2> kExtraSupportFields{{
      shaft_file::kNone, true, true, false, false, &ExtraSupportRec::elastic},
 }};
 inline constexpr std::array<EditorColumn, 2> kExtraSupportColumns{
-    {{"Z, мм", 0}, {"Жесткость, Н/мм", 1}}};
+    {{KORDEL_WINDOW_TEXT("ElementKinds", "Z, мм"), 0},
+     {KORDEL_WINDOW_TEXT("ElementKinds", "Жесткость, Н/мм"), 1}}};
 
 inline constexpr std::array<FieldDesc<DistributedLoadRec>, 5> kDistributedLoadFields{{
     {"plane", nullptr, &DistributedLoadRec::plane, Unit::None, true},
@@ -182,13 +198,19 @@ inline constexpr std::array<FieldDesc<DistributedLoadRec>, 5> kDistributedLoadFi
     {"q2", &DistributedLoadRec::q2, nullptr, Unit::NewtonPerMillimetre},
 }};
 inline constexpr std::array<EditorColumn, 5> kDistributedLoadColumns{
-    {{"Z, мм", 1}, {"Длина, мм", 2}, {"q1, Н/мм", 3}, {"q2, Н/мм", 4}, {"Плоскость", 0}}};
+    {{KORDEL_WINDOW_TEXT("ElementKinds", "Z, мм"), 1},
+     {KORDEL_WINDOW_TEXT("ElementKinds", "Длина, мм"), 2},
+     {KORDEL_WINDOW_TEXT("ElementKinds", "q1, Н/мм"), 3},
+     {KORDEL_WINDOW_TEXT("ElementKinds", "q2, Н/мм"), 4},
+     {KORDEL_WINDOW_TEXT("ElementKinds", "Плоскость"), 0}}};
 
 inline constexpr std::array<FieldDesc<MassRec>, 2> kMassFields{{
     {"Z", &MassRec::z, nullptr, Unit::Millimetre},
     {"mass", &MassRec::mass, nullptr, Unit::Kilogram},
 }};
-inline constexpr std::array<EditorColumn, 2> kMassColumns{{{"Масса, кг", 1}, {"Z, мм", 0}}};
+inline constexpr std::array<EditorColumn, 2> kMassColumns{
+    {{KORDEL_WINDOW_TEXT("ElementKinds", "Масса, кг"), 1},
+     {KORDEL_WINDOW_TEXT("ElementKinds", "Z, мм"), 0}}};
 
 /// The kinds of concentrator in JSON, in the order of ConcentratorType.
 inline constexpr std::array<std::string_view, kConcentratorTypes> kConcentratorTypeNames{
@@ -217,49 +239,57 @@ inline constexpr std::array<FieldDesc<ConcentratorRec>, 6> kConcentratorFields{{
      .present = &ConcentratorRec::hasKTau},
 }};
 inline constexpr std::array<EditorColumn, 6> kConcentratorColumns{
-    {{"Z, мм", 0}, {"Вид", 1}, {"r, мм", 2}, {"t, мм", 3}, {"Kσ", 4}, {"Kτ", 5}}};
+    {{KORDEL_WINDOW_TEXT("ElementKinds", "Z, мм"), 0},
+     {KORDEL_WINDOW_TEXT("ElementKinds", "Вид"), 1},
+     {KORDEL_WINDOW_TEXT("ElementKinds", "r, мм"), 2},
+     {KORDEL_WINDOW_TEXT("ElementKinds", "t, мм"), 3},
+     {"Kσ", 4},
+     {"Kτ", 5}}};
 
 }  // namespace kinds
 
-inline constexpr KindDesc<Tcilinders> kSegmentKind{&Shaft::Cilinders,
-                                                   Msg::KindSegment,
-                                                   {},
-                                                   'c',
-                                                   0,
-                                                   "segments",
-                                                   kinds::kSegmentFields,
-                                                   0,
-                                                   "Цилиндры/Конусы",
-                                                   kinds::kSegmentColumns,
-                                                   "добавление цилиндра/конуса",
-                                                   "вставку цилиндра/конуса",
-                                                   "удаление цилиндра/конуса"};
-inline constexpr KindDesc<totver> kBoreKind{&Shaft::Otver,
-                                            Msg::KindBore,
-                                            {},
-                                            't',
-                                            4,
-                                            "bores",
-                                            kinds::kBoreFields,
-                                            4,
-                                            "Отверстия",
-                                            kinds::kBoreColumns,
-                                            "добавление отверстия",
-                                            "вставку отверстия",
-                                            "удаление отверстия"};
-inline constexpr KindDesc<Topor> kSupportKind{&Shaft::Opor,
-                                              Msg::KindSupport,
-                                              {},
-                                              'o',
-                                              1,
-                                              "supports",
-                                              kinds::kSupportFields,
-                                              3,
-                                              "Опоры",
-                                              kinds::kSupportColumns,
-                                              "добавление опоры",
-                                              "вставку опоры",
-                                              "удаление опоры"};
+inline constexpr KindDesc<Tcilinders> kSegmentKind{
+    &Shaft::Cilinders,
+    Msg::KindSegment,
+    {},
+    'c',
+    0,
+    "segments",
+    kinds::kSegmentFields,
+    0,
+    KORDEL_WINDOW_TEXT("ElementKinds", "Цилиндры/Конусы"),
+    kinds::kSegmentColumns,
+    KORDEL_WINDOW_TEXT("ElementKinds", "добавление цилиндра/конуса"),
+    KORDEL_WINDOW_TEXT("ElementKinds", "вставку цилиндра/конуса"),
+    KORDEL_WINDOW_TEXT("ElementKinds", "удаление цилиндра/конуса")};
+inline constexpr KindDesc<totver> kBoreKind{
+    &Shaft::Otver,
+    Msg::KindBore,
+    {},
+    't',
+    4,
+    "bores",
+    kinds::kBoreFields,
+    4,
+    KORDEL_WINDOW_TEXT("ElementKinds", "Отверстия"),
+    kinds::kBoreColumns,
+    KORDEL_WINDOW_TEXT("ElementKinds", "добавление отверстия"),
+    KORDEL_WINDOW_TEXT("ElementKinds", "вставку отверстия"),
+    KORDEL_WINDOW_TEXT("ElementKinds", "удаление отверстия")};
+inline constexpr KindDesc<Topor> kSupportKind{
+    &Shaft::Opor,
+    Msg::KindSupport,
+    {},
+    'o',
+    1,
+    "supports",
+    kinds::kSupportFields,
+    3,
+    KORDEL_WINDOW_TEXT("ElementKinds", "Опоры"),
+    kinds::kSupportColumns,
+    KORDEL_WINDOW_TEXT("ElementKinds", "добавление опоры"),
+    KORDEL_WINDOW_TEXT("ElementKinds", "вставку опоры"),
+    KORDEL_WINDOW_TEXT("ElementKinds", "удаление опоры")};
 inline constexpr KindDesc<Tforces> kForceKind{&Shaft::Forces,
                                               Msg::KindForce,
                                               {},
@@ -268,11 +298,11 @@ inline constexpr KindDesc<Tforces> kForceKind{&Shaft::Forces,
                                               "forces",
                                               kinds::kForceFields,
                                               1,
-                                              "Силы",
+                                              KORDEL_WINDOW_TEXT("ElementKinds", "Силы"),
                                               kinds::kForceColumns,
-                                              "добавление силы",
-                                              "вставку силы",
-                                              "удаление силы"};
+                                              KORDEL_WINDOW_TEXT("ElementKinds", "добавление силы"),
+                                              KORDEL_WINDOW_TEXT("ElementKinds", "вставку силы"),
+                                              KORDEL_WINDOW_TEXT("ElementKinds", "удаление силы")};
 inline constexpr KindDesc<Tmi> kMomentKind{&Shaft::Mi,
                                            Msg::KindMoment,
                                            {},
@@ -281,94 +311,99 @@ inline constexpr KindDesc<Tmi> kMomentKind{&Shaft::Mi,
                                            "moments",
                                            kinds::kMomentFields,
                                            2,
-                                           "Изгибающие моменты",
+                                           KORDEL_WINDOW_TEXT("ElementKinds", "Изгибающие моменты"),
                                            kinds::kMomentColumns,
-                                           "добавление момента",
-                                           "вставку момента",
-                                           "удаление момента"};
+                                           KORDEL_WINDOW_TEXT("ElementKinds", "добавление момента"),
+                                           KORDEL_WINDOW_TEXT("ElementKinds", "вставку момента"),
+                                           KORDEL_WINDOW_TEXT("ElementKinds", "удаление момента")};
 
 // The kinds below are kept in the JSON description only; their editor tabs follow the written
 // five, in this order.
-inline constexpr KindDesc<TorqueList> kTorqueKind{&Shaft::torques,
-                                                  Msg::KindTorque,
-                                                  "крутящие моменты",
-                                                  0,
-                                                  -1,
-                                                  "torques",
-                                                  kinds::kTorqueFields,
-                                                  5,
-                                                  "Крутящие моменты",
-                                                  kinds::kTorqueColumns,
-                                                  "добавление крутящего момента",
-                                                  "вставку крутящего момента",
-                                                  "удаление крутящего момента"};
-inline constexpr KindDesc<AxialForceList> kAxialForceKind{&Shaft::axialForces,
-                                                          Msg::KindAxialForce,
-                                                          "осевые силы",
-                                                          0,
-                                                          -1,
-                                                          "axial_forces",
-                                                          kinds::kAxialForceFields,
-                                                          6,
-                                                          "Осевые силы",
-                                                          kinds::kAxialForceColumns,
-                                                          "добавление осевой силы",
-                                                          "вставку осевой силы",
-                                                          "удаление осевой силы"};
-inline constexpr KindDesc<ExtraSupportList> kExtraSupportKind{&Shaft::extraSupports,
-                                                              Msg::KindExtraSupport,
-                                                              "промежуточные опоры",
-                                                              0,
-                                                              -1,
-                                                              "extra_supports",
-                                                              kinds::kExtraSupportFields,
-                                                              7,
-                                                              "Промежуточные опоры",
-                                                              kinds::kExtraSupportColumns,
-                                                              "добавление промежуточной опоры",
-                                                              "вставку промежуточной опоры",
-                                                              "удаление промежуточной опоры"};
+inline constexpr KindDesc<TorqueList> kTorqueKind{
+    &Shaft::torques,
+    Msg::KindTorque,
+    Msg::BeyondTorques,
+    0,
+    -1,
+    "torques",
+    kinds::kTorqueFields,
+    5,
+    KORDEL_WINDOW_TEXT("ElementKinds", "Крутящие моменты"),
+    kinds::kTorqueColumns,
+    KORDEL_WINDOW_TEXT("ElementKinds", "добавление крутящего момента"),
+    KORDEL_WINDOW_TEXT("ElementKinds", "вставку крутящего момента"),
+    KORDEL_WINDOW_TEXT("ElementKinds", "удаление крутящего момента")};
+inline constexpr KindDesc<AxialForceList> kAxialForceKind{
+    &Shaft::axialForces,
+    Msg::KindAxialForce,
+    Msg::BeyondAxialForces,
+    0,
+    -1,
+    "axial_forces",
+    kinds::kAxialForceFields,
+    6,
+    KORDEL_WINDOW_TEXT("ElementKinds", "Осевые силы"),
+    kinds::kAxialForceColumns,
+    KORDEL_WINDOW_TEXT("ElementKinds", "добавление осевой силы"),
+    KORDEL_WINDOW_TEXT("ElementKinds", "вставку осевой силы"),
+    KORDEL_WINDOW_TEXT("ElementKinds", "удаление осевой силы")};
+inline constexpr KindDesc<ExtraSupportList> kExtraSupportKind{
+    &Shaft::extraSupports,
+    Msg::KindExtraSupport,
+    Msg::BeyondExtraSupports,
+    0,
+    -1,
+    "extra_supports",
+    kinds::kExtraSupportFields,
+    7,
+    KORDEL_WINDOW_TEXT("ElementKinds", "Промежуточные опоры"),
+    kinds::kExtraSupportColumns,
+    KORDEL_WINDOW_TEXT("ElementKinds", "добавление промежуточной опоры"),
+    KORDEL_WINDOW_TEXT("ElementKinds", "вставку промежуточной опоры"),
+    KORDEL_WINDOW_TEXT("ElementKinds", "удаление промежуточной опоры")};
 inline constexpr KindDesc<DistributedLoadList> kDistributedLoadKind{
     &Shaft::distributedLoads,
     Msg::KindDistributedLoad,
-    "распределенные нагрузки",
+    Msg::BeyondDistributedLoads,
     0,
     -1,
     "distributed_loads",
     kinds::kDistributedLoadFields,
     8,
-    "Распределенные нагрузки",
+    KORDEL_WINDOW_TEXT("ElementKinds", "Распределенные нагрузки"),
     kinds::kDistributedLoadColumns,
-    "добавление распределенной нагрузки",
-    "вставку распределенной нагрузки",
-    "удаление распределенной нагрузки"};
-inline constexpr KindDesc<MassList> kMassKind{&Shaft::masses,
-                                              Msg::KindMass,
-                                              "массы",
-                                              0,
-                                              -1,
-                                              "masses",
-                                              kinds::kMassFields,
-                                              9,
-                                              "Массы",
-                                              kinds::kMassColumns,
-                                              "добавление массы",
-                                              "вставку массы",
-                                              "удаление массы"};
+    KORDEL_WINDOW_TEXT("ElementKinds", "добавление распределенной нагрузки"),
+    KORDEL_WINDOW_TEXT("ElementKinds", "вставку распределенной нагрузки"),
+    KORDEL_WINDOW_TEXT("ElementKinds", "удаление распределенной нагрузки")};
+inline constexpr KindDesc<MassList> kMassKind{
+    &Shaft::masses,
+    Msg::KindMass,
+    Msg::BeyondMasses,
+    0,
+    -1,
+    "masses",
+    kinds::kMassFields,
+    9,
+    KORDEL_WINDOW_TEXT("ElementKinds", "Массы"),
+    kinds::kMassColumns,
+    KORDEL_WINDOW_TEXT("ElementKinds", "добавление массы"),
+    KORDEL_WINDOW_TEXT("ElementKinds", "вставку массы"),
+    KORDEL_WINDOW_TEXT("ElementKinds", "удаление массы")};
 
-inline constexpr KindDesc<ConcentratorList> kConcentratorKind{&Shaft::concentrators,
-                                                              Msg::KindConcentrator,
-                                                              "концентраторы напряжений",
-                                                              0,
-                                                              -1,
-                                                              "concentrators",
-                                                              kinds::kConcentratorFields,
-                                                              10,
-                                                              "Концентраторы напряжений",
-                                                              kinds::kConcentratorColumns,
-                                                              "добавление концентратора напряжений",
-                                                              "вставку концентратора напряжений",
-                                                              "удаление концентратора напряжений"};
+inline constexpr KindDesc<ConcentratorList> kConcentratorKind{
+    &Shaft::concentrators,
+    Msg::KindConcentrator,
+    Msg::BeyondConcentrators,
+    0,
+    -1,
+    "concentrators",
+    kinds::kConcentratorFields,
+    10,
+    KORDEL_WINDOW_TEXT("ElementKinds", "Концентраторы напряжений"),
+    kinds::kConcentratorColumns,
+    KORDEL_WINDOW_TEXT("ElementKinds", "добавление концентратора напряжений"),
+    KORDEL_WINDOW_TEXT("ElementKinds", "вставку концентратора напряжений"),
+    KORDEL_WINDOW_TEXT("ElementKinds", "удаление концентратора напряжений")};
 
 /// Every kind, in the order of the JSON description.
 inline constexpr auto kElementKinds = std::tie(

@@ -20,11 +20,15 @@ namespace kordel {
 enum class GradeValue { SigmaV, SigmaT, SigmaM1, TauM1, PsiSigma, PsiTau, Poisson, Density };
 inline constexpr std::size_t kGradeValueCount = 8;
 
-/// The value's name in messages: "σв", "σт", "σ-1", "τ-1", "ψσ", "ψτ", "ν", "ρ".
+/// The value's name in messages in the chosen language: "σв", "σт", "σ-1", "τ-1", "ψσ", "ψτ",
+/// "ν", "ρ"; in English the ultimate and the yield strength are σu and σy.
 inline const char* gradeValueSymbol(GradeValue v) {
-    static const char* const kSymbols[kGradeValueCount] = {"σв", "σт", "σ-1", "τ-1",
+    static const char* const kRussian[kGradeValueCount] = {"σв", "σт", "σ-1", "τ-1",
                                                            "ψσ", "ψτ", "ν",   "ρ"};
-    return kSymbols[static_cast<std::size_t>(v)];
+    static const char* const kEnglish[kGradeValueCount] = {"σu", "σy", "σ-1", "τ-1",
+                                                           "ψσ", "ψτ", "ν",   "ρ"};
+    const auto i = static_cast<std::size_t>(v);
+    return textLanguage() == Language::English ? kEnglish[i] : kRussian[i];
 }
 
 /// The strength data of one grade. Stresses in N/mm² (= MPa), density in kg/m³.

@@ -63,17 +63,17 @@ private:
 
 TForm9::TForm9(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Form9"));
-    setWindowTitle(QStringLiteral("Печатаемые элементы"));
+    setWindowTitle(tr("Печатаемые элементы"));
     // With a larger font the controls would widen the window past its 227 pixels.
     setFont(windowFont());
     resize(227, 382);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Печатать:"), this);
+    GroupBox1 = new QGroupBox(tr("Печатать:"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    CheckBox1 = checkBox("CheckBox1", QStringLiteral("Геометрическую схему"), GroupBox1);
-    CheckBox2 = checkBox("CheckBox2", QStringLiteral("геометрические элементы"), GroupBox1);
-    CheckBox3 = checkBox("CheckBox3", QStringLiteral("Нагрузки"), GroupBox1);
-    CheckBox4 = checkBox("CheckBox4", QStringLiteral("Сводку результатов"), GroupBox1);
+    CheckBox1 = checkBox("CheckBox1", tr("Геометрическую схему"), GroupBox1);
+    CheckBox2 = checkBox("CheckBox2", tr("геометрические элементы"), GroupBox1);
+    CheckBox3 = checkBox("CheckBox3", tr("Нагрузки"), GroupBox1);
+    CheckBox4 = checkBox("CheckBox4", tr("Сводку результатов"), GroupBox1);
     CheckBox4->setChecked(false);
     auto* boxes = new QVBoxLayout(GroupBox1);
     boxes->addWidget(CheckBox1);
@@ -83,13 +83,13 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent, Qt::Window) {
     // The fourth box below the written three: the window grows by its height.
     resize(227, 382 + CheckBox4->sizeHint().height() + boxes->spacing());
 
-    Button1 = button("Button1", QStringLiteral("Просмотр"), this);
-    Button2 = button("Button2", QStringLiteral("Закрыть"), this);
+    Button1 = button("Button1", tr("Просмотр"), this);
+    Button2 = button("Button2", tr("Закрыть"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Button1);
     buttons->addWidget(Button2);
 
-    Label1 = new QLabel(QStringLiteral("Список точек (не более 11), мм"), this);
+    Label1 = new QLabel(tr("Список точек (не более 11), мм"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(true);

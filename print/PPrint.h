@@ -21,6 +21,8 @@ class TForm3;
 class TQuickReport10;
 
 class TForm9 : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TForm9(QWidget* parent = nullptr);
     ~TForm9() override;

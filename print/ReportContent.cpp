@@ -4,11 +4,18 @@
 #include "model/Objects.h"
 #include "print/SummaryPage.h"
 
+#include <QCoreApplication>
+
 #include <string>
 
 namespace kordel {
 
 namespace {
+
+// The report's texts, translated in a context of their own.
+struct ReportTexts {
+    Q_DECLARE_TR_FUNCTIONS(Report)
+};
 
 // Every value of the report goes through the general format with 3 significant digits.
 constexpr int kReportDigits = 3;
@@ -18,7 +25,7 @@ QString num(long double v, char sep) {
 }
 
 QString planeText(std::uint8_t plane) {
-    return isHorizontal(plane) ? QStringLiteral("Гор-ая") : QStringLiteral("Вер-ая");
+    return isHorizontal(plane) ? ReportTexts::tr("Гор-ая") : ReportTexts::tr("Вер-ая");
 }
 
 }  // namespace
@@ -45,13 +52,12 @@ QStringList segmentLines(const PrintSelection& selection, char sep, const Window
     QStringList out;
     const Tcilinders& segments = model.shaft.Cilinders;
     if (segments.empty() || !selection.segments) return out;
-    out << QStringLiteral("Геометрическая схема:")
+    out << ReportTexts::tr("Геометрическая схема:")
         << QStringLiteral("N       L        D1       D2");
     int i = 0;
     for (const TcilinderRec& c : segments) {
-        out << QString::number(i++) + QStringLiteral("  ") + num(c.L, sep) +
-                   QStringLiteral(" мм  ") + num(c.D1, sep) + QStringLiteral(" мм  ") +
-                   num(c.D2, sep) + QStringLiteral(" мм");
+        out << ReportTexts::tr("%1  %2 мм  %3 мм  %4 мм")
+                   .arg(QString::number(i++), num(c.L, sep), num(c.D1, sep), num(c.D2, sep));
     }
     return out;
 }
@@ -62,31 +68,31 @@ QStringList loadLines(const PrintSelection& selection, char sep, const WindowMod
     const Shaft& shaft = model.shaft;
     // The unit "Н" here is the Cyrillic En, unlike the Latin H of the status bar.
     if (!shaft.Forces.empty()) {
-        out << QStringLiteral("Нагрузки:") << QString() << QStringLiteral("Силы:")
-            << QStringLiteral("N   Знач.     Z     Пл-ть");
+        out << ReportTexts::tr("Нагрузки:") << QString() << ReportTexts::tr("Силы:")
+            << ReportTexts::tr("N   Знач.     Z     Пл-ть");
         int i = 0;
         for (const TforceRec& f : shaft.Forces) {
-            out << QString::number(i++) + QStringLiteral("  ") + num(f.Value, sep) +
-                       QStringLiteral(" Н  ") + num(f.Z, sep) + QStringLiteral(" мм  ") +
-                       planeText(f.Plane);
+            out << ReportTexts::tr("%1  %2 Н  %3 мм  %4")
+                       .arg(QString::number(i++), num(f.Value, sep), num(f.Z, sep),
+                            planeText(f.Plane));
         }
     }
     if (!shaft.Mi.empty()) {
-        out << QStringLiteral(" ") << QStringLiteral("Моменты:")
-            << QStringLiteral("N   Знач.         Z       Пл-ть");
+        out << QStringLiteral(" ") << ReportTexts::tr("Моменты:")
+            << ReportTexts::tr("N   Знач.         Z       Пл-ть");
         int i = 0;
         for (const TmiRec& m : shaft.Mi) {
-            out << QString::number(i++) + QStringLiteral("  ") + num(m.Value, sep) +
-                       QStringLiteral(" Нмм  ") + num(m.Z, sep) + QStringLiteral(" мм  ") +
-                       planeText(m.Plane);
+            out << ReportTexts::tr("%1  %2 Нмм  %3 мм  %4")
+                       .arg(QString::number(i++), num(m.Value, sep), num(m.Z, sep),
+                            planeText(m.Plane));
         }
     }
     if (const treact* react = model.reactions()) {
-        out << QString() << QStringLiteral("Реакции:")
-            << QStringLiteral("Rax ") + num(react->Rax.Value, sep) + QStringLiteral(" Н")
-            << QStringLiteral("Rbx ") + num(react->Rbx.Value, sep) + QStringLiteral(" Н")
-            << QStringLiteral("Ray ") + num(react->Ray.Value, sep) + QStringLiteral(" Н")
-            << QStringLiteral("Rby ") + num(react->Rby.Value, sep) + QStringLiteral(" Н");
+        out << QString() << ReportTexts::tr("Реакции:")
+            << ReportTexts::tr("%1 %2 Н").arg(QStringLiteral("Rax"), num(react->Rax.Value, sep))
+            << ReportTexts::tr("%1 %2 Н").arg(QStringLiteral("Rbx"), num(react->Rbx.Value, sep))
+            << ReportTexts::tr("%1 %2 Н").arg(QStringLiteral("Ray"), num(react->Ray.Value, sep))
+            << ReportTexts::tr("%1 %2 Н").arg(QStringLiteral("Rby"), num(react->Rby.Value, sep));
     }
     return out;
 }
@@ -95,17 +101,16 @@ QStringList resultLines(const PrintSelection& selection, char sep, const WindowM
     QStringList out;
     const Tshem* shem = model.scheme();
     if (!shem) return out;
-    out << QStringLiteral("По точкам:");
+    out << ReportTexts::tr("По точкам:");
     for (const QString& s : selection.points) {
         const std::optional<int> k = lookupPoint(s, sep, model);
         if (!k) continue;
         const TshemPoint& p = (*shem)[static_cast<std::size_t>(*k)];
         // The scheme holds deflections in millimetres; the report prints micrometres.
-        out << s + QStringLiteral(" TetaX: ") + num(p.TetaX, sep) +
-                   QStringLiteral(" рад; TetaY: ") + num(p.TetaY, sep) + QStringLiteral(" рад")
-            << s + QStringLiteral(" FiX: ") + num(p.FiX.value() * 1000, sep) +
-                   QStringLiteral(" мкм; FiY: ") + num(p.FiY.value() * 1000, sep) +
-                   QStringLiteral(" мкм");
+        out << ReportTexts::tr("%1 TetaX: %2 рад; TetaY: %3 рад")
+                   .arg(s, num(p.TetaX, sep), num(p.TetaY, sep))
+            << ReportTexts::tr("%1 FiX: %2 мкм; FiY: %3 мкм")
+                   .arg(s, num(p.FiX.value() * 1000, sep), num(p.FiY.value() * 1000, sep));
     }
     return out;
 }
@@ -118,11 +123,11 @@ QString footerText(const ReportFooter& f) {
         QString material = f.grade;
         if (!f.modulus.isEmpty()) {
             if (!material.isEmpty()) material += QStringLiteral(", ");
-            material += QStringLiteral("E = ") + f.modulus + QStringLiteral(" Н/мм²");
+            material += ReportTexts::tr("E = %1 Н/мм²").arg(f.modulus);
         }
         parts << material;
     }
-    if (!f.step.isEmpty()) parts << QStringLiteral("шаг ") + f.step + QStringLiteral(" мм");
+    if (!f.step.isEmpty()) parts << ReportTexts::tr("шаг %1 мм").arg(f.step);
     if (!f.date.isEmpty()) parts << f.date;
     return parts.join(QStringLiteral(" · "));
 }

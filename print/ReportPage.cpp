@@ -2,6 +2,7 @@
 // scaled, so fonts keep the sizes given to them).
 #include "print/ReportPage.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QMarginsF>
@@ -174,7 +175,7 @@ void paintFooter(QPainter& p, const PageMapping& map, const QString& text) {
         p.drawText(QPointF(x, baseline), w);
         x += fm.horizontalAdvance(w);
     };
-    word(text + QStringLiteral(" · линии: "));
+    word(text + QCoreApplication::translate("Report", " · линии: "));
     const double sample = reportPage::kLegendSampleMm * map.dotsPerMmX;
     const double gap = fm.horizontalAdvance(QStringLiteral(" "));
     const double middle = baseline - fm.xHeight() / 2;
@@ -183,11 +184,11 @@ void paintFooter(QPainter& p, const PageMapping& map, const QString& text) {
         const char* name;
         QList<qreal> pattern;
         Qt::PenCapStyle cap;
-    } lines[] = {{"углы", {8, 4}, Qt::FlatCap},
-                 {"прогибы", {}, Qt::FlatCap},
-                 {"моменты", {0.01, 2.5}, Qt::RoundCap}};
+    } lines[] = {{QT_TRANSLATE_NOOP("Report", "углы"), {8, 4}, Qt::FlatCap},
+                 {QT_TRANSLATE_NOOP("Report", "прогибы"), {}, Qt::FlatCap},
+                 {QT_TRANSLATE_NOOP("Report", "моменты"), {0.01, 2.5}, Qt::RoundCap}};
     for (const auto& line : lines) {
-        word(QString::fromUtf8(line.name) + QLatin1Char(' '));
+        word(QCoreApplication::translate("Report", line.name) + QLatin1Char(' '));
         QPen pen(Qt::black);
         pen.setWidthF(std::max(1.0, reportPage::kLegendPenMm * map.dotsPerMmY));
         pen.setCapStyle(line.cap);
@@ -361,9 +362,11 @@ QList<ColumnLine> layOutColumn(const QStringList& lines, const RectMm& column,
 void paintReportPage(QPainter& painter, const QPageLayout& layout, const ReportContent& content) {
     const PageMapping map(*painter.device(), layout);
     paintPicture(painter, map, reportPage::QRImage1, content.QRImage1, /*framed=*/true);
-    paintLabel(painter, map, reportPage::QRLabel1, reportPage::kVerticalCaption);
+    paintLabel(painter, map, reportPage::QRLabel1,
+               QCoreApplication::translate("Report", reportPage::kVerticalCaption));
     paintPicture(painter, map, reportPage::QRImage2, content.QRImage2, /*framed=*/false);
-    paintLabel(painter, map, reportPage::QRLabel2, reportPage::kHorizontalCaption);
+    paintLabel(painter, map, reportPage::QRLabel2,
+               QCoreApplication::translate("Report", reportPage::kHorizontalCaption));
     paintColumn(painter, map, reportPage::QRRichText1, content.QRRichText1);
     paintColumn(painter, map, reportPage::QRRichText2, content.QRRichText2);
     paintColumn(painter, map, reportPage::QRRichText3, content.QRRichText3);

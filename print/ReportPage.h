@@ -53,8 +53,11 @@ inline constexpr double kColumnFontMm = 13.0 * 25.4 / 96.0;
 /// The labels' font: "Arial" 10 pt, em height in mm.
 inline constexpr double kLabelFontMm = 10.0 * 25.4 / 72.0;
 
-inline const QString kVerticalCaption = QStringLiteral("Вертикальная плоскость");
-inline const QString kHorizontalCaption = QStringLiteral("Горизонтальная плоскость");
+/// The pictures' labels, as written; translated (context Report) where they are painted.
+inline constexpr const char* kVerticalCaption =
+    QT_TRANSLATE_NOOP("Report", "Вертикальная плоскость");
+inline constexpr const char* kHorizontalCaption =
+    QT_TRANSLATE_NOOP("Report", "Горизонтальная плоскость");
 }  // namespace reportPage
 
 /// A4, portrait, margins of 10 mm on all four sides; full-page mode, so that the painter's origin

@@ -7,45 +7,56 @@
 #include "solver/ExactSolver.h"
 #include "ui/main/SummaryRows.h"
 
+#include <QCoreApplication>
+
 namespace kordel {
+
+namespace {
+
+// The page's texts, in the report's context.
+struct SummaryPageTexts {
+    Q_DECLARE_TR_FUNCTIONS(Report)
+};
+
+}  // namespace
 
 SummaryPage summaryPage(const StiffnessLimits& limits, char sep, const WindowModel& model) {
     const NumberText num = [sep](long double v) {
         return QString::fromStdString(formatGeneral(v, 3, sep));
     };
     SummaryPage page;
-    page.heading = QStringLiteral("Сводка результатов");
+    page.heading = SummaryPageTexts::tr("Сводка результатов");
     if (!model.results) {
-        page.lines << QStringLiteral("Результатов нет: расчет не проведен.");
+        page.lines << SummaryPageTexts::tr("Результатов нет: расчет не проведен.");
         return page;
     }
     const Tshem& shem = model.results->Shem;
     const Shaft& shaft = model.shaft;
     ExactOutcome exact = solveExact(shaft, CalcSettings{shem.step, model.results->ModulUpr});
     if (!exact.solution) {
-        page.lines << QStringLiteral("Точное решение не найдено: ") +
-                          QString::fromStdString(exact.refusals.empty() ? ""
-                                                                        : exact.refusals[0].text());
+        page.lines << SummaryPageTexts::tr("Точное решение не найдено: %1")
+                          .arg(QString::fromStdString(
+                              exact.refusals.empty() ? "" : exact.refusals[0].text()));
         return page;
     }
     const ResultsSummary s = summarize(shaft, shem, *exact.solution);
     const bool loadedX = planeLoaded(shaft, /*horizontal=*/false);
     const bool loadedY = planeLoaded(shaft, /*horizontal=*/true);
-    page.lines << QStringLiteral("Расчет с шагом ") + num(shem.step) +
-                      QStringLiteral(
-                          " мм: значения точные и по шагу (в точке схемы). Прогибы "
-                          "в мкм.")
+    page.lines << SummaryPageTexts::tr(
+                      "Расчет с шагом %1 мм: значения точные и по шагу (в точке схемы). "
+                      "Прогибы в мкм.")
+                      .arg(num(shem.step))
                << stepErrorText(/*horizontal=*/false, s.errorX, loadedX, num)
                << stepErrorText(/*horizontal=*/true, s.errorY, loadedY, num);
 
     ReportTable values;
-    values.title = QStringLiteral("Результаты");
+    values.title = SummaryPageTexts::tr("Результаты");
     values.columns = summaryTitles();
     values.rows = summaryRows(s, loadedX, loadedY, num);
     page.tables << values;
 
     ReportTable checks;
-    checks.title = QStringLiteral("Проверка жесткости");
+    checks.title = SummaryPageTexts::tr("Проверка жесткости");
     checks.columns = checkTitles();
     for (const CheckRow& row :
          checkRows(s, limits, exact.solution->za(), exact.solution->zb(), num)) {

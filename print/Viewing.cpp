@@ -71,9 +71,9 @@ void TQuickReport10::preview() {
         bar->addSeparator();
         // Qt's own save picture: the tool bar shows pictures only, and it needs no theme.
         QAction* save = bar->addAction(dialog.style()->standardIcon(QStyle::SP_DialogSaveButton),
-                                       QStringLiteral("Сохранить в PDF"));
+                                       tr("Сохранить в PDF"));
         save->setObjectName(QStringLiteral("SavePdfAction"));
-        save->setToolTip(QStringLiteral("Сохранить страницу в файл PDF"));
+        save->setToolTip(tr("Сохранить страницу в файл PDF"));
         connect(save, &QAction::triggered, this, [this] { guarded([this] { savePdfClick(); }); });
     }
     preview_ = &dialog;
@@ -85,7 +85,7 @@ QPrintPreviewDialog* TQuickReport10::previewDialog() const { return preview_; }
 
 void TQuickReport10::savePdf(const QString& path) const {
     const auto fail = [&path] {
-        throw EFileError(QStringLiteral("Не удалось записать файл %1").arg(path).toStdString());
+        throw EFileError(tr("Не удалось записать файл %1").arg(path).toStdString());
     };
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) fail();
@@ -101,8 +101,8 @@ void TQuickReport10::savePdf(const QString& path) const {
 
 void TQuickReport10::savePdfClick() {
     FileDialogRequest request;
-    request.title = QStringLiteral("Сохранить в PDF");
-    request.filters = {QStringLiteral("Файлы PDF (*.pdf)"), QStringLiteral("Все файлы (*)")};
+    request.title = tr("Сохранить в PDF");
+    request.filters = {tr("Файлы PDF (*.pdf)"), tr("Все файлы (*)")};
     request.defaultSuffix = QStringLiteral("pdf");
     request.fileName = lastPdfName_;
     request.directory = QDir::currentPath();

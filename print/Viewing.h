@@ -18,6 +18,8 @@ class QPrintPreviewDialog;
 namespace kordel {
 
 class TQuickReport10 : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TQuickReport10(QWidget* parent = nullptr);
     ~TQuickReport10() override;
@@ -25,7 +27,7 @@ public:
     TQuickReport10& operator=(const TQuickReport10&) = delete;
 
     /// The report's title and the print job's name.
-    static QString reportTitle() { return QStringLiteral("Предобзор"); }
+    static QString reportTitle() { return tr("Предобзор"); }
 
     /// What the page's elements show; each build of the report replaces it whole.
     ReportContent content;

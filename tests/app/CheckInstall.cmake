@@ -8,12 +8,13 @@ if(NOT result EQUAL 0)
 endif()
 set(expected
     bin/kordeld bin/kordeld-calc
-    share/kordeld/material.dbf share/kordeld/help.htm
-    share/doc/kordeld/validation.md share/doc/kordeld/signs.svg
+    share/kordeld/material.dbf share/kordeld/help.htm share/kordeld/help_en.htm
+    share/doc/kordeld/validation.md share/doc/kordeld/signs.svg share/doc/kordeld/signs_en.svg
     share/applications/kordeld.desktop
     share/mime/packages/kordeld.xml
     share/icons/hicolor/scalable/apps/kordeld.svg
-    share/man/man1/kordeld.1.gz)
+    share/man/man1/kordeld.1.gz share/man/en/man1/kordeld.1.gz
+    share/man/man1/kordeld-calc.1 share/man/en/man1/kordeld-calc.1)
 foreach(size 16 22 24 32 48 64 128 256)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/kordeld.png)
 endforeach()
@@ -25,6 +26,7 @@ endforeach()
 # The shipped files are the source tree's, byte for byte.
 get_filename_component(SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/../.. ABSOLUTE)
 foreach(pair "data/material.dbf;share/kordeld/material.dbf" "app/help.htm;share/kordeld/help.htm"
+             "app/help_en.htm;share/kordeld/help_en.htm"
              "docs/validation.md;share/doc/kordeld/validation.md")
     list(GET pair 0 from)
     list(GET pair 1 to)
@@ -54,9 +56,29 @@ execute_process(COMMAND ${PREFIX}/bin/kordeld --version OUTPUT_VARIABLE version 
 if(NOT result EQUAL 0 OR NOT version MATCHES "^kordeld [0-9]")
     message(FATAL_ERROR "installed kordeld --version: ${result} ${version}")
 endif()
-# The help's link to the accuracy page leads to the installed page.
-file(READ ${PREFIX}/share/kordeld/help.htm help)
-string(REGEX MATCH "href=\"([^\"#]*validation\\.md)" link "${help}")
-if(NOT link OR NOT EXISTS ${PREFIX}/share/kordeld/${CMAKE_MATCH_1})
-    message(FATAL_ERROR "the help's link to validation.md leads nowhere: ${link}")
-endif()
+# Each help's link to the accuracy page leads to the installed page.
+foreach(name help.htm help_en.htm)
+    file(READ ${PREFIX}/share/kordeld/${name} help)
+    string(REGEX MATCH "href=\"([^\"#]*validation\\.md)" link "${help}")
+    if(NOT link OR NOT EXISTS ${PREFIX}/share/kordeld/${CMAKE_MATCH_1})
+        message(FATAL_ERROR "${name}'s link to validation.md leads nowhere: ${link}")
+    endif()
+endforeach()
+# The manual pages speak their language: the English ones hold no Russian letter.
+foreach(page share/man/en/man1/kordeld-calc.1 share/man/en/man1/kordeld.1.gz)
+    if(page MATCHES "\\.gz$")
+        execute_process(COMMAND gzip -dc ${PREFIX}/${page} OUTPUT_VARIABLE text)
+    else()
+        file(READ ${PREFIX}/${page} text)
+    endif()
+    # (CMake's expressions see bytes: the commonest Russian letters are looked for one by one.)
+    foreach(letter о е а и н т с р в л)
+        string(FIND "${text}" "${letter}" at)
+        if(NOT at EQUAL -1)
+            message(FATAL_ERROR "${page} is not an English manual page: it holds \"${letter}\"")
+        endif()
+    endforeach()
+    if(NOT text MATCHES "NAME")
+        message(FATAL_ERROR "${page} has no NAME section")
+    endif()
+endforeach()

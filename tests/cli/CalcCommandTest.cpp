@@ -9,10 +9,12 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -763,6 +765,101 @@ TEST_F(Calc, AModulusOfTheTableMustBeGivenAndPositive) {
         EXPECT_EQ(r.exitCode, 3);
         EXPECT_EQ(r.err, "kordeld-calc: " + message + "\n");
     }
+}
+
+// Whether `text` (UTF-8) holds a letter of the Cyrillic block, U+0400 to U+04FF.
+bool hasCyrillic(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b >= 0xD0 && b <= 0xD3;
+    });
+}
+
+// The options a help text describes, "--name" each.
+std::set<std::string> optionsDescribed(const std::string& help) {
+    std::set<std::string> options;
+    for (std::size_t at = help.find("--"); at != std::string::npos; at = help.find("--", at + 2)) {
+        std::size_t end = at + 2;
+        while (end < help.size() &&
+               (std::islower(static_cast<unsigned char>(help[end])) || help[end] == '-')) {
+            ++end;
+        }
+        if (end > at + 2) options.insert(help.substr(at, end - at));
+    }
+    return options;
+}
+
+TEST_F(Calc, InEnglishEveryOutputAndMessageIsEnglishAndRussianStaysTheDefault) {
+    // Shafts that reach each kind of message: refused, unreadable, beyond a shaft file.
+    std::ofstream(file("nosupports.json"))
+        << R"({"format": "kordeld-shaft", "version": 1, "segments": [{"L": 100, "D1": 20, "D2": 20}],
+  "forces": [{"plane": "V", "value": -5, "Z": 40}]})";
+    std::ofstream(file("torque.json"))
+        << R"({"format": "kordeld-shaft", "version": 1, "segments": [{"L": 100, "D1": 20, "D2": 20}],
+  "torques": [{"Z": 10, "value": 5}]})";
+    std::ofstream(file("broken.json"))
+        << R"({"format": "kordeld-shaft", "version": 1, "forces": [{"plane": 1}]})";
+    std::ofstream(file("cut.json")) << R"({"format": "kordeld-shaft", "vers)";
+    std::ofstream(file("strength.json")) << R"({"format": "kordeld-shaft", "version": 1,
+  "segments": [{"L": 40, "D1": 30, "D2": 30}, {"L": 80, "D1": 40, "D2": 40}, {"L": 40, "D1": 30, "D2": 30}],
+  "supports": [{"Z": 20}, {"Z": 140}], "forces": [{"plane": "V", "value": -2000, "Z": 80}],
+  "torques": [{"Z": 80, "value": 150000}, {"Z": 10, "value": -150000}],
+  "concentrators": [{"Z": 40, "kind": "fillet", "r": 1.5}, {"Z": 100, "kind": "groove", "t": 0.5, "r": 0.3}]})";
+    std::ofstream(file("short.val")) << "xyz";
+    std::ofstream(file("garbage.dbf")) << std::string(64, '\x03');
+    fs::create_directory(file("folder"));
+    // clang-format off
+    const std::vector<std::vector<std::string>> cases = {
+        {"--help"},
+        {"--version"},
+        {"--sample", "3", "--modulus", "2e5", "--points", "all", "--exact", "--limits", "default"},
+        {"--sample", "2", "--modulus", "2e5", "--resultants", "--format", "json", "--limits", "A=self"},
+        {"nosupports.json", "--modulus", "2e5", "--format", "csv", "--exact", "--points", "1,2"},
+        {"--sample", "1", "--modulus", "2e5", "--step", "0.000001"},
+        {"--sample", "1", "--step", "x"},
+        {"--sample", "1", "--limits", "A=wood"},
+        {"--sample", "1", "--frobnicate"},
+        {"--sample", "1", "--materials", "missing.dbf"},
+        {"--sample", "1", "--materials", "garbage.dbf"},
+        {"nosupports.json", "torque.json", "broken.json", "cut.json", "short.val", "folder",
+         "missing.val", "--modulus", "2e5"},
+        {"--convert", "torque.json", "out.val"},
+        {"--write-sample", "1", "folder"},
+        {"strength.json", "--modulus", "2e5", "--strength", "--points", "20,80", "--summary",
+         "--limits", "judge=shear", "--strength-data",
+         "sigma_b=600,sigma_t=350,sigma_-1=250,tau_-1=150,psi_sigma=0.1,psi_tau=0.05"},
+        {"strength.json", "--modulus", "2e5", "--strength"},
+    };
+    // clang-format on
+    for (const auto& args : cases) {
+        std::string joined;
+        for (const auto& a : args) joined += a + " ";
+        SCOPED_TRACE(joined);
+        std::vector<std::string> english = {"--language", "en"};
+        english.insert(english.end(), args.begin(), args.end());
+        std::vector<std::string> russian = args;
+        russian.insert(russian.end(), {"--language", "ru"});
+        const ProgramRun en = run(english);
+        const ProgramRun ru = run(russian);
+        const ProgramRun plain = run(args);
+        EXPECT_FALSE(hasCyrillic(en.out)) << en.out;
+        EXPECT_FALSE(hasCyrillic(en.err)) << en.err;
+        EXPECT_EQ(en.exitCode, plain.exitCode);
+        // Something was said, and in Russian by default.
+        EXPECT_FALSE(en.out.empty() && en.err.empty());
+        EXPECT_EQ(hasCyrillic(plain.out + plain.err), args[0] != "--version");
+        EXPECT_EQ(ru.out, plain.out);
+        EXPECT_EQ(ru.err, plain.err);
+        EXPECT_EQ(ru.exitCode, plain.exitCode);
+    }
+    // Both helps describe the same options.
+    EXPECT_EQ(optionsDescribed(run({"--language=en", "--help"}).out),
+              optionsDescribed(run({"--help"}).out));
+    // A language the program does not speak is a usage error, said in the default language.
+    const ProgramRun german = run({"--language", "de", "--sample", "1"});
+    EXPECT_EQ(german.exitCode, 2);
+    EXPECT_EQ(german.err.rfind("kordeld-calc: --language: ожидается ru или en, а не 'de'\n", 0), 0U)
+        << german.err;
 }
 
 }  // namespace

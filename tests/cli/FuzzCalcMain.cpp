@@ -13,6 +13,7 @@
 #include "files/ShaftJson.h"
 #include "model/Errors.h"
 #include "model/Objects.h"
+#include "model/Texts.h"
 #include "solver/Calculation.h"
 
 #include <unistd.h>
@@ -140,7 +141,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream lines(messages);
     int count = 0;
     for (std::string line; std::getline(lines, line); ++count) {
-        check(line.rfind("kordeld-calc: ", 0) == 0 || line == "Подробнее: kordeld-calc --help");
+        // The pointer to --help, in either language (--language chooses it).
+        const kordel::Message pointer(kordel::Msg::CliMoreHelp, {"kordeld-calc"});
+        check(line.rfind("kordeld-calc: ", 0) == 0 ||
+              line == pointer.text(kordel::Language::Russian) ||
+              line == pointer.text(kordel::Language::English));
         for (const char c : line) check(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
     }
     check(messages.empty() || messages.back() == '\n');

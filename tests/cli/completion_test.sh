@@ -21,6 +21,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 [ "$(complete_words kordeld-calc --format j)" = "json " ] || fail "--format j"
 [ "$(complete_words kordeld-calc --points a)" = "all " ] || fail "--points a"
 [ "$(complete_words kordeld-calc --decimal '')" = ", . " ] || fail "--decimal"
+[ "$(complete_words kordeld-calc --language '')" = "en ru " ] || fail "--language"
 [ "$(complete_words kordeld-calc --torsion r)" = "reversed " ] || fail "--torsion r"
 [ "$(complete_words kordeld-calc --equivalent "")" = "mises tresca " ] || fail "--equivalent"
 

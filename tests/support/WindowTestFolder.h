@@ -3,6 +3,8 @@
 // copy of the shipped materials table, where the window looks for it first.
 #pragma once
 
+#include "tests/support/OwnSettings.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
@@ -29,16 +31,17 @@ int execInWindowTestFolder(int argc, char** argv) {
     QTemporaryDir dataHome;
     if (!dataHome.isValid()) return 1;
     qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
-    // And its settings (the recent files): never the real user's.
+    // And its settings (the recent files, the language): never the real user's, nor another
+    // test program's.
     QTemporaryDir configHome;
     if (!configHome.isValid()) return 1;
-    qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     QApplication app(argc, argv);
     // Qt took the C library's locale from the environment; the Russian one is active, as for
     // the user the program is made for.
     std::setlocale(LC_ALL, "ru_RU.UTF-8");
     QStandardPaths::setTestModeEnabled(true);
+    keepSettingsIn(configHome.path());
     QTemporaryDir folder;
     if (!folder.isValid() || !QFile::copy(QStringLiteral(KORDEL_SOURCE_DIR "/data/material.dbf"),
                                           folder.filePath(QStringLiteral("material.dbf")))) {

@@ -75,9 +75,8 @@ public:
         if (acceptMode() == AcceptSave && !chosen.isEmpty()) {
             const QFileInfo file(chosen.constFirst());
             if (!file.isDir() && !QFileInfo(file.absolutePath()).isDir()) {
-                showOk(
-                    QMessageBox::Warning, windowTitle(),
-                    file.absolutePath() + QStringLiteral("\nПапка не существует. Проверьте путь."));
+                showOk(QMessageBox::Warning, windowTitle(),
+                       file.absolutePath() + Dialogs::tr("\nПапка не существует. Проверьте путь."));
                 return;
             }
         }
@@ -147,9 +146,9 @@ public:
     }
     Answer ask(const QString& text) override {
         QMessageBox* box = makeBox(QMessageBox::Question, QStringLiteral("KordelD"), text);
-        QPushButton* yes = box->addButton(QStringLiteral("Да"), QMessageBox::YesRole);
-        QPushButton* no = box->addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
-        QPushButton* cancel = box->addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+        QPushButton* yes = box->addButton(Dialogs::tr("Да"), QMessageBox::YesRole);
+        QPushButton* no = box->addButton(Dialogs::tr("Нет"), QMessageBox::NoRole);
+        QPushButton* cancel = box->addButton(Dialogs::tr("Отмена"), QMessageBox::RejectRole);
         box->setDefaultButton(yes);
         box->setEscapeButton(cancel);
         box->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -192,8 +191,8 @@ void reportFailure(const std::exception& e) {
     }
     qWarning("%s", e.what());
     dialogs().failure(dynamic_cast<const std::bad_alloc*>(&e) != nullptr
-                          ? QStringLiteral("Не хватает памяти: команда не выполнена")
-                          : QStringLiteral("Внутренняя ошибка программы: команда не выполнена"));
+                          ? Dialogs::tr("Не хватает памяти: команда не выполнена")
+                          : Dialogs::tr("Внутренняя ошибка программы: команда не выполнена"));
 }
 
 }  // namespace kordel

@@ -2,6 +2,7 @@
 // record the texts and answer as scripted. Also the guard that reports a handler's failure.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,8 @@ struct FileDialogRequest {
 };
 
 class Dialogs {
+    Q_DECLARE_TR_FUNCTIONS(Dialogs)
+
 public:
     virtual ~Dialogs() = default;
 

@@ -11,7 +11,7 @@ namespace kordel {
 
 namespace {
 
-const QString kFallbackCaption = QStringLiteral("Справка");
+QString fallbackCaption() { return HelpViewer::tr("Справка"); }
 
 }  // namespace
 
@@ -24,7 +24,7 @@ bool openWithDesktop(const QUrl& url) {
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("HelpViewer"));
-    setWindowTitle(kFallbackCaption);
+    setWindowTitle(fallbackCaption());
     resize(760, 600);
     TextBrowser = new QTextBrowser(this);
     TextBrowser->setObjectName(QStringLiteral("TextBrowser"));
@@ -49,7 +49,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(esc, &QShortcut::activated, this, &QWidget::close);
     connect(TextBrowser, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = TextBrowser->documentTitle();
-        setWindowTitle(title.isEmpty() ? kFallbackCaption : title);
+        setWindowTitle(title.isEmpty() ? fallbackCaption() : title);
     });
 }
 

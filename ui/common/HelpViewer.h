@@ -11,6 +11,8 @@ class QTextBrowser;
 namespace kordel {
 
 class HelpViewer final : public QWidget {
+    Q_OBJECT
+
 public:
     /// A top-level window (not shown yet) owned by `parent`.
     explicit HelpViewer(QWidget* parent = nullptr);

@@ -40,10 +40,10 @@ QString format(long double value) {
     return QString::fromStdString(formatGeneral(value, kDigits, decimalSeparator()));
 }
 
-const QString kNumberTitle = QStringLiteral("N Элемента");
+QString numberTitle() { return TForm6::tr("N Элемента"); }
 
 QString planeText(std::uint8_t plane) {
-    return isHorizontal(plane) ? QStringLiteral("Гор-ая") : QStringLiteral("Вер-ая");
+    return isHorizontal(plane) ? TForm6::tr("Гор-ая") : TForm6::tr("Вер-ая");
 }
 
 // A field's text as a number; a text that is not one throws EConvertError with that text.
@@ -69,10 +69,10 @@ template <class Kind>
 void fillTable(StringGrid& grid, const Kind& kind, const Shaft& shaft) {
     grid.resizeRows(2);
     for (int c = 0; c < grid.colCount(); ++c) grid.setCells(c, 1, QString());
-    QStringList titles{kNumberTitle};
+    QStringList titles{numberTitle()};
     for (const EditorColumn& column : kind.editorColumns) {
-        titles << QString::fromUtf8(column.title.data(),
-                                    static_cast<qsizetype>(column.title.size()));
+        // The kinds' table holds the written titles; they are translated where they are shown.
+        titles << QCoreApplication::translate("ElementKinds", column.title.data());
     }
     grid.setTitles(titles);
     const auto& list = kind.of(shaft);
@@ -102,7 +102,7 @@ void keepRow(StringGrid& grid, int row) {
 
 TForm6::TForm6(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form6"));
-    setWindowTitle(QStringLiteral("Редактор свойств объектов"));
+    setWindowTitle(tr("Редактор свойств объектов"));
     // A fixed single border with only the close box of the system menu.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -167,11 +167,11 @@ Page makePage(QTabWidget* pages, const QString& caption, const QString& tabName,
     panel->setFixedWidth(kPanelWidth);
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(4, 4, 4, 4);
-    p.deleteButton = makeButton(QStringLiteral("Удалить"), deleteName, panel);
-    p.insertButton = makeButton(QStringLiteral("Вставить"), insertName, panel);
+    p.deleteButton = makeButton(TForm6::tr("Удалить"), deleteName, panel);
+    p.insertButton = makeButton(TForm6::tr("Вставить"), insertName, panel);
     column->addWidget(p.deleteButton);
     column->addWidget(p.insertButton);
-    p.group = new QGroupBox(QStringLiteral("Параметры:"), panel);
+    p.group = new QGroupBox(TForm6::tr("Параметры:"), panel);
     p.group->setObjectName(groupName);
     p.fields = new QVBoxLayout(p.group);
     p.fields->setContentsMargins(6, 4, 6, 4);
@@ -193,93 +193,92 @@ void TForm6::build() {
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     layout->addWidget(PageControl1);
 
-    const QString numberLabel = QStringLiteral("Номер элемента:");
+    const QString numberLabel = tr("Номер элемента:");
     const QString one = QStringLiteral("1");
 
     StringGrid1 = new StringGrid(5, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    Page p = makePage(PageControl1, QStringLiteral("Цилиндры/Конусы"), QStringLiteral("TabSheet1"),
-                      StringGrid1, QStringLiteral("Button7"), QStringLiteral("Button8"),
-                      QStringLiteral("GroupBox1"));
+    Page p =
+        makePage(PageControl1, tr("Цилиндры/Конусы"), QStringLiteral("TabSheet1"), StringGrid1,
+                 QStringLiteral("Button7"), QStringLiteral("Button8"), QStringLiteral("GroupBox1"));
     TabSheet1 = p.tab;
     Button7 = p.deleteButton;
     Button8 = p.insertButton;
     GroupBox1 = p.group;
     Edit13 = makeField(numberLabel, QStringLiteral("Edit13"), one, p.group, p.fields);
-    Edit14 = makeField(QStringLiteral("Длина, мм:"), QStringLiteral("Edit14"), QStringLiteral("80"),
-                       p.group, p.fields);
-    Edit15 = makeField(QStringLiteral("D1, мм:"), QStringLiteral("Edit15"), QStringLiteral("10"),
-                       p.group, p.fields);
-    Edit16 = makeField(QStringLiteral("D2, мм:"), QStringLiteral("Edit16"), QStringLiteral("10"),
-                       p.group, p.fields);
+    Edit14 = makeField(tr("Длина, мм:"), QStringLiteral("Edit14"), QStringLiteral("80"), p.group,
+                       p.fields);
+    Edit15 =
+        makeField(tr("D1, мм:"), QStringLiteral("Edit15"), QStringLiteral("10"), p.group, p.fields);
+    Edit16 =
+        makeField(tr("D2, мм:"), QStringLiteral("Edit16"), QStringLiteral("10"), p.group, p.fields);
 
     StringGrid2 = new StringGrid(4, this);
     StringGrid2->setObjectName(QStringLiteral("StringGrid2"));
-    p = makePage(PageControl1, QStringLiteral("Силы"), QStringLiteral("TabSheet2"), StringGrid2,
+    p = makePage(PageControl1, tr("Силы"), QStringLiteral("TabSheet2"), StringGrid2,
                  QStringLiteral("Button5"), QStringLiteral("Button6"), QStringLiteral("GroupBox2"));
     TabSheet2 = p.tab;
     Button5 = p.deleteButton;
     Button6 = p.insertButton;
     GroupBox2 = p.group;
     Edit9 = makeField(numberLabel, QStringLiteral("Edit9"), one, p.group, p.fields);
-    Edit10 = makeField(QStringLiteral("Значение, Н:"), QStringLiteral("Edit10"),
-                       QStringLiteral("10"), p.group, p.fields);
-    Edit11 = makeField(QStringLiteral("Z, мм:"), QStringLiteral("Edit11"), QStringLiteral("40"),
-                       p.group, p.fields);
-    RadioButton5 = makeRadio(QStringLiteral("Гор-ая пл-ть"), QStringLiteral("RadioButton5"), false,
-                             p.group, p.fields);
-    RadioButton6 = makeRadio(QStringLiteral("Вер-ая пл-ть"), QStringLiteral("RadioButton6"), true,
-                             p.group, p.fields);
+    Edit10 = makeField(tr("Значение, Н:"), QStringLiteral("Edit10"), QStringLiteral("10"), p.group,
+                       p.fields);
+    Edit11 =
+        makeField(tr("Z, мм:"), QStringLiteral("Edit11"), QStringLiteral("40"), p.group, p.fields);
+    RadioButton5 =
+        makeRadio(tr("Гор-ая пл-ть"), QStringLiteral("RadioButton5"), false, p.group, p.fields);
+    RadioButton6 =
+        makeRadio(tr("Вер-ая пл-ть"), QStringLiteral("RadioButton6"), true, p.group, p.fields);
 
     StringGrid3 = new StringGrid(4, this);
     StringGrid3->setObjectName(QStringLiteral("StringGrid3"));
-    p = makePage(PageControl1, QStringLiteral("Изгибающие моменты"), QStringLiteral("TabSheet3"),
-                 StringGrid3, QStringLiteral("Button3"), QStringLiteral("Button4"),
-                 QStringLiteral("GroupBox3"));
+    p = makePage(PageControl1, tr("Изгибающие моменты"), QStringLiteral("TabSheet3"), StringGrid3,
+                 QStringLiteral("Button3"), QStringLiteral("Button4"), QStringLiteral("GroupBox3"));
     TabSheet3 = p.tab;
     Button3 = p.deleteButton;
     Button4 = p.insertButton;
     GroupBox3 = p.group;
     Edit5 = makeField(numberLabel, QStringLiteral("Edit5"), one, p.group, p.fields);
-    Edit6 = makeField(QStringLiteral("Эначение, Нмм:"), QStringLiteral("Edit6"),
-                      QStringLiteral("10"), p.group, p.fields);
-    Edit7 = makeField(QStringLiteral("Z, мм:"), QStringLiteral("Edit7"), QStringLiteral("40"),
-                      p.group, p.fields);
-    RadioButton3 = makeRadio(QStringLiteral("Гор-ая пл-ть"), QStringLiteral("RadioButton3"), false,
-                             p.group, p.fields);
-    RadioButton4 = makeRadio(QStringLiteral("Вер-ая пл-ть"), QStringLiteral("RadioButton4"), true,
-                             p.group, p.fields);
+    Edit6 = makeField(tr("Эначение, Нмм:"), QStringLiteral("Edit6"), QStringLiteral("10"), p.group,
+                      p.fields);
+    Edit7 =
+        makeField(tr("Z, мм:"), QStringLiteral("Edit7"), QStringLiteral("40"), p.group, p.fields);
+    RadioButton3 =
+        makeRadio(tr("Гор-ая пл-ть"), QStringLiteral("RadioButton3"), false, p.group, p.fields);
+    RadioButton4 =
+        makeRadio(tr("Вер-ая пл-ть"), QStringLiteral("RadioButton4"), true, p.group, p.fields);
 
     StringGrid4 = new StringGrid(2, this);
     StringGrid4->setObjectName(QStringLiteral("StringGrid4"));
-    p = makePage(PageControl1, QStringLiteral("Опоры"), QStringLiteral("TabSheet4"), StringGrid4,
+    p = makePage(PageControl1, tr("Опоры"), QStringLiteral("TabSheet4"), StringGrid4,
                  QStringLiteral("Button1"), QStringLiteral("Button2"), QStringLiteral("GroupBox4"));
     TabSheet4 = p.tab;
     Button1 = p.deleteButton;
     Button2 = p.insertButton;
     GroupBox4 = p.group;
     Edit1 = makeField(numberLabel, QStringLiteral("Edit1"), one, p.group, p.fields);
-    Edit2 = makeField(QStringLiteral("Z, мм:"), QStringLiteral("Edit2"), QStringLiteral("10"),
-                      p.group, p.fields);
+    Edit2 =
+        makeField(tr("Z, мм:"), QStringLiteral("Edit2"), QStringLiteral("10"), p.group, p.fields);
 
     StringGrid5 = new StringGrid(5, this);
     StringGrid5->setObjectName(QStringLiteral("StringGrid5"));
-    p = makePage(PageControl1, QStringLiteral("Отверстия"), QStringLiteral("TabSheet5"),
-                 StringGrid5, QStringLiteral("Button9"), QStringLiteral("Button10"),
+    p = makePage(PageControl1, tr("Отверстия"), QStringLiteral("TabSheet5"), StringGrid5,
+                 QStringLiteral("Button9"), QStringLiteral("Button10"),
                  QStringLiteral("GroupBox5"));
     TabSheet5 = p.tab;
     Button9 = p.deleteButton;
     Button10 = p.insertButton;
     GroupBox5 = p.group;
     Edit3 = makeField(numberLabel, QStringLiteral("Edit3"), one, p.group, p.fields);
-    Edit4 = makeField(QStringLiteral("Длина, мм:"), QStringLiteral("Edit4"), QStringLiteral("80"),
-                      p.group, p.fields);
-    Edit8 = makeField(QStringLiteral("D1, мм:"), QStringLiteral("Edit8"), QStringLiteral("10"),
-                      p.group, p.fields);
-    Edit12 = makeField(QStringLiteral("D2, мм:"), QStringLiteral("Edit12"), QStringLiteral("10"),
+    Edit4 = makeField(tr("Длина, мм:"), QStringLiteral("Edit4"), QStringLiteral("80"), p.group,
+                      p.fields);
+    Edit8 =
+        makeField(tr("D1, мм:"), QStringLiteral("Edit8"), QStringLiteral("10"), p.group, p.fields);
+    Edit12 =
+        makeField(tr("D2, мм:"), QStringLiteral("Edit12"), QStringLiteral("10"), p.group, p.fields);
+    Edit17 = makeField(tr("Координата Z, мм"), QStringLiteral("Edit17"), QStringLiteral("10"),
                        p.group, p.fields);
-    Edit17 = makeField(QStringLiteral("Координата Z, мм"), QStringLiteral("Edit17"),
-                       QStringLiteral("10"), p.group, p.fields);
 }
 
 void TForm6::wire() {

@@ -35,9 +35,7 @@ constexpr std::chrono::milliseconds kStopPatience{2000};
 constexpr int kProgressEveryMs = 100;
 
 // The stage bar's text beside it: the thousandths of the points the stage under way has done.
-QString progressText(int pointsDone) {
-    return QStringLiteral("%1 %, Esc — стоп").arg(pointsDone / 10);
-}
+QString progressText(int pointsDone) { return TForm3::tr("%1 %, Esc — стоп").arg(pointsDone / 10); }
 
 }  // namespace
 
@@ -60,9 +58,9 @@ CalculationRunner& TForm3::calculation() {
         // controls, so that none of them moves.
         auto* progress = new QLabel(ToolBar1);
         progress->setObjectName(QStringLiteral("CalculationProgress"));
-        progress->setToolTip(QStringLiteral(
-            "Доля точек схемы, пройденных на этапе расчета, который идет сейчас. Esc или "
-            "повторное нажатие «Расчет» останавливает расчет."));
+        progress->setToolTip(
+            tr("Доля точек схемы, пройденных на этапе расчета, который идет сейчас. Esc или "
+               "повторное нажатие «Расчет» останавливает расчет."));
         progress->setContentsMargins(8, 0, 4, 0);
         progressShown_ = ToolBar1->addWidget(progress);
         progressShown_->setVisible(false);
@@ -80,7 +78,7 @@ void TForm3::showProgress() {
     if (!calculation_ || !calculation_->running()) return;
     const CalculationRunner::Progress p = calculation_->progress();
     progressLabel_->setText(progressText(p.pointsDone));
-    progressLabel_->setAccessibleName(QStringLiteral("Ход расчета: ") + progressLabel_->text());
+    progressLabel_->setAccessibleName(tr("Ход расчета: %1").arg(progressLabel_->text()));
     summaryWindow->progressed(p.stage, p.pointsDone);
 }
 
@@ -173,17 +171,16 @@ void TForm3::finishCalculation() {
         ProgressBar1->setValue(0);
     };
     if (end.stopped) {
-        summaryWindow->calculationEnded(QStringLiteral("расчет остановлен."));
+        summaryWindow->calculationEnded(tr("расчет остановлен."));
         release();
         return;
     }
     if (end.failure) {
-        QString why = QStringLiteral("расчет прерван ошибкой.");
+        QString why = tr("расчет прерван ошибкой.");
         try {
             std::rethrow_exception(end.failure);
         } catch (const std::exception& e) {
-            why = QStringLiteral("расчет прерван ошибкой: ") + QString::fromUtf8(e.what()) +
-                  QStringLiteral(".");
+            why = tr("расчет прерван ошибкой: %1.").arg(QString::fromUtf8(e.what()));
         } catch (...) {
         }
         summaryWindow->calculationEnded(why);
@@ -196,8 +193,8 @@ void TForm3::finishCalculation() {
         for (const Message& refusal : outcome.refusals) {
             refusals << QString::fromStdString(refusal.text());
         }
-        summaryWindow->calculationEnded(QStringLiteral("расчет не проведен: ") +
-                                        refusals.join(QStringLiteral("; ")) + QStringLiteral("."));
+        summaryWindow->calculationEnded(
+            tr("расчет не проведен: %1.").arg(refusals.join(QStringLiteral("; "))));
     }
     for (const Message& refusal : outcome.refusals) {
         dialogs().error(QString::fromStdString(refusal.text()));

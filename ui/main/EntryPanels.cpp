@@ -28,16 +28,16 @@ namespace kordel {
 namespace {
 
 // Captions that are the modes of GroupBox1 and GroupBox2.
-const QString kSegmentsCaption = QStringLiteral("Цилиндры/Конусы");
-const QString kBoresCaption = QStringLiteral("Отверстия");
-const QString kForcesCaption = QStringLiteral("Силы");
-const QString kMomentsCaption = QStringLiteral("Изгибающие моменты");
+QString segmentsCaption() { return EntryPanels::tr("Цилиндры/Конусы"); }
+QString boresCaption() { return EntryPanels::tr("Отверстия"); }
+QString forcesCaption() { return EntryPanels::tr("Силы"); }
+QString momentsCaption() { return EntryPanels::tr("Изгибающие моменты"); }
 
 // The value caption reads differently when the box is switched (no blank) and when it is opened.
-const QString kForceValueSwitched = QStringLiteral("Значение,Н");
-const QString kForceValueOpened = QStringLiteral("Значение, Н");
-const QString kMomentValueSwitched = QStringLiteral("Значение,Нмм");
-const QString kMomentValueOpened = QStringLiteral("Значение, Нмм");
+QString forceValueSwitched() { return EntryPanels::tr("Значение,Н"); }
+QString forceValueOpened() { return EntryPanels::tr("Значение, Н"); }
+QString momentValueSwitched() { return EntryPanels::tr("Значение,Нмм"); }
+QString momentValueOpened() { return EntryPanels::tr("Значение, Нмм"); }
 
 constexpr int kPanelWidth = 127;
 constexpr int kEditWidth = 49;
@@ -45,9 +45,11 @@ constexpr int kRowHeight = 16;  // the rows of every group box are 16 pixels apa
 constexpr int kButtonHeight = 17;
 
 // The legend's text as the user reads it, and the three lines it breaks into beside the bars.
-const QString kLegendText = QStringLiteral("Углы поворотов Прогибы     Эпюра моментов");
-const QString kLegendLines[] = {QStringLiteral("Углы поворотов"), QStringLiteral("Прогибы"),
-                                QStringLiteral("Эпюра моментов")};
+QString legendText() { return EntryPanels::tr("Углы поворотов Прогибы     Эпюра моментов"); }
+QStringList legendLines() {
+    return {EntryPanels::tr("Углы поворотов"), EntryPanels::tr("Прогибы"),
+            EntryPanels::tr("Эпюра моментов")};
+}
 // Top rows of the bars of the legend picture: slopes, deflections, bending moments.
 constexpr int kLegendBarRows[] = {5, 18, 30};
 constexpr int kLegendBarThickness = 2;
@@ -66,7 +68,7 @@ protected:
         auto widest = [&f] {
             const QFontMetrics m(f);
             int w = 0;
-            for (const QString& line : kLegendLines) w = std::max(w, m.horizontalAdvance(line));
+            for (const QString& line : legendLines()) w = std::max(w, m.horizontalAdvance(line));
             return w;
         };
         while (widest() > width() && f.pointSizeF() > 5.0) f.setPointSizeF(f.pointSizeF() - 0.5);
@@ -74,10 +76,11 @@ protected:
         p.setFont(f);
         p.setPen(palette().color(QPalette::WindowText));
         const int h = QFontMetrics(f).height();
+        const QStringList lines = legendLines();
         for (int i = 0; i < 3; ++i) {
             const int centre = kLegendBarRows[i] + kLegendBarThickness / 2;
             p.drawText(QRect(0, centre - h / 2, width(), h), Qt::AlignLeft | Qt::AlignVCenter,
-                       kLegendLines[i]);
+                       lines[i]);
         }
     }
 };
@@ -177,7 +180,7 @@ EntryPanels::EntryPanels(QWidget* parent) : QWidget(parent) {
         return e;
     };
     auto button = [](QWidget* box, const char* name, const QString& hint, int x, int y, int width) {
-        QPushButton* b = named(new CompactButton(QStringLiteral("Добавить"), box), name);
+        QPushButton* b = named(new CompactButton(EntryPanels::tr("Добавить"), box), name);
         b->setGeometry(x, y, width, kButtonHeight);
         b->setToolTip(hint);
         return b;
@@ -191,43 +194,43 @@ EntryPanels::EntryPanels(QWidget* parent) : QWidget(parent) {
 
     // Labels are created before the fields beside them, so that a caption longer than its room
     // ("Значение, Нмм") runs under the field instead of over it.
-    GroupBox1 = group("GroupBox1", kSegmentsCaption, 110);
-    Label1 = label(GroupBox1, "Label1", QStringLiteral("L, мм"), 8, 16);
-    Label2 = label(GroupBox1, "Label2", QStringLiteral("D1, мм"), 8, 32);
-    Label3 = label(GroupBox1, "Label3", QStringLiteral("D2, мм"), 8, 48);
-    Label13 = label(GroupBox1, "Label13", QStringLiteral("Z, мм"), 8, 64);
+    GroupBox1 = group("GroupBox1", segmentsCaption(), 110);
+    Label1 = label(GroupBox1, "Label1", tr("L, мм"), 8, 16);
+    Label2 = label(GroupBox1, "Label2", tr("D1, мм"), 8, 32);
+    Label3 = label(GroupBox1, "Label3", tr("D2, мм"), 8, 48);
+    Label13 = label(GroupBox1, "Label13", tr("Z, мм"), 8, 64);
     Edit1 = edit(GroupBox1, "Edit1", QStringLiteral("80"), 64, 16);
     Edit2 = edit(GroupBox1, "Edit2", QStringLiteral("10"), 64, 32);
     Edit3 = edit(GroupBox1, "Edit3", QStringLiteral("10"), 64, 48);
     Edit13 = edit(GroupBox1, "Edit13", QStringLiteral("0"), 64, 64);
-    Button1 = button(GroupBox1, "Button1", QStringLiteral("Создать цилиндр/конус"), 8, 88, 57);
+    Button1 = button(GroupBox1, "Button1", tr("Создать цилиндр/конус"), 8, 88, 57);
     Label13->hide();
     Edit13->hide();
 
-    GroupBox2 = group("GroupBox2", kForcesCaption, 117);
-    Label4 = label(GroupBox2, "Label4", kForceValueOpened, 0, 16);
-    Label5 = label(GroupBox2, "Label5", QStringLiteral("Z, мм"), 8, 32);
-    Label26 = label(GroupBox2, "Label26", QStringLiteral("Угол"), 8, 48);
+    GroupBox2 = group("GroupBox2", forcesCaption(), 117);
+    Label4 = label(GroupBox2, "Label4", forceValueOpened(), 0, 16);
+    Label5 = label(GroupBox2, "Label5", tr("Z, мм"), 8, 32);
+    Label26 = label(GroupBox2, "Label26", tr("Угол"), 8, 48);
     Edit5 = edit(GroupBox2, "Edit5", QStringLiteral("10"), 72, 16);
     Edit6 = edit(GroupBox2, "Edit6", QStringLiteral("40"), 72, 32);
     Edit22 = edit(GroupBox2, "Edit22", QStringLiteral("40"), 72, 48, 47);
-    RadioButton4 = named(new QRadioButton(QStringLiteral("Вер"), GroupBox2), "RadioButton4");
+    RadioButton4 = named(new QRadioButton(tr("Вер"), GroupBox2), "RadioButton4");
     RadioButton4->setGeometry(8, 72, 57, kButtonHeight);
     RadioButton4->setChecked(true);
-    RadioButton3 = named(new QRadioButton(QStringLiteral("Гор"), GroupBox2), "RadioButton3");
+    RadioButton3 = named(new QRadioButton(tr("Гор"), GroupBox2), "RadioButton3");
     RadioButton3->setGeometry(72, 72, 49, kButtonHeight);
-    Button3 = button(GroupBox2, "Button3", QStringLiteral("Создать нагрузку"), 8, 96, 57);
+    Button3 = button(GroupBox2, "Button3", tr("Создать нагрузку"), 8, 96, 57);
 
-    GroupBox3 = group("GroupBox3", QStringLiteral("Опоры"), 63);
-    Label8 = label(GroupBox3, "Label8", QStringLiteral("Z, мм"), 8, 16);
+    GroupBox3 = group("GroupBox3", tr("Опоры"), 63);
+    Label8 = label(GroupBox3, "Label8", tr("Z, мм"), 8, 16);
     Edit4 = edit(GroupBox3, "Edit4", QStringLiteral("10"), 64, 16);
-    Button5 = button(GroupBox3, "Button5", QStringLiteral("Создать опору"), 8, 40, 49);
+    Button5 = button(GroupBox3, "Button5", tr("Создать опору"), 8, 40, 49);
 
-    GroupBox6 = group("GroupBox6", QStringLiteral("Легенда"), 66);
+    GroupBox6 = group("GroupBox6", tr("Легенда"), 66);
     Image1 = named(new QLabel(GroupBox6), "Image1");
     Image1->setGeometry(8, 16, 9, 37);
     Image1->setPixmap(legendPicture());
-    Label9 = named(new LegendLabel(kLegendText, GroupBox6), "Label9");
+    Label9 = named(new LegendLabel(legendText(), GroupBox6), "Label9");
     Label9->setWordWrap(true);
     Label9->setGeometry(24, 16, 87, 39);
     fitCaptions();
@@ -262,9 +265,9 @@ void EntryPanels::bind(const EntryPanelsBinding& binding) {
     }
 }
 
-bool EntryPanels::boreMode() const { return GroupBox1->title() == kBoresCaption; }
+bool EntryPanels::boreMode() const { return GroupBox1->title() == boresCaption(); }
 
-bool EntryPanels::momentMode() const { return GroupBox2->title() == kMomentsCaption; }
+bool EntryPanels::momentMode() const { return GroupBox2->title() == momentsCaption(); }
 
 void EntryPanels::ToolButton1Click() { switchSegmentPanel(/*bores=*/false); }
 
@@ -280,7 +283,7 @@ void EntryPanels::switchSegmentPanel(bool bores) {
     QAction* otherItem = bores ? binding_.N13 : binding_.N39;
     QToolButton* button = bores ? binding_.ToolButton10 : binding_.ToolButton1;
     QToolButton* otherButton = bores ? binding_.ToolButton1 : binding_.ToolButton10;
-    const QString& caption = bores ? kBoresCaption : kSegmentsCaption;
+    const QString caption = bores ? boresCaption() : segmentsCaption();
 
     if (!GroupBox1->isHidden() && boreMode() != bores) {
         setCheckMark(item, true);
@@ -316,13 +319,13 @@ void EntryPanels::switchLoadPanel(bool moments) {
     QAction* otherItem = moments ? binding_.N14 : binding_.N15;
     QToolButton* button = moments ? binding_.ToolButton4 : binding_.ToolButton2;
     QToolButton* otherButton = moments ? binding_.ToolButton2 : binding_.ToolButton4;
-    const QString& caption = moments ? kMomentsCaption : kForcesCaption;
+    const QString caption = moments ? momentsCaption() : forcesCaption();
 
     if (!GroupBox2->isHidden() && momentMode() != moments) {
         setCheckMark(item, true);
         setCheckMark(otherItem, false);
         GroupBox2->setTitle(caption);
-        Label4->setText(moments ? kMomentValueSwitched : kForceValueSwitched);
+        Label4->setText(moments ? momentValueSwitched() : forceValueSwitched());
         placeLabel(Label4, 0, 16);
         setPressed(button, true);
         setPressed(otherButton, false);
@@ -333,7 +336,7 @@ void EntryPanels::switchLoadPanel(bool moments) {
     } else {
         setCheckMark(item, true);
         GroupBox2->setTitle(caption);
-        Label4->setText(moments ? kMomentValueOpened : kForceValueOpened);
+        Label4->setText(moments ? momentValueOpened() : forceValueOpened());
         placeLabel(Label4, 0, 16);
         setPressed(button, true);
         openPanel();
@@ -441,9 +444,7 @@ void EntryPanels::fitCaptions() {
     for (QPushButton* b : {Button1, Button3, Button5}) {
         b->setFont(fittedFont(font(), {b->text()}, b->width() - 4));
     }
-    QStringList lines;
-    for (const QString& line : kLegendLines) lines << line;
-    Label9->setFont(fittedFont(font(), lines, Label9->width()));
+    Label9->setFont(fittedFont(font(), legendLines(), Label9->width()));
 }
 
 void EntryPanels::changeEvent(QEvent* event) {

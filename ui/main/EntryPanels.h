@@ -65,6 +65,8 @@ struct EntryPanelsBinding {
 /// stacked from the bottom upward (GroupBox1, GroupBox2, GroupBox3, GroupBox6); a hidden one takes
 /// no room. The caption of GroupBox1 and GroupBox2 is their mode.
 class EntryPanels : public QWidget {
+    Q_OBJECT
+
 public:
     explicit EntryPanels(QWidget* parent = nullptr);
 

@@ -30,8 +30,8 @@ QString OpenDialog1FileName;
 FileDialogRequest shaftFileRequest(const QString& title, const QString& lastName) {
     FileDialogRequest r;
     r.title = title;
-    r.filters = {QStringLiteral("Файлы валов *.val (*.val)"), QStringLiteral("Все файлы *.* (*)"),
-                 QStringLiteral("Описания валов *.json (*.json)")};
+    r.filters = {TForm3::tr("Файлы валов *.val (*.val)"), TForm3::tr("Все файлы *.* (*)"),
+                 TForm3::tr("Описания валов *.json (*.json)")};
     r.defaultSuffix = QStringLiteral("val");
     r.fileName = lastName;
     r.directory = QDir::currentPath();
@@ -46,7 +46,7 @@ void TForm3::ToolButton9Click() { saveShaft(); }
 
 bool TForm3::saveShaft() {
     const QString name =
-        dialogs().saveFileName(shaftFileRequest(QStringLiteral("Сохранить"), SaveDialog1FileName));
+        dialogs().saveFileName(shaftFileRequest(tr("Сохранить"), SaveDialog1FileName));
     if (name.isEmpty()) return false;  // cancelled
     SaveDialog1FileName = name;
     // A failure leaves a file of that name as it was and goes to the general error reporting.
@@ -63,7 +63,7 @@ bool TForm3::saveShaft() {
 void TForm3::ToolButton15Click() {
     if (!maySaveChanges()) return;
     const QString name =
-        dialogs().openFileName(shaftFileRequest(QStringLiteral("Открыть"), OpenDialog1FileName));
+        dialogs().openFileName(shaftFileRequest(tr("Открыть"), OpenDialog1FileName));
     if (name.isEmpty()) return;  // cancelled
     OpenDialog1FileName = name;
     if (!shaftFileExists(localPath(name))) return;  // gone since the dialog closed: nothing to do

@@ -243,20 +243,19 @@ void TForm3::joinKeyboard() {
         box->setAccessibleName(box->toolTip());
         box->setAccessibleDescription(box->toolTip());
     }
-    ProgressBar1->setAccessibleName(QStringLiteral("Ход расчета"));
+    ProgressBar1->setAccessibleName(tr("Ход расчета"));
     if (auto* grid = findChild<QWidget*>(QStringLiteral("DBGrid1"))) {
-        grid->setAccessibleName(QStringLiteral("Таблица материалов"));
+        grid->setAccessibleName(tr("Таблица материалов"));
     }
 
     // Status bar panels by what they show, followed by the text they show.
     const QString panelNames[2][6] = {
-        {QStringLiteral("Реакция опоры 1"), QStringLiteral("Реакция опоры 2"),
-         QStringLiteral("Реакция опоры 3"), QStringLiteral("Реакция опоры 4"),
-         QStringLiteral("Модуль упругости"), QStringLiteral("Шаг расчета")},
-        {QStringLiteral("Угол поворота под курсором"), QStringLiteral("Прогиб под курсором"),
-         QStringLiteral("Угол поворота под курсором, вторая плоскость"),
-         QStringLiteral("Прогиб под курсором, вторая плоскость"),
-         QStringLiteral("Координата по Z под курсором"), QString()},
+        {tr("Реакция опоры 1"), tr("Реакция опоры 2"), tr("Реакция опоры 3"), tr("Реакция опоры 4"),
+         tr("Модуль упругости"), tr("Шаг расчета")},
+        {tr("Угол поворота под курсором"), tr("Прогиб под курсором"),
+         tr("Угол поворота под курсором, вторая плоскость"),
+         tr("Прогиб под курсором, вторая плоскость"), tr("Координата по Z под курсором"),
+         QString()},
     };
     StatusBar* bars[] = {StatusBar1, StatusBar2};
     for (int b = 0; b < 2; ++b) {

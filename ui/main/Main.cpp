@@ -54,7 +54,7 @@ QString fromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), qsiz
 
 TForm3::TForm3(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Расчет валов"));
+    setWindowTitle(tr("Расчет валов"));
     setFont(windowFont());
     // No tool bar context menu: the tool bar is shown and hidden by N37 only.
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -121,19 +121,19 @@ void TForm3::buildToolBar() {
     commandButton("ToolButton16");
     gap();
 
-    ComboBox1 = box("ComboBox1", QStringLiteral("Материал"), 63);
+    ComboBox1 = box("ComboBox1", tr("Материал"), 63);
     for (const char* grade : kBuiltInGrades) ComboBox1->addItem(QString::fromUtf8(grade));
     ComboBox1->setCurrentIndex(-1);
     gap();
 
-    ComboBox2 = box("ComboBox2", QStringLiteral("Шаг расчета"), 72);
+    ComboBox2 = box("ComboBox2", tr("Шаг расчета"), 72);
     ComboBox2->setEditable(true);
     ComboBox2->setInsertPolicy(QComboBox::NoInsert);
     // No completion while typing: Qt's would turn a typed "0" into "0.001 мм", and the step
     // with it, though the user chose no item.
     ComboBox2->setCompleter(nullptr);
     ComboBox2->setMaxVisibleItems(9);
-    for (const StepItem& step : kStepItems) ComboBox2->addItem(QString::fromUtf8(step.text));
+    for (const StepItem& step : kStepItems) ComboBox2->addItem(tr(step.text));
     ComboBox2->setCurrentIndex(-1);
     gap();
     // The scale box of the plane views stands here, between two gaps:
@@ -275,10 +275,8 @@ void TForm3::resizeEvent(QResizeEvent* event) {
 void TForm3::writeModulus() { StatusBar1->setPanelText(4, modulusText(model.ModulUpr)); }
 
 void TForm3::writeStep() {
-    StatusBar1->setPanelText(5,
-                             QStringLiteral("Шаг: ") +
-                                 fromUtf8(formatGeneral(model.Shag, 4, localeDecimalSeparator())) +
-                                 QStringLiteral(" мм"));
+    StatusBar1->setPanelText(
+        5, tr("Шаг: %1 мм").arg(fromUtf8(formatGeneral(model.Shag, 4, localeDecimalSeparator()))));
 }
 
 // ---------------------------------------------------------------- commands
@@ -309,11 +307,11 @@ void TForm3::N310Click() {
 void TForm3::N8Click() { close(); }
 
 void TForm3::ToolButton11Click() {
-    if (dialogs().confirm(QStringLiteral("   Выйти?"))) close();
+    if (dialogs().confirm(tr("   Выйти?"))) close();
 }
 
 void TForm3::ToolButton16Click() {
-    if (!dialogs().confirm(QStringLiteral("Удалить всё?"))) return;
+    if (!dialogs().confirm(tr("Удалить всё?"))) return;
     shaftCommands().clear();
 }
 
@@ -325,7 +323,9 @@ void TForm3::ToolButton14Click() {
 }
 
 QString TForm3::locateHelp() {
-    const QString name = QStringLiteral("help.htm");
+    // The help of the language the windows speak.
+    const QString name = textLanguage() == Language::English ? QStringLiteral("help_en.htm")
+                                                             : QStringLiteral("help.htm");
     if (QFileInfo(QDir::current().filePath(name)).isFile()) {
         return QDir::current().absoluteFilePath(name);
     }
@@ -334,7 +334,7 @@ QString TForm3::locateHelp() {
     if (!installed.isEmpty()) return installed;
     // The shipped copy, placed where a browser can read it; refreshed when the program's own
     // copy differs, so the help always matches the program.
-    QFile shipped(QStringLiteral(":/help/help.htm"));
+    QFile shipped(QStringLiteral(":/help/") + name);
     if (!shipped.open(QIODevice::ReadOnly)) return {};
     const QByteArray text = shipped.readAll();
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

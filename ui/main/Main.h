@@ -4,6 +4,7 @@
 // that join the window and the tests reach them by name.
 #pragma once
 
+#include "model/Texts.h"
 #include "ui/common/Settings.h"
 #include "ui/main/MaterialsPanel.h"
 #include "ui/main/StatusBar.h"
@@ -106,6 +107,9 @@ public:
     QAction* N46;  // "Показывать эпюры углов прекосов"
     QAction* N47;  // "Показывать эпюры прогибов"
     QAction* N48;  // "Показывать эпюры изгибающих моментов"
+    // "Язык интерфейса", after the written items: one checked, the language in use at start.
+    QAction* languageRussian = nullptr;  // "Русский"
+    QAction* languageEnglish = nullptr;  // "English"
     // "Справка"
     QAction* N50;  // "Как с этим бороться..."
     QAction* N19;  // "О программе"
@@ -190,6 +194,9 @@ public:
     void N46Click();
     void N47Click();
     void N48Click();
+    /// "Русский", "English": kept for the next start; the window says so in the language chosen.
+    void languageRussianClick();
+    void languageEnglishClick();
     void ComboBox2Change();
     /// Enter pressed in the step box or the box left: typed text that is no item gives way to the
     /// item of the step in use, so the box never shows a step that is not the one calculated with.
@@ -237,8 +244,9 @@ public:
     /// "демовал N" while a sample is unchanged, else "новый вал".
     QString shaftName() const;
 
-    /// "help.htm" as the help command finds it: the current folder's, else the shipped copy
-    /// placed in the user's data folder; empty when neither exists.
+    /// "help.htm" (in English "help_en.htm") as the help command finds it: the current folder's,
+    /// else the installed one, else the shipped copy placed in the user's data folder; empty when
+    /// none exists.
     static QString locateHelp();
 
 signals:
@@ -254,6 +262,7 @@ private:
     // Shortcuts from every field, menu letters in either layout, Enter in the panels, the tab
     // order, accessible names.
     void joinKeyboard();
+    void chooseLanguage(Language chosen);  // the language of the next start
     void joinHistory();                    // undo stack, shaft commands, caption, recent files
     void shaftSaved(const QString& name);  // the saved shaft is the unchanged one now
     void buildToolBar();

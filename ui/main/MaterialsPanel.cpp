@@ -123,7 +123,7 @@ MaterialsPanel::MaterialsPanel(QWidget* parent) : QFrame(parent) {
     setAutoFillBackground(true);
     setFixedSize(225, 345);
 
-    Label12 = new QLabel(QStringLiteral("Материалы"), this);
+    Label12 = new QLabel(tr("Материалы"), this);
     Label12->setObjectName(QStringLiteral("Label12"));
     Label12->setTextFormat(Qt::PlainText);
     Label12->move(80, 2);
@@ -163,8 +163,8 @@ MaterialsPanel::MaterialsPanel(QWidget* parent) : QFrame(parent) {
         l->setFont(f);
         return l;
     };
-    Panel3 = plate("Panel3", QStringLiteral("Марка"), 22, 64);
-    Panel4 = plate("Panel4", QStringLiteral("Модуль упругости"), 88, 110);
+    Panel3 = plate("Panel3", tr("Марка"), 22, 64);
+    Panel4 = plate("Panel4", tr("Модуль упругости"), 88, 110);
 
     DBNavigator1 = new QWidget(this);
     DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
@@ -176,22 +176,22 @@ MaterialsPanel::MaterialsPanel(QWidget* parent) : QFrame(parent) {
         Glyph glyph;
     };
     const ButtonDef defs[] = {
-        {&firstButton, "firstButton", "В начало", Glyph::First},
-        {&priorButton, "priorButton", "Предыдущая", Glyph::Prior},
-        {&nextButton, "nextButton", "Следующая", Glyph::Next},
-        {&lastButton, "lastButton", "В конец", Glyph::Last},
-        {&insertButton, "insertButton", "Вставить", Glyph::Insert},
-        {&deleteButton, "deleteButton", "Удалить", Glyph::Delete},
-        {&editButton, "editButton", "Редактировать", Glyph::Edit},
-        {&postButton, "postButton", "Запомнить изменения", Glyph::Post},
-        {&cancelButton, "cancelButton", "Отменить изменения", Glyph::Cancel},
-        {&refreshButton, "refreshButton", "Освежить", Glyph::Refresh},
+        {&firstButton, "firstButton", QT_TR_NOOP("В начало"), Glyph::First},
+        {&priorButton, "priorButton", QT_TR_NOOP("Предыдущая"), Glyph::Prior},
+        {&nextButton, "nextButton", QT_TR_NOOP("Следующая"), Glyph::Next},
+        {&lastButton, "lastButton", QT_TR_NOOP("В конец"), Glyph::Last},
+        {&insertButton, "insertButton", QT_TR_NOOP("Вставить"), Glyph::Insert},
+        {&deleteButton, "deleteButton", QT_TR_NOOP("Удалить"), Glyph::Delete},
+        {&editButton, "editButton", QT_TR_NOOP("Редактировать"), Glyph::Edit},
+        {&postButton, "postButton", QT_TR_NOOP("Запомнить изменения"), Glyph::Post},
+        {&cancelButton, "cancelButton", QT_TR_NOOP("Отменить изменения"), Glyph::Cancel},
+        {&refreshButton, "refreshButton", QT_TR_NOOP("Освежить"), Glyph::Refresh},
     };
     int x = 0;
     for (const ButtonDef& d : defs) {
         auto* b = new QToolButton(DBNavigator1);
         b->setObjectName(QLatin1String(d.name));
-        b->setToolTip(QString::fromUtf8(d.hint));
+        b->setToolTip(tr(d.hint));
         b->setIcon(glyphIcon(d.glyph));
         b->setAutoRaise(false);
         b->setGeometry(x, 0, 21, 25);
@@ -199,7 +199,7 @@ MaterialsPanel::MaterialsPanel(QWidget* parent) : QFrame(parent) {
         *d.member = b;
     }
 
-    Button9 = new QPushButton(QStringLiteral("Закрыть"), this);
+    Button9 = new QPushButton(tr("Закрыть"), this);
     Button9->setObjectName(QStringLiteral("Button9"));
     Button9->setGeometry(72, 312, 81, 25);
 
@@ -285,7 +285,7 @@ void MaterialsPanel::openTable() {
         // user knows which one to mend or move away.
         const std::string text = e.what();
         if (text.find(path) != std::string::npos) throw;
-        throw ETableError(text + ". Файл: " + path);
+        throw ETableError(kordel::text(Msg::TableFileNamed, {text, path}));
     }
     model_->reload();
     for (int c = 0; c < model_->columnCount(); ++c) {
@@ -385,7 +385,7 @@ void MaterialsPanel::insertRecord() {
 void MaterialsPanel::deleteRecord() {
     const int row = currentRow();
     if (row < 0) return;
-    if (!dialogs().confirm(QStringLiteral("Удалить запись?"))) return;
+    if (!dialogs().confirm(tr("Удалить запись?"))) return;
     DBGrid1->discardOpenEditor();
     model_->deleteRecord(row);
     setCurrentRow(std::min(row, model_->rowCount() - 1));

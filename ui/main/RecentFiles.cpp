@@ -1,21 +1,18 @@
 // The recent files of the menu "Файл" and their place in the user's settings.
 #include "ui/main/RecentFiles.h"
 
+#include "ui/common/ProgramSettings.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSettings>
 
 namespace kordel {
 
 namespace {
 
 const QString kKey = QStringLiteral("recentFiles");
-
-// The program's settings file: ~/.config/KordelD/kordeld.conf ($XDG_CONFIG_HOME when set).
-const QString kOrganisation = QStringLiteral("KordelD");
-const QString kApplication = QStringLiteral("kordeld");
 
 QString absolute(const QString& name) { return QFileInfo(name).absoluteFilePath(); }
 
@@ -32,7 +29,7 @@ RecentFiles::RecentFiles(QMenu* menu, QObject* parent) : QObject(parent) {
             if (chosen && !name.isEmpty()) chosen(name);
         });
     }
-    const QSettings s(kOrganisation, kApplication);
+    const QSettings s(kSettingsOrganisation, kSettingsApplication);
     for (const QString& name : s.value(kKey).toStringList()) {
         if (!name.isEmpty() && !files_.contains(name) && files_.size() < kCount) files_ << name;
     }
@@ -53,7 +50,7 @@ void RecentFiles::remove(const QString& name) {
 }
 
 void RecentFiles::store() {
-    QSettings s(kOrganisation, kApplication);
+    QSettings s(kSettingsOrganisation, kSettingsApplication);
     s.setValue(kKey, files_);
     s.sync();
     show();

@@ -2,6 +2,8 @@
 // state; each handler sets its items' check marks from it, whatever the click toggled.
 #include "model/Numbers.h"
 #include "model/Objects.h"
+#include "ui/common/Dialogs.h"
+#include "ui/common/Language.h"
 #include "ui/main/Main.h"
 #include "ui/main/StepItems.h"
 
@@ -124,6 +126,35 @@ void TForm3::N48Click() {
     settings.momentDiagrams = !settings.momentDiagrams;
     N48->setChecked(settings.momentDiagrams);
     repaintViews();
+}
+
+namespace {
+
+// What the window says when another language is chosen, in that language: the user who chose it
+// reads it, and the window's own language is the other one until the next start.
+QString languageChangeNote(Language chosen) {
+    return chosen == Language::English
+               ? QStringLiteral(
+                     "The interface will be in English from the next start of the "
+                     "program.")
+               : QStringLiteral(
+                     "Интерфейс будет на русском языке со следующего запуска "
+                     "программы.");
+}
+
+}  // namespace
+
+void TForm3::languageRussianClick() { chooseLanguage(Language::Russian); }
+
+void TForm3::languageEnglishClick() { chooseLanguage(Language::English); }
+
+void TForm3::chooseLanguage(Language chosen) {
+    // The texts already made (the menus, the panels, the undo steps, the status bar) stay as they
+    // are: the language changes at the next start, when every window is made in it.
+    languageRussian->setChecked(chosen == Language::Russian);
+    languageEnglish->setChecked(chosen == Language::English);
+    storeLanguage(chosen);
+    if (chosen != textLanguage()) dialogs().message(languageChangeNote(chosen));
 }
 
 void TForm3::ComboBox2Change() {

@@ -9,6 +9,7 @@
 #include "ui/common/Dialogs.h"
 #include "ui/main/ShaftHistory.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QUndoStack>
@@ -25,8 +26,10 @@ constexpr int kPanelSupports = 2;
 
 std::string localPath(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
+// The names of the steps are the kinds' table's, translated where the window shows them.
 QString stepName(std::string_view what) {
-    return QString::fromUtf8(what.data(), static_cast<qsizetype>(what.size()));
+    return QCoreApplication::translate(
+        "ElementKinds", QByteArray(what.data(), static_cast<qsizetype>(what.size())).constData());
 }
 
 }  // namespace
@@ -78,7 +81,7 @@ bool ShaftCommands::addMoment(std::uint8_t Plane, Real48 Value, Real48 Z) {
 bool ShaftCommands::addSupport(Real48 Z) {
     return change(kSupportKind.addStep, [&](Shaft& s) {
         if (s.Opor.count() >= kPanelSupports) {
-            dialogs().message(QStringLiteral("Слишком много опор"));
+            dialogs().message(tr("Слишком много опор"));
             return false;
         }
         s.Opor.Add(Z);
@@ -167,10 +170,11 @@ bool ShaftCommands::deleteSupport(int position) {
 bool ShaftCommands::clear() {
     if (refused()) return false;
     const bool any = !(model_.shaft == Shaft{});
-    const bool changed = change("удаление всех элементов", [any](Shaft& s) {
-        ClearAll(s);
-        return any;
-    });
+    const bool changed =
+        change(KORDEL_WINDOW_TEXT("ElementKinds", "удаление всех элементов"), [any](Shaft& s) {
+            ClearAll(s);
+            return any;
+        });
     model_.results.reset();
     if (window.resetScale) window.resetScale();
     if (window.repaintViews) window.repaintViews();
@@ -193,15 +197,14 @@ bool ShaftCommands::openFile(const QString& name) {
     // The reader checks the whole file before anything of the window's shaft changes.
     const std::string path = localPath(name);
     Shaft opened = isJsonShaftName(path) ? readShaftJson(path) : readShaftFile(path);
-    replaced(QStringLiteral("открытие %1").arg(QFileInfo(name).fileName()), model_.shaft,
-             std::move(opened));
+    replaced(tr("открытие %1").arg(QFileInfo(name).fileName()), model_.shaft, std::move(opened));
     if (history_) history_->markClean(name);
     return true;
 }
 
 bool ShaftCommands::loadSample(int n) {
     if (refused()) return false;
-    replaced(QStringLiteral("загрузку демовала %1").arg(n), model_.shaft, sampleShaft(n));
+    replaced(tr("загрузку демовала %1").arg(n), model_.shaft, sampleShaft(n));
     if (history_) {
         history_->markClean({});
         history_->setSample(n);

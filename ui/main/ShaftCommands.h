@@ -8,6 +8,7 @@
 #include "model/Real48.h"
 #include "ui/views/WindowModel.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstdint>
@@ -19,6 +20,8 @@ namespace kordel {
 class ShaftHistory;
 
 class ShaftCommands {
+    Q_DECLARE_TR_FUNCTIONS(ShaftCommands)
+
 public:
     /// Changes the shaft of `model` and records each change as one step of `history`; without one
     /// the changes are made and recorded nowhere (a panel or an editor on its own, as the tests

@@ -62,7 +62,7 @@ void ShaftHistory::markClean(const QString& fileName, bool keepSteps) {
 bool ShaftHistory::modified() const { return !(shaft_ == clean_); }
 
 QString ShaftHistory::caption() const {
-    const QString title = QStringLiteral("Расчет валов");
+    const QString title = TForm3::tr("Расчет валов");  // the window's caption
     // A shaft without a file shows its unsaved changes by the mark alone.
     if (fileName_.isEmpty()) return modified() ? title + QStringLiteral(" *") : title;
     return title + QStringLiteral(" — ") + (modified() ? QStringLiteral("*") : QString()) +
@@ -132,7 +132,7 @@ void TForm3::redoClick() { shaftCommands_->redo(); }
 
 bool TForm3::maySaveChanges() {
     if (!history || !history->modified()) return true;
-    switch (dialogs().ask(QStringLiteral("Сохранить изменения?"))) {
+    switch (dialogs().ask(tr("Сохранить изменения?"))) {
         case Dialogs::Answer::Yes: {
             bool saved = false;
             guarded([&] { saved = saveShaft(); });
@@ -152,8 +152,8 @@ QString TForm3::shaftName() const {
         const QString name = QFileInfo(history->fileName()).fileName();
         return history->modified() ? QStringLiteral("*") + name : name;
     }
-    if (!history->modified()) return QStringLiteral("демовал %1").arg(history->sample());
-    return QStringLiteral("новый вал");
+    if (!history->modified()) return tr("демовал %1").arg(history->sample());
+    return tr("новый вал");
 }
 
 void TForm3::shaftSaved(const QString& name) {
@@ -165,7 +165,7 @@ void TForm3::openNamedFile(const QString& name) {
     // Only a missing name is "not found": anything else by that name (a folder, a pipe) is
     // opened, and the reading says what it is.
     if (!QFileInfo::exists(name)) {
-        dialogs().message(QStringLiteral("Файл %1 не найден.").arg(name));
+        dialogs().message(tr("Файл %1 не найден.").arg(name));
         if (recentFiles) recentFiles->remove(name);
         return;
     }

@@ -3,7 +3,18 @@
 
 #include "model/Objects.h"
 
+#include <QCoreApplication>
+
 namespace kordel {
+
+namespace {
+
+// The rows' texts, translated in a context of their own (the report's summary page shares them).
+struct SummaryRowTexts {
+    Q_DECLARE_TR_FUNCTIONS(SummaryRows)
+};
+
+}  // namespace
 
 bool planeLoaded(const Shaft& shaft, bool horizontal) {
     for (const TforceRec& f : shaft.Forces) {
@@ -16,19 +27,19 @@ bool planeLoaded(const Shaft& shaft, bool horizontal) {
 }
 
 QString stepErrorText(bool horizontal, const StepError& e, bool loaded, const NumberText& percent) {
-    const QString plane = horizontal ? QStringLiteral("Горизонтальная плоскость")
-                                     : QStringLiteral("Вертикальная плоскость");
-    if (!loaded) return plane + QStringLiteral(": нагрузки в этой плоскости нет.");
+    const QString plane = horizontal ? SummaryRowTexts::tr("Горизонтальная плоскость")
+                                     : SummaryRowTexts::tr("Вертикальная плоскость");
+    if (!loaded) return SummaryRowTexts::tr("%1: нагрузки в этой плоскости нет.").arg(plane);
     const auto share = [&percent](const std::optional<long double>& v) {
-        return v ? percent(*v * 100) + QStringLiteral(" %") : QStringLiteral("нет");
+        return v ? percent(*v * 100) + QStringLiteral(" %") : SummaryRowTexts::tr("нет");
     };
-    return plane + QStringLiteral(". Погрешность шага: прогиб ") + share(e.Fi) +
-           QStringLiteral(", угол ") + share(e.Teta) + QStringLiteral(", момент ") + share(e.M);
+    return SummaryRowTexts::tr("%1. Погрешность шага: прогиб %2, угол %3, момент %4")
+        .arg(plane, share(e.Fi), share(e.Teta), share(e.M));
 }
 
 QStringList summaryTitles() {
-    return {QStringLiteral("Величина"), QStringLiteral("z, мм"), QStringLiteral("Точно"),
-            QStringLiteral("По шагу")};
+    return {SummaryRowTexts::tr("Величина"), SummaryRowTexts::tr("z, мм"),
+            SummaryRowTexts::tr("Точно"), SummaryRowTexts::tr("По шагу")};
 }
 
 QList<QStringList> summaryRows(const ResultsSummary& s, bool loadedX, bool loadedY,
@@ -48,30 +59,29 @@ QList<QStringList> summaryRows(const ResultsSummary& s, bool loadedX, bool loade
         // A plane without loads has nothing to show but zeros; its error line says so.
         if (!loaded) continue;
         const bool total = p == &s.total;
+        // " X", " Y" or " (результирующий)" after the quantity's name.
         const QString suffix =
-            total ? QStringLiteral(" (результирующий)") : QStringLiteral(" ") + letter;
-        row(QStringLiteral("Наибольший прогиб") + suffix + QStringLiteral(", мкм"),
-            p->maxDeflection, 1000);
+            total ? SummaryRowTexts::tr(" (результирующий)") : QStringLiteral(" ") + letter;
+        row(SummaryRowTexts::tr("Наибольший прогиб%1, мкм").arg(suffix), p->maxDeflection, 1000);
         if (!total)
-            row(QStringLiteral("Наибольший момент ") + letter + QStringLiteral(", Н·мм"),
-                p->maxMoment, 1);
-        row(QStringLiteral("Угол в опоре A") + suffix + QStringLiteral(", рад"), p->slopeA, 1);
-        row(QStringLiteral("Угол в опоре B") + suffix + QStringLiteral(", рад"), p->slopeB, 1);
+            row(SummaryRowTexts::tr("Наибольший момент %1, Н·мм").arg(letter), p->maxMoment, 1);
+        row(SummaryRowTexts::tr("Угол в опоре A%1, рад").arg(suffix), p->slopeA, 1);
+        row(SummaryRowTexts::tr("Угол в опоре B%1, рад").arg(suffix), p->slopeB, 1);
         for (const ForceEntry& f : p->atForces) {
             const QString n = QString::number(f.force);
-            row(QStringLiteral("Прогиб под силой ") + n + suffix + QStringLiteral(", мкм"),
-                f.deflection, 1000);
-            row(QStringLiteral("Угол под силой ") + n + suffix + QStringLiteral(", рад"), f.slope,
-                1);
+            row(SummaryRowTexts::tr("Прогиб под силой %1%2, мкм").arg(n, suffix), f.deflection,
+                1000);
+            row(SummaryRowTexts::tr("Угол под силой %1%2, рад").arg(n, suffix), f.slope, 1);
         }
     }
     return out;
 }
 
 QStringList checkTitles() {
-    return {QStringLiteral("Проверка"), QStringLiteral("z, мм"),       QStringLiteral("Точно"),
-            QStringLiteral("По шагу"),  QStringLiteral("Допускается"), QStringLiteral("Запас"),
-            QStringLiteral("Итог")};
+    return {SummaryRowTexts::tr("Проверка"),    SummaryRowTexts::tr("z, мм"),
+            SummaryRowTexts::tr("Точно"),       SummaryRowTexts::tr("По шагу"),
+            SummaryRowTexts::tr("Допускается"), SummaryRowTexts::tr("Запас"),
+            SummaryRowTexts::tr("Итог")};
 }
 
 QList<CheckRow> checkRows(const ResultsSummary& summary, const StiffnessLimits& limits,
@@ -81,7 +91,8 @@ QList<CheckRow> checkRows(const ResultsSummary& summary, const StiffnessLimits& 
         // Deflections in micrometres, as in the summary table.
         const bool length = c.unit.id == Msg::UnitMillimetre;
         const long double scale = length ? 1000 : 1;
-        const QString unit = length ? QStringLiteral("мкм") : QString::fromStdString(c.unit.text());
+        const QString unit =
+            length ? SummaryRowTexts::tr("мкм") : QString::fromStdString(c.unit.text());
         out.append(
             {{QString::fromStdString(c.name.text()) + QStringLiteral(", ") + unit, number(c.z),
               number(c.exact * scale), number(c.stepwise * scale), number(c.allowable * scale),

@@ -66,18 +66,14 @@ QList<QTableWidgetItem*> addRow(QTableWidget* t, const QStringList& cells) {
 
 }  // namespace
 
-QString SummaryWindow::noResultsText() {
-    return QStringLiteral("Результатов нет: проведите расчет.");
-}
+QString SummaryWindow::noResultsText() { return tr("Результатов нет: проведите расчет."); }
 
-QString SummaryWindow::runningText() {
-    return QStringLiteral("Расчет идет… Esc — остановить расчет.");
-}
+QString SummaryWindow::runningText() { return tr("Расчет идет… Esc — остановить расчет."); }
 
 SummaryWindow::SummaryWindow(const WindowModel& model, QWidget* parent)
     : QWidget(parent, Qt::Window), model_(model) {
     setObjectName(QStringLiteral("SummaryWindow"));
-    setWindowTitle(QStringLiteral("Сводка результатов"));
+    setWindowTitle(tr("Сводка результатов"));
     resize(760, 720);
     auto* layout = new QVBoxLayout(this);
     state_ = new QLabel(this);
@@ -100,7 +96,7 @@ SummaryWindow::SummaryWindow(const WindowModel& model, QWidget* parent)
     table_ = table(split, "SummaryTable", summaryTitles());
     split->addWidget(table_);
 
-    auto* group = new QGroupBox(QStringLiteral("Проверка жесткости"), split);
+    auto* group = new QGroupBox(tr("Проверка жесткости"), split);
     group->setObjectName(QStringLiteral("StiffnessGroup"));
     split->addWidget(group);
     // The allowable values in three rows of two, so that the check table keeps the height.
@@ -128,8 +124,8 @@ SummaryWindow::SummaryWindow(const WindowModel& model, QWidget* parent)
     };
     span_ = edit("SpanFraction", limits_.spanFraction);
     force_ = edit("UnderForce", limits_.underForce);
-    label(QStringLiteral("Наибольший прогиб в пролете, доля пролета:"), span_, 0, 0);
-    label(QStringLiteral("Прогиб под силой (зубчатым колесом), мм:"), force_, 0, 2);
+    label(tr("Наибольший прогиб в пролете, доля пролета:"), span_, 0, 0);
+    label(tr("Прогиб под силой (зубчатым колесом), мм:"), force_, 0, 2);
     const char* bearingNames[2] = {"BearingA", "BearingB"};
     const char* freeNames[2] = {"FreeSlopeA", "FreeSlopeB"};
     for (int k = 0; k < 2; ++k) {
@@ -138,9 +134,8 @@ SummaryWindow::SummaryWindow(const WindowModel& model, QWidget* parent)
         for (int kind = 0; kind < kBearingKinds; ++kind) {
             const auto b = static_cast<BearingKind>(kind);
             const std::optional<long double> slope = handbookSlope(b);
-            bearing_[k]->addItem(
-                QString::fromStdString(bearingName(b).text()) +
-                (slope ? QStringLiteral(", ") + g4(*slope) + QStringLiteral(" рад") : QString()));
+            bearing_[k]->addItem(QString::fromStdString(bearingName(b).text()) +
+                                 (slope ? tr(", %1 рад").arg(g4(*slope)) : QString()));
         }
         free_[k] = edit(freeNames[k], k == 0 ? limits_.freeSlopeA : limits_.freeSlopeB);
         free_[k]->setEnabled(false);
@@ -149,9 +144,8 @@ SummaryWindow::SummaryWindow(const WindowModel& model, QWidget* parent)
             (k == 0 ? limits_.bearingA : limits_.bearingB) = static_cast<BearingKind>(index);
             limitsChanged();
         });
-        label(k == 0 ? QStringLiteral("Подшипник опоры A:") : QStringLiteral("Подшипник опоры B:"),
-              bearing_[k], k + 1, 0);
-        label(QStringLiteral("свой допускаемый угол, рад:"), free_[k], k + 1, 2);
+        label(k == 0 ? tr("Подшипник опоры A:") : tr("Подшипник опоры B:"), bearing_[k], k + 1, 0);
+        label(tr("свой допускаемый угол, рад:"), free_[k], k + 1, 2);
     }
     form->setColumnStretch(1, 1);
     form->setColumnStretch(3, 1);
@@ -204,9 +198,7 @@ void SummaryWindow::calculationStarted() {
 
 void SummaryWindow::progressed(int stage, int pointsDone) {
     if (!running_) return;
-    stateText_ = QStringLiteral(
-                     "Расчет идет: этап %1 из 4, пройдено %2 % точек. Esc — остановить "
-                     "расчет.")
+    stateText_ = tr("Расчет идет: этап %1 из 4, пройдено %2 % точек. Esc — остановить расчет.")
                      .arg(stage + 1)
                      .arg(pointsDone / 10);
     showState();
@@ -214,7 +206,7 @@ void SummaryWindow::progressed(int stage, int pointsDone) {
 
 void SummaryWindow::calculationEnded(const QString& why) {
     running_ = false;
-    showNoResults(QStringLiteral("Результатов нет: ") + why);
+    showNoResults(tr("Результатов нет: %1").arg(why));
 }
 
 void SummaryWindow::calculated(const CalculationSummary& result) {
@@ -224,9 +216,9 @@ void SummaryWindow::calculated(const CalculationSummary& result) {
         return;
     }
     if (!result.summary) {
-        showNoResults(
-            QStringLiteral("Точное решение не найдено: ") +
-            QString::fromStdString(result.refusals.empty() ? "" : result.refusals[0].text()));
+        showNoResults(tr("Точное решение не найдено: %1")
+                          .arg(QString::fromStdString(
+                              result.refusals.empty() ? "" : result.refusals[0].text())));
         return;
     }
     summary_ = result.summary;
@@ -245,8 +237,8 @@ void SummaryWindow::follow() {
     if (running_) return;
     if (!model_.results) {
         if (summary_) {
-            showNoResults(QStringLiteral(
-                "Результатов нет: они сброшены после изменения вала. Проведите расчет."));
+            showNoResults(
+                tr("Результатов нет: они сброшены после изменения вала. Проведите расчет."));
         }
         return;
     }
@@ -259,13 +251,11 @@ void SummaryWindow::follow() {
 
 void SummaryWindow::fillSummary() {
     const ResultsSummary& s = *summary_;
-    const QString about = QStringLiteral("Расчет с шагом ") + g4(model_.results->Shem.step) +
-                          QStringLiteral(
-                              " мм: значения точные и по шагу (в точке схемы, как их "
-                              "показывает строка состояния). Прогибы в мкм.");
-    stateText_ = stale_ ? QStringLiteral(
-                              "Вал изменен после расчета: здесь результаты вала до "
-                              "изменения. Проведите расчет заново. ") +
+    const QString about = tr("Расчет с шагом %1 мм: значения точные и по шагу (в точке схемы, как "
+                             "их показывает строка состояния). Прогибы в мкм.")
+                              .arg(g4(model_.results->Shem.step));
+    stateText_ = stale_ ? tr("Вал изменен после расчета: здесь результаты вала до изменения. "
+                             "Проведите расчет заново. ") +
                               about
                         : about;
     showState();
@@ -292,8 +282,8 @@ bool SummaryWindow::takeLimit(QLineEdit* field, long double& value, bool keepTex
         limitsMessage_->hide();
         return true;
     }
-    limitsMessage_->setText(QStringLiteral("Значение «%1» не принято: допускаемое значение — "
-                                           "положительное число. Действует %2.")
+    limitsMessage_->setText(tr("Значение «%1» не принято: допускаемое значение — "
+                               "положительное число. Действует %2.")
                                 .arg(field->text(), g4(value)));
     limitsMessage_->show();
     if (keepText) {

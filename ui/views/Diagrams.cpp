@@ -5,6 +5,8 @@
 #include "ui/views/ImageCanvas.h"
 #include "ui/views/Parts.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -195,7 +197,8 @@ Real48 resultStep(const WindowModel& model) {
 }
 
 const char* internalErrorText(bool vertical) {
-    return vertical ? "Внутренняя ошибка. Код 1" : "Внутренняя ошибка. Код 2";
+    return vertical ? QT_TRANSLATE_NOOP("kordel::PlaneViews", "Внутренняя ошибка. Код 1")
+                    : QT_TRANSLATE_NOOP("kordel::PlaneViews", "Внутренняя ошибка. Код 2");
 }
 
 DiagramOutcome DrawDiagrams(Canvas& canvas, ViewState& state, const Settings& settings,

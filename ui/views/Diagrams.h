@@ -13,7 +13,8 @@ namespace kordel {
 /// (the step chosen while there are none).
 Real48 resultStep(const WindowModel& model);
 
-/// The text of the internal error of a view whose diagram has an empty range.
+/// The text of the internal error of a view whose diagram has an empty range, as written; the
+/// views translate it (context kordel::PlaneViews) when they show it.
 const char* internalErrorText(bool vertical);
 
 /// Plots the diagrams of the box's plane when the scheme, the supports and forces or moments exist

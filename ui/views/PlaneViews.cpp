@@ -27,8 +27,14 @@ struct ScaleItem {
     long double scale;
 };
 constexpr ScaleItem kScaleItems[] = {
-    {"Авто", 0.0L},    {"1 : 1", 1.0L}, {"1 : 2", 0.5L}, {"1 : 4", 0.25L},
-    {"1 : 8", 0.125L}, {"2 : 1", 2.0L}, {"4 : 1", 4.0L}, {"8 : 1", 8.0L},
+    {QT_TRANSLATE_NOOP("kordel::PlaneViews", "Авто"), 0.0L},
+    {"1 : 1", 1.0L},
+    {"1 : 2", 0.5L},
+    {"1 : 4", 0.25L},
+    {"1 : 8", 0.125L},
+    {"2 : 1", 2.0L},
+    {"4 : 1", 4.0L},
+    {"8 : 1", 8.0L},
 };
 
 // Round(mm × scale) + 20, the fixed-scale extent of a paint box, kept within what a widget can be.
@@ -86,20 +92,20 @@ PlaneViews::PlaneViews(Settings& settings, const WindowModel& model, QWidget* pa
         label->raise();
     };
     makeView(QStringLiteral("ScrollBox1"), QStringLiteral("PaintBox1"), QStringLiteral("Label6"),
-             QStringLiteral("Вертикальная плоскость"), ScrollBox1, PaintBox1, Label6);
+             tr("Вертикальная плоскость"), ScrollBox1, PaintBox1, Label6);
     makeView(QStringLiteral("ScrollBox2"), QStringLiteral("PaintBox2"), QStringLiteral("Label7"),
-             QStringLiteral("Горизонтальная плоскость"), ScrollBox2, PaintBox2, Label7);
+             tr("Горизонтальная плоскость"), ScrollBox2, PaintBox2, Label7);
 
     ComboBox3 = new QComboBox(this);
     ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
-    ComboBox3->setToolTip(QStringLiteral("Массштаб"));
+    ComboBox3->setToolTip(tr("Массштаб"));
     ComboBox3->setFixedWidth(75);
     ComboBox3->setEditable(true);
     ComboBox3->setInsertPolicy(QComboBox::NoInsert);
     // No completion while typing: Qt's would turn a typed "2" into "2 : 1" and apply that scale,
     // though the user chose no item.
     ComboBox3->setCompleter(nullptr);
-    for (const ScaleItem& item : kScaleItems) ComboBox3->addItem(QString::fromUtf8(item.text));
+    for (const ScaleItem& item : kScaleItems) ComboBox3->addItem(tr(item.text));
     ComboBox3->setCurrentIndex(0);
     ComboBox3->hide();  // until the window puts it on its tool bar
 
@@ -233,10 +239,7 @@ void PlaneViews::paintView(Canvas& canvas, const ViewBox& viewBox) {
     // Never from inside the paint: the box is shown once the paint has finished, and the repaint
     // its closing causes finds the error reported already.
     QMetaObject::invokeMethod(
-        this,
-        [vertical] {
-            guarded([&] { dialogs().message(QString::fromUtf8(internalErrorText(vertical))); });
-        },
+        this, [vertical] { guarded([&] { dialogs().message(tr(internalErrorText(vertical))); }); },
         Qt::QueuedConnection);
 }
 

@@ -2,6 +2,7 @@
 #include "ui/views/Readout.h"
 
 #include "model/Objects.h"
+#include "model/Texts.h"
 #include "solver/Direction.h"
 #include "ui/views/Diagrams.h"
 #include "ui/views/Glyphs.h"  // kLeftMargin
@@ -12,7 +13,7 @@ namespace kordel {
 
 namespace {
 std::string micrometres(long double millimetres, char sep) {
-    return formatGeneral(millimetres * 1000, 4, sep) + "мкм";
+    return text(Msg::ReadoutMicrometres, {formatGeneral(millimetres * 1000, 4, sep)});
 }
 }  // namespace
 
@@ -46,7 +47,7 @@ bool cursorReadout(int x, const Real48& pointStep, const Settings& settings, cha
         texts[2] = "Fi: " + micrometres(fi, sep);
     }
     const std::int64_t z = Round(resultStep(model) * static_cast<long double>(i));
-    texts[4] = "Координата по Z: " + std::to_string(z) + "мм";
+    texts[4] = text(Msg::ReadoutZ, {std::to_string(z)});
     return true;
 }
 

@@ -2,6 +2,7 @@
 // file dialogs answered by the recorder (and once by Qt's own dialog), in a temporary folder.
 #include "files/ShaftFile.h"
 #include "model/Objects.h"
+#include "tests/support/OwnSettings.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/ShaftText.h"
 #include "ui/common/Dialogs.h"
@@ -436,14 +437,15 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    // Saving and opening note recent files in the settings: ours, never the real user's.
+    // Saving and opening note recent files in the settings: ours, never the real user's, nor
+    // another test program's.
     QTemporaryDir configHome;
     if (!configHome.isValid()) return 1;
-    qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     QStandardPaths::setTestModeEnabled(true);
+    kordel::test::keepSettingsIn(configHome.path());
     FileCommandsTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,0 +1,1426 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru_RU">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>ключ --language без значения: ru или en</source>
+        <translation>the option --language needs a value: ru or en</translation>
+    </message>
+    <message>
+        <source>неизвестный язык %1: ru или en</source>
+        <translation>unknown language %1: ru or en</translation>
+    </message>
+    <message>
+        <source>неизвестный ключ %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>можно открыть только один файл вала</source>
+        <translation>only one shaft file can be opened</translation>
+    </message>
+    <message>
+        <source>Использование: kordeld [КЛЮЧ] [ФАЙЛ]
+Расчет деформаций ступенчатых валов под нагрузкой.
+
+Без файла программа начинает с демовала 1; с файлом вала (*.val) или описанием
+вала (*.json) открывает его после запуска, как команда &quot;Открыть&quot;.
+
+  --language ru|en  язык программы в этот раз: русский или английский (иначе
+                    язык, выбранный в меню &quot;Настройки&quot;, по умолчанию русский)
+  -h, --help        показать эту справку и выйти
+  -v, --version     показать версию и выйти
+
+Расчет без окна: kordeld-calc --help. Справка по программе: меню &quot;Справка&quot; (F1).
+</source>
+        <translation>Usage: kordeld [OPTION] [FILE]
+Calculation of the deformations of stepped shafts under load.
+
+Without a file the program starts with sample shaft 1; a shaft file (*.val) or a shaft
+description (*.json) it opens after the start, as the command &quot;Open&quot; does.
+
+  --language ru|en  the program&apos;s language this time: Russian or English (otherwise
+                    the language chosen in the menu &quot;Settings&quot;, by default Russian)
+  -h, --help        show this help and exit
+  -v, --version     show the version and exit
+
+Calculation without a window: kordeld-calc --help. The program&apos;s help: menu &quot;Help&quot; (F1).
+</translation>
+    </message>
+    <message>
+        <source>Подробнее: kordeld --help</source>
+        <translation>For more, see: kordeld --help</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>
+Папка не существует. Проверьте путь.</source>
+        <translation>
+The folder does not exist. Check the path.</translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Не хватает памяти: команда не выполнена</source>
+        <translation>Out of memory: the command was not carried out</translation>
+    </message>
+    <message>
+        <source>Внутренняя ошибка программы: команда не выполнена</source>
+        <translation>Internal error of the program: the command was not carried out</translation>
+    </message>
+</context>
+<context>
+    <name>ElementKinds</name>
+    <message>
+        <source> Длинна, мм</source>
+        <translation> Length, mm</translation>
+    </message>
+    <message>
+        <source>     D1, мм</source>
+        <translation>     D1, mm</translation>
+    </message>
+    <message>
+        <source>     D2, мм</source>
+        <translation>     D2, mm</translation>
+    </message>
+    <message>
+        <source>     Z, мм</source>
+        <translation>     Z, mm</translation>
+    </message>
+    <message>
+        <source>      Z, мм</source>
+        <translation>      Z, mm</translation>
+    </message>
+    <message>
+        <source>Величина, Н</source>
+        <translation>Value, N</translation>
+    </message>
+    <message>
+        <source>       Z, мм</source>
+        <translation>       Z, mm</translation>
+    </message>
+    <message>
+        <source>  Плоскоть</source>
+        <translation>  Plane</translation>
+    </message>
+    <message>
+        <source>Величина, Нмм</source>
+        <translation>Value, N·mm</translation>
+    </message>
+    <message>
+        <source>Величина, Н·мм</source>
+        <translation>Value, N·mm</translation>
+    </message>
+    <message>
+        <source>Z, мм</source>
+        <translation>Z, mm</translation>
+    </message>
+    <message>
+        <source>Жесткость, Н/мм</source>
+        <translation>Stiffness, N/mm</translation>
+    </message>
+    <message>
+        <source>Длина, мм</source>
+        <translation>Length, mm</translation>
+    </message>
+    <message>
+        <source>q1, Н/мм</source>
+        <translation>q1, N/mm</translation>
+    </message>
+    <message>
+        <source>q2, Н/мм</source>
+        <translation>q2, N/mm</translation>
+    </message>
+    <message>
+        <source>Плоскость</source>
+        <translation>Plane</translation>
+    </message>
+    <message>
+        <source>Масса, кг</source>
+        <translation>Mass, kg</translation>
+    </message>
+    <message>
+        <source>Цилиндры/Конусы</source>
+        <translation>Cylinders/Cones</translation>
+    </message>
+    <message>
+        <source>добавление цилиндра/конуса</source>
+        <translation>adding a cylinder/cone</translation>
+    </message>
+    <message>
+        <source>вставку цилиндра/конуса</source>
+        <translation>inserting a cylinder/cone</translation>
+    </message>
+    <message>
+        <source>удаление цилиндра/конуса</source>
+        <translation>deleting a cylinder/cone</translation>
+    </message>
+    <message>
+        <source>Отверстия</source>
+        <translation>Bores</translation>
+    </message>
+    <message>
+        <source>добавление отверстия</source>
+        <translation>adding a bore</translation>
+    </message>
+    <message>
+        <source>вставку отверстия</source>
+        <translation>inserting a bore</translation>
+    </message>
+    <message>
+        <source>удаление отверстия</source>
+        <translation>deleting a bore</translation>
+    </message>
+    <message>
+        <source>Опоры</source>
+        <translation>Supports</translation>
+    </message>
+    <message>
+        <source>добавление опоры</source>
+        <translation>adding a support</translation>
+    </message>
+    <message>
+        <source>вставку опоры</source>
+        <translation>inserting a support</translation>
+    </message>
+    <message>
+        <source>удаление опоры</source>
+        <translation>deleting a support</translation>
+    </message>
+    <message>
+        <source>Силы</source>
+        <translation>Forces</translation>
+    </message>
+    <message>
+        <source>добавление силы</source>
+        <translation>adding a force</translation>
+    </message>
+    <message>
+        <source>вставку силы</source>
+        <translation>inserting a force</translation>
+    </message>
+    <message>
+        <source>удаление силы</source>
+        <translation>deleting a force</translation>
+    </message>
+    <message>
+        <source>Изгибающие моменты</source>
+        <translation>Bending moments</translation>
+    </message>
+    <message>
+        <source>добавление момента</source>
+        <translation>adding a bending moment</translation>
+    </message>
+    <message>
+        <source>вставку момента</source>
+        <translation>inserting a bending moment</translation>
+    </message>
+    <message>
+        <source>удаление момента</source>
+        <translation>deleting a bending moment</translation>
+    </message>
+    <message>
+        <source>Крутящие моменты</source>
+        <translation>Torques</translation>
+    </message>
+    <message>
+        <source>добавление крутящего момента</source>
+        <translation>adding a torque</translation>
+    </message>
+    <message>
+        <source>вставку крутящего момента</source>
+        <translation>inserting a torque</translation>
+    </message>
+    <message>
+        <source>удаление крутящего момента</source>
+        <translation>deleting a torque</translation>
+    </message>
+    <message>
+        <source>Осевые силы</source>
+        <translation>Axial forces</translation>
+    </message>
+    <message>
+        <source>добавление осевой силы</source>
+        <translation>adding an axial force</translation>
+    </message>
+    <message>
+        <source>вставку осевой силы</source>
+        <translation>inserting an axial force</translation>
+    </message>
+    <message>
+        <source>удаление осевой силы</source>
+        <translation>deleting an axial force</translation>
+    </message>
+    <message>
+        <source>Промежуточные опоры</source>
+        <translation>Intermediate supports</translation>
+    </message>
+    <message>
+        <source>добавление промежуточной опоры</source>
+        <translation>adding an intermediate support</translation>
+    </message>
+    <message>
+        <source>вставку промежуточной опоры</source>
+        <translation>inserting an intermediate support</translation>
+    </message>
+    <message>
+        <source>удаление промежуточной опоры</source>
+        <translation>deleting an intermediate support</translation>
+    </message>
+    <message>
+        <source>Распределенные нагрузки</source>
+        <translation>Distributed loads</translation>
+    </message>
+    <message>
+        <source>добавление распределенной нагрузки</source>
+        <translation>adding a distributed load</translation>
+    </message>
+    <message>
+        <source>вставку распределенной нагрузки</source>
+        <translation>inserting a distributed load</translation>
+    </message>
+    <message>
+        <source>удаление распределенной нагрузки</source>
+        <translation>deleting a distributed load</translation>
+    </message>
+    <message>
+        <source>Массы</source>
+        <translation>Masses</translation>
+    </message>
+    <message>
+        <source>добавление массы</source>
+        <translation>adding a mass</translation>
+    </message>
+    <message>
+        <source>вставку массы</source>
+        <translation>inserting a mass</translation>
+    </message>
+    <message>
+        <source>удаление массы</source>
+        <translation>deleting a mass</translation>
+    </message>
+    <message>
+        <source>удаление всех элементов</source>
+        <translation>deleting all elements</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>r, мм</source>
+        <translation>r, mm</translation>
+    </message>
+    <message>
+        <source>t, мм</source>
+        <translation>t, mm</translation>
+    </message>
+    <message>
+        <source>Концентраторы напряжений</source>
+        <translation>Stress concentrators</translation>
+    </message>
+    <message>
+        <source>добавление концентратора напряжений</source>
+        <translation>adding a stress concentrator</translation>
+    </message>
+    <message>
+        <source>вставку концентратора напряжений</source>
+        <translation>inserting a stress concentrator</translation>
+    </message>
+    <message>
+        <source>удаление концентратора напряжений</source>
+        <translation>deleting a stress concentrator</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Гор-ая</source>
+        <translation>Hor.</translation>
+    </message>
+    <message>
+        <source>Вер-ая</source>
+        <translation>Vert.</translation>
+    </message>
+    <message>
+        <source>Геометрическая схема:</source>
+        <translation>Geometry:</translation>
+    </message>
+    <message>
+        <source>%1  %2 мм  %3 мм  %4 мм</source>
+        <translation>%1  %2 mm  %3 mm  %4 mm</translation>
+    </message>
+    <message>
+        <source>Нагрузки:</source>
+        <translation>Loads:</translation>
+    </message>
+    <message>
+        <source>Силы:</source>
+        <translation>Forces:</translation>
+    </message>
+    <message>
+        <source>N   Знач.     Z     Пл-ть</source>
+        <translation>N   Value     Z     Plane</translation>
+    </message>
+    <message>
+        <source>%1  %2 Н  %3 мм  %4</source>
+        <translation>%1  %2 N  %3 mm  %4</translation>
+    </message>
+    <message>
+        <source>Моменты:</source>
+        <translation>Moments:</translation>
+    </message>
+    <message>
+        <source>N   Знач.         Z       Пл-ть</source>
+        <translation>N   Value         Z       Plane</translation>
+    </message>
+    <message>
+        <source>%1  %2 Нмм  %3 мм  %4</source>
+        <translation>%1  %2 N·mm  %3 mm  %4</translation>
+    </message>
+    <message>
+        <source>Реакции:</source>
+        <translation>Reactions:</translation>
+    </message>
+    <message>
+        <source>%1 %2 Н</source>
+        <translation>%1 %2 N</translation>
+    </message>
+    <message>
+        <source>По точкам:</source>
+        <translation>At the points:</translation>
+    </message>
+    <message>
+        <source>%1 TetaX: %2 рад; TetaY: %3 рад</source>
+        <translation>%1 TetaX: %2 rad; TetaY: %3 rad</translation>
+    </message>
+    <message>
+        <source>%1 FiX: %2 мкм; FiY: %3 мкм</source>
+        <translation>%1 FiX: %2 µm; FiY: %3 µm</translation>
+    </message>
+    <message>
+        <source>E = %1 Н/мм²</source>
+        <translation>E = %1 N/mm²</translation>
+    </message>
+    <message>
+        <source>шаг %1 мм</source>
+        <translation>step %1 mm</translation>
+    </message>
+    <message>
+        <source> · линии: </source>
+        <translation> · lines: </translation>
+    </message>
+    <message>
+        <source>углы</source>
+        <translation>slopes</translation>
+    </message>
+    <message>
+        <source>прогибы</source>
+        <translation>deflections</translation>
+    </message>
+    <message>
+        <source>моменты</source>
+        <translation>moments</translation>
+    </message>
+    <message>
+        <source>Вертикальная плоскость</source>
+        <translation>Vertical plane</translation>
+    </message>
+    <message>
+        <source>Горизонтальная плоскость</source>
+        <translation>Horizontal plane</translation>
+    </message>
+    <message>
+        <source>Сводка результатов</source>
+        <translation>Summary of results</translation>
+    </message>
+    <message>
+        <source>Результатов нет: расчет не проведен.</source>
+        <translation>No results: no calculation has been run.</translation>
+    </message>
+    <message>
+        <source>Точное решение не найдено: %1</source>
+        <translation>No exact solution found: %1</translation>
+    </message>
+    <message>
+        <source>Расчет с шагом %1 мм: значения точные и по шагу (в точке схемы). Прогибы в мкм.</source>
+        <translation>Calculated with the step %1 mm: exact and stepwise values (at the scheme point). Deflections in µm.</translation>
+    </message>
+    <message>
+        <source>Результаты</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Проверка жесткости</source>
+        <translation>Stiffness check</translation>
+    </message>
+</context>
+<context>
+    <name>ShaftCommands</name>
+    <message>
+        <source>Слишком много опор</source>
+        <translation>Too many supports</translation>
+    </message>
+    <message>
+        <source>открытие %1</source>
+        <translation>opening %1</translation>
+    </message>
+    <message>
+        <source>загрузку демовала %1</source>
+        <translation>loading sample shaft %1</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryRows</name>
+    <message>
+        <source>Горизонтальная плоскость</source>
+        <translation>Horizontal plane</translation>
+    </message>
+    <message>
+        <source>Вертикальная плоскость</source>
+        <translation>Vertical plane</translation>
+    </message>
+    <message>
+        <source>%1: нагрузки в этой плоскости нет.</source>
+        <translation>%1: there is no load in this plane.</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%1. Погрешность шага: прогиб %2, угол %3, момент %4</source>
+        <translation>%1. Step error: deflection %2, slope %3, moment %4</translation>
+    </message>
+    <message>
+        <source>Величина</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>z, мм</source>
+        <translation>z, mm</translation>
+    </message>
+    <message>
+        <source>Точно</source>
+        <translation>Exact</translation>
+    </message>
+    <message>
+        <source>По шагу</source>
+        <translation>Stepwise</translation>
+    </message>
+    <message>
+        <source> (результирующий)</source>
+        <translation> (resultant)</translation>
+    </message>
+    <message>
+        <source>Наибольший прогиб%1, мкм</source>
+        <translation>Maximum deflection%1, µm</translation>
+    </message>
+    <message>
+        <source>Наибольший момент %1, Н·мм</source>
+        <translation>Maximum bending moment %1, N·mm</translation>
+    </message>
+    <message>
+        <source>Угол в опоре A%1, рад</source>
+        <translation>Slope at support A%1, rad</translation>
+    </message>
+    <message>
+        <source>Угол в опоре B%1, рад</source>
+        <translation>Slope at support B%1, rad</translation>
+    </message>
+    <message>
+        <source>Прогиб под силой %1%2, мкм</source>
+        <translation>Deflection under force %1%2, µm</translation>
+    </message>
+    <message>
+        <source>Угол под силой %1%2, рад</source>
+        <translation>Slope under force %1%2, rad</translation>
+    </message>
+    <message>
+        <source>Проверка</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Допускается</source>
+        <translation>Allowable</translation>
+    </message>
+    <message>
+        <source>Запас</source>
+        <translation>Margin</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>мкм</source>
+        <translation>µm</translation>
+    </message>
+</context>
+<context>
+    <name>kordel::EntryPanels</name>
+    <message>
+        <source>Цилиндры/Конусы</source>
+        <translation>Cylinders/Cones</translation>
+    </message>
+    <message>
+        <source>Отверстия</source>
+        <translation>Bores</translation>
+    </message>
+    <message>
+        <source>Силы</source>
+        <translation>Forces</translation>
+    </message>
+    <message>
+        <source>Изгибающие моменты</source>
+        <translation>Bending moments</translation>
+    </message>
+    <message>
+        <source>Значение,Н</source>
+        <translation>Value,N</translation>
+    </message>
+    <message>
+        <source>Значение, Н</source>
+        <translation>Value, N</translation>
+    </message>
+    <message>
+        <source>Значение,Нмм</source>
+        <translation>Value,N·mm</translation>
+    </message>
+    <message>
+        <source>Значение, Нмм</source>
+        <translation>Value, N·mm</translation>
+    </message>
+    <message>
+        <source>Углы поворотов Прогибы     Эпюра моментов</source>
+        <translation>Slopes Deflections     Moments</translation>
+    </message>
+    <message>
+        <source>Углы поворотов</source>
+        <translation>Slopes</translation>
+    </message>
+    <message>
+        <source>Прогибы</source>
+        <translation>Deflections</translation>
+    </message>
+    <message>
+        <source>Эпюра моментов</source>
+        <translation>Moments</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>L, мм</source>
+        <translation>L, mm</translation>
+    </message>
+    <message>
+        <source>D1, мм</source>
+        <translation>D1, mm</translation>
+    </message>
+    <message>
+        <source>D2, мм</source>
+        <translation>D2, mm</translation>
+    </message>
+    <message>
+        <source>Z, мм</source>
+        <translation>Z, mm</translation>
+    </message>
+    <message>
+        <source>Создать цилиндр/конус</source>
+        <translation>Add a cylinder/cone</translation>
+    </message>
+    <message>
+        <source>Угол</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Вер</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Гор</source>
+        <translation>Hor</translation>
+    </message>
+    <message>
+        <source>Создать нагрузку</source>
+        <translation>Add a load</translation>
+    </message>
+    <message>
+        <source>Опоры</source>
+        <translation>Supports</translation>
+    </message>
+    <message>
+        <source>Создать опору</source>
+        <translation>Add a support</translation>
+    </message>
+    <message>
+        <source>Легенда</source>
+        <translation>Legend</translation>
+    </message>
+</context>
+<context>
+    <name>kordel::HelpViewer</name>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>kordel::MaterialsPanel</name>
+    <message>
+        <source>Материалы</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Марка</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>Модуль упругости</source>
+        <translation>Elastic modulus</translation>
+    </message>
+    <message>
+        <source>В начало</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Предыдущая</source>
+        <translation>Prior</translation>
+    </message>
+    <message>
+        <source>Следующая</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>В конец</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Вставить</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Редактировать</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Запомнить изменения</source>
+        <translation>Post changes</translation>
+    </message>
+    <message>
+        <source>Отменить изменения</source>
+        <translation>Cancel changes</translation>
+    </message>
+    <message>
+        <source>Освежить</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Удалить запись?</source>
+        <translation>Delete the record?</translation>
+    </message>
+</context>
+<context>
+    <name>kordel::PlaneViews</name>
+    <message>
+        <source>Внутренняя ошибка. Код 1</source>
+        <translation>Internal error. Code 1</translation>
+    </message>
+    <message>
+        <source>Внутренняя ошибка. Код 2</source>
+        <translation>Internal error. Code 2</translation>
+    </message>
+    <message>
+        <source>Авто</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Вертикальная плоскость</source>
+        <translation>Vertical plane</translation>
+    </message>
+    <message>
+        <source>Горизонтальная плоскость</source>
+        <translation>Horizontal plane</translation>
+    </message>
+    <message>
+        <source>Массштаб</source>
+        <translation>Scale</translation>
+    </message>
+</context>
+<context>
+    <name>kordel::SummaryWindow</name>
+    <message>
+        <source>Результатов нет: проведите расчет.</source>
+        <translation>No results: run the calculation.</translation>
+    </message>
+    <message>
+        <source>Расчет идет… Esc — остановить расчет.</source>
+        <translation>Calculating… Esc stops the calculation.</translation>
+    </message>
+    <message>
+        <source>Сводка результатов</source>
+        <translation>Summary of results</translation>
+    </message>
+    <message>
+        <source>Проверка жесткости</source>
+        <translation>Stiffness check</translation>
+    </message>
+    <message>
+        <source>Наибольший прогиб в пролете, доля пролета:</source>
+        <translation>Maximum deflection in the span, share of the span:</translation>
+    </message>
+    <message>
+        <source>Прогиб под силой (зубчатым колесом), мм:</source>
+        <translation>Deflection under a force (a gear), mm:</translation>
+    </message>
+    <message>
+        <source>, %1 рад</source>
+        <translation>, %1 rad</translation>
+    </message>
+    <message>
+        <source>Подшипник опоры A:</source>
+        <translation>Bearing at support A:</translation>
+    </message>
+    <message>
+        <source>Подшипник опоры B:</source>
+        <translation>Bearing at support B:</translation>
+    </message>
+    <message>
+        <source>свой допускаемый угол, рад:</source>
+        <translation>own allowable slope, rad:</translation>
+    </message>
+    <message>
+        <source>Расчет идет: этап %1 из 4, пройдено %2 % точек. Esc — остановить расчет.</source>
+        <translation>Calculating: stage %1 of 4, %2 % of the points done. Esc stops the calculation.</translation>
+    </message>
+    <message>
+        <source>Результатов нет: %1</source>
+        <translation>No results: %1</translation>
+    </message>
+    <message>
+        <source>Точное решение не найдено: %1</source>
+        <translation>No exact solution found: %1</translation>
+    </message>
+    <message>
+        <source>Результатов нет: они сброшены после изменения вала. Проведите расчет.</source>
+        <translation>No results: they were discarded when the shaft changed. Run the calculation.</translation>
+    </message>
+    <message>
+        <source>Расчет с шагом %1 мм: значения точные и по шагу (в точке схемы, как их показывает строка состояния). Прогибы в мкм.</source>
+        <translation>Calculated with the step %1 mm: exact and stepwise values (at the scheme point, as the status bar shows them). Deflections in µm.</translation>
+    </message>
+    <message>
+        <source>Вал изменен после расчета: здесь результаты вала до изменения. Проведите расчет заново. </source>
+        <translation>The shaft has changed since the calculation: these are the results of the shaft before the change. Run the calculation again. </translation>
+    </message>
+    <message>
+        <source>Значение «%1» не принято: допускаемое значение — положительное число. Действует %2.</source>
+        <translation>The value “%1” is not taken: an allowable value is a positive number. %2 is in use.</translation>
+    </message>
+</context>
+<context>
+    <name>kordel::TAboutBox</name>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Автоматизированный расчет деформаций                        валов  под нагрузкой</source>
+        <translation>Computer-aided calculation of the deformations of shafts under load</translation>
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>kordel::TForm3</name>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>П&amp;ечать</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Загрузить демовал &amp;1</source>
+        <translation>Load sample shaft &amp;1</translation>
+    </message>
+    <message>
+        <source>Загрузить демовал &amp;2</source>
+        <translation>Load sample shaft &amp;2</translation>
+    </message>
+    <message>
+        <source>Загрузить демовал &amp;3</source>
+        <translation>Load sample shaft &amp;3</translation>
+    </message>
+    <message>
+        <source>&amp;Выход</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>&amp;Расчет</source>
+        <translation>&amp;Calculation</translation>
+    </message>
+    <message>
+        <source>&amp;Провести расчет</source>
+        <translation>&amp;Run the calculation</translation>
+    </message>
+    <message>
+        <source>Расчет</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>&amp;Сводка результатов</source>
+        <translation>&amp;Summary of results</translation>
+    </message>
+    <message>
+        <source>&amp;Панели</source>
+        <translation>&amp;Panels</translation>
+    </message>
+    <message>
+        <source>&amp;Цилиндр/конус</source>
+        <translation>&amp;Cylinder/cone</translation>
+    </message>
+    <message>
+        <source>Цилиндр/Конус</source>
+        <translation>Cylinder/Cone</translation>
+    </message>
+    <message>
+        <source>&amp;Отверстие</source>
+        <translation>&amp;Bore</translation>
+    </message>
+    <message>
+        <source>Отверстие</source>
+        <translation>Bore</translation>
+    </message>
+    <message>
+        <source>&amp;Сила</source>
+        <translation>&amp;Force</translation>
+    </message>
+    <message>
+        <source>Сила</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>&amp;Изгибающий момент</source>
+        <translation>Bending &amp;moment</translation>
+    </message>
+    <message>
+        <source>Изгибающий момент</source>
+        <translation>Bending moment</translation>
+    </message>
+    <message>
+        <source>О&amp;пора</source>
+        <translation>&amp;Support</translation>
+    </message>
+    <message>
+        <source>Опора</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Р&amp;едактирование</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Материалы</source>
+        <translation>&amp;Materials</translation>
+    </message>
+    <message>
+        <source>У&amp;даление и вставка элементов</source>
+        <translation>&amp;Delete and insert elements</translation>
+    </message>
+    <message>
+        <source>Редактирование элементов</source>
+        <translation>Edit elements</translation>
+    </message>
+    <message>
+        <source>Удалить &amp;все</source>
+        <translation>Delete &amp;all</translation>
+    </message>
+    <message>
+        <source>Удалить все</source>
+        <translation>Delete all</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Настройки</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>&amp;Углы перекосов сечений</source>
+        <translation>Section &amp;slopes</translation>
+    </message>
+    <message>
+        <source>В &amp;радианах</source>
+        <translation>In &amp;radians</translation>
+    </message>
+    <message>
+        <source>В градусах, минутах, &amp;секундах</source>
+        <translation>In degrees, minutes, &amp;seconds</translation>
+    </message>
+    <message>
+        <source>В градусах, минутах, &amp;десятых долях минуты</source>
+        <translation>In degrees, minutes, &amp;tenths of a minute</translation>
+    </message>
+    <message>
+        <source>Углы перекосов, &amp;прогибы и реакции</source>
+        <translation>Slopes, &amp;deflections and reactions</translation>
+    </message>
+    <message>
+        <source>Показывать &amp;проекции</source>
+        <translation>Show &amp;projections</translation>
+    </message>
+    <message>
+        <source>Показывать &amp;результирующие и угол наклона</source>
+        <translation>Show &amp;resultants and their angle</translation>
+    </message>
+    <message>
+        <source>Показывать &amp;названия плоскостей</source>
+        <translation>Show the plane &amp;names</translation>
+    </message>
+    <message>
+        <source>Показывать панель &amp;инструментов</source>
+        <translation>Show the &amp;tool bar</translation>
+    </message>
+    <message>
+        <source>Показывать информациооную &amp;строку</source>
+        <translation>Show the status &amp;bars</translation>
+    </message>
+    <message>
+        <source>Показывать &amp;горизонтальную плоскость</source>
+        <translation>Show the &amp;horizontal plane</translation>
+    </message>
+    <message>
+        <source>Показывать &amp;вертикальную плоскость</source>
+        <translation>Show the &amp;vertical plane</translation>
+    </message>
+    <message>
+        <source>Показать &amp;легенду</source>
+        <translation>Show the &amp;legend</translation>
+    </message>
+    <message>
+        <source>Показывать эпюры угл&amp;ов прекосов</source>
+        <translation>Show the sl&amp;ope diagrams</translation>
+    </message>
+    <message>
+        <source>Показывать эпюры проги&amp;бов</source>
+        <translation>Show the d&amp;eflection diagrams</translation>
+    </message>
+    <message>
+        <source>Показывать эпюры изгибающих &amp;моментов</source>
+        <translation>Show the bending-&amp;moment diagrams</translation>
+    </message>
+    <message>
+        <source>&amp;Язык интерфейса</source>
+        <translation>Interface lan&amp;guage</translation>
+    </message>
+    <message>
+        <source>&amp;Русский</source>
+        <translation>&amp;Russian</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;English</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Как с этим бороться...</source>
+        <translation>&amp;How to cope with it...</translation>
+    </message>
+    <message>
+        <source>&amp;О программе</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>%1 %, Esc — стоп</source>
+        <translation>%1 %, Esc — stop</translation>
+    </message>
+    <message>
+        <source>Доля точек схемы, пройденных на этапе расчета, который идет сейчас. Esc или повторное нажатие «Расчет» останавливает расчет.</source>
+        <translation>The share of the scheme points done in the stage of the calculation under way. Esc or a second press of “Calculate” stops the calculation.</translation>
+    </message>
+    <message>
+        <source>Ход расчета: %1</source>
+        <translation>Calculation progress: %1</translation>
+    </message>
+    <message>
+        <source>расчет остановлен.</source>
+        <translation>the calculation was stopped.</translation>
+    </message>
+    <message>
+        <source>расчет прерван ошибкой.</source>
+        <translation>the calculation was broken off by an error.</translation>
+    </message>
+    <message>
+        <source>расчет прерван ошибкой: %1.</source>
+        <translation>the calculation was broken off by an error: %1.</translation>
+    </message>
+    <message>
+        <source>расчет не проведен: %1.</source>
+        <translation>the calculation was not run: %1.</translation>
+    </message>
+    <message>
+        <source>Файлы валов *.val (*.val)</source>
+        <translation>Shaft files *.val (*.val)</translation>
+    </message>
+    <message>
+        <source>Все файлы *.* (*)</source>
+        <translation>All files *.* (*)</translation>
+    </message>
+    <message>
+        <source>Описания валов *.json (*.json)</source>
+        <translation>Shaft descriptions *.json (*.json)</translation>
+    </message>
+    <message>
+        <source>Ход расчета</source>
+        <translation>Calculation progress</translation>
+    </message>
+    <message>
+        <source>Таблица материалов</source>
+        <translation>Materials table</translation>
+    </message>
+    <message>
+        <source>Реакция опоры 1</source>
+        <translation>Support reaction 1</translation>
+    </message>
+    <message>
+        <source>Реакция опоры 2</source>
+        <translation>Support reaction 2</translation>
+    </message>
+    <message>
+        <source>Реакция опоры 3</source>
+        <translation>Support reaction 3</translation>
+    </message>
+    <message>
+        <source>Реакция опоры 4</source>
+        <translation>Support reaction 4</translation>
+    </message>
+    <message>
+        <source>Модуль упругости</source>
+        <translation>Modulus of elasticity</translation>
+    </message>
+    <message>
+        <source>Шаг расчета</source>
+        <translation>Integration step</translation>
+    </message>
+    <message>
+        <source>Угол поворота под курсором</source>
+        <translation>Slope under the cursor</translation>
+    </message>
+    <message>
+        <source>Прогиб под курсором</source>
+        <translation>Deflection under the cursor</translation>
+    </message>
+    <message>
+        <source>Угол поворота под курсором, вторая плоскость</source>
+        <translation>Slope under the cursor, second plane</translation>
+    </message>
+    <message>
+        <source>Прогиб под курсором, вторая плоскость</source>
+        <translation>Deflection under the cursor, second plane</translation>
+    </message>
+    <message>
+        <source>Координата по Z под курсором</source>
+        <translation>Position z under the cursor</translation>
+    </message>
+    <message>
+        <source>Расчет валов</source>
+        <translation>Shaft calculation</translation>
+    </message>
+    <message>
+        <source>Материал</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Шаг: %1 мм</source>
+        <translation>Step: %1 mm</translation>
+    </message>
+    <message>
+        <source>   Выйти?</source>
+        <translation>   Exit?</translation>
+    </message>
+    <message>
+        <source>Удалить всё?</source>
+        <translation>Delete everything?</translation>
+    </message>
+    <message>
+        <source>Сохранить изменения?</source>
+        <translation>Save the changes?</translation>
+    </message>
+    <message>
+        <source>демовал %1</source>
+        <translation>sample shaft %1</translation>
+    </message>
+    <message>
+        <source>новый вал</source>
+        <translation>new shaft</translation>
+    </message>
+    <message>
+        <source>Файл %1 не найден.</source>
+        <translation>File %1 is not found.</translation>
+    </message>
+    <message>
+        <source>0.001 мм</source>
+        <translation>0.001 mm</translation>
+    </message>
+    <message>
+        <source>0.002 мм</source>
+        <translation>0.002 mm</translation>
+    </message>
+    <message>
+        <source>0.0025 мм</source>
+        <translation>0.0025 mm</translation>
+    </message>
+    <message>
+        <source>0.005 мм</source>
+        <translation>0.005 mm</translation>
+    </message>
+    <message>
+        <source>0.01 мм</source>
+        <translation>0.01 mm</translation>
+    </message>
+    <message>
+        <source>0.02 мм</source>
+        <translation>0.02 mm</translation>
+    </message>
+    <message>
+        <source>0.025 мм</source>
+        <translation>0.025 mm</translation>
+    </message>
+    <message>
+        <source>0.05мм</source>
+        <translation>0.05 mm</translation>
+    </message>
+    <message>
+        <source>0.1 мм</source>
+        <translation>0.1 mm</translation>
+    </message>
+    <message>
+        <source>0.2 мм</source>
+        <translation>0.2 mm</translation>
+    </message>
+    <message>
+        <source>0.25 мм</source>
+        <translation>0.25 mm</translation>
+    </message>
+    <message>
+        <source>0.5 мм</source>
+        <translation>0.5 mm</translation>
+    </message>
+    <message>
+        <source>1 мм</source>
+        <translation>1 mm</translation>
+    </message>
+</context>
+<context>
+    <name>kordel::TForm6</name>
+    <message>
+        <source>N Элемента</source>
+        <translation>Element No.</translation>
+    </message>
+    <message>
+        <source>Гор-ая</source>
+        <translation>Hor.</translation>
+    </message>
+    <message>
+        <source>Вер-ая</source>
+        <translation>Vert.</translation>
+    </message>
+    <message>
+        <source>Редактор свойств объектов</source>
+        <translation>Element properties editor</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Вставить</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Параметры:</source>
+        <translation>Parameters:</translation>
+    </message>
+    <message>
+        <source>Номер элемента:</source>
+        <translation>Element number:</translation>
+    </message>
+    <message>
+        <source>Цилиндры/Конусы</source>
+        <translation>Cylinders/Cones</translation>
+    </message>
+    <message>
+        <source>Длина, мм:</source>
+        <translation>Length, mm:</translation>
+    </message>
+    <message>
+        <source>D1, мм:</source>
+        <translation>D1, mm:</translation>
+    </message>
+    <message>
+        <source>D2, мм:</source>
+        <translation>D2, mm:</translation>
+    </message>
+    <message>
+        <source>Силы</source>
+        <translation>Forces</translation>
+    </message>
+    <message>
+        <source>Значение, Н:</source>
+        <translation>Value, N:</translation>
+    </message>
+    <message>
+        <source>Z, мм:</source>
+        <translation>Z, mm:</translation>
+    </message>
+    <message>
+        <source>Гор-ая пл-ть</source>
+        <translation>Hor. plane</translation>
+    </message>
+    <message>
+        <source>Вер-ая пл-ть</source>
+        <translation>Vert. plane</translation>
+    </message>
+    <message>
+        <source>Изгибающие моменты</source>
+        <translation>Bending moments</translation>
+    </message>
+    <message>
+        <source>Эначение, Нмм:</source>
+        <translation>Value, N·mm:</translation>
+    </message>
+    <message>
+        <source>Опоры</source>
+        <translation>Supports</translation>
+    </message>
+    <message>
+        <source>Отверстия</source>
+        <translation>Bores</translation>
+    </message>
+    <message>
+        <source>Координата Z, мм</source>
+        <translation>Position Z, mm</translation>
+    </message>
+</context>
+<context>
+    <name>kordel::TForm9</name>
+    <message>
+        <source>Печатаемые элементы</source>
+        <translation>Elements to print</translation>
+    </message>
+    <message>
+        <source>Печатать:</source>
+        <translation>Print:</translation>
+    </message>
+    <message>
+        <source>Геометрическую схему</source>
+        <translation>Geometric scheme</translation>
+    </message>
+    <message>
+        <source>геометрические элементы</source>
+        <translation>geometric elements</translation>
+    </message>
+    <message>
+        <source>Нагрузки</source>
+        <translation>Loads</translation>
+    </message>
+    <message>
+        <source>Сводку результатов</source>
+        <translation>Summary of results</translation>
+    </message>
+    <message>
+        <source>Просмотр</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Список точек (не более 11), мм</source>
+        <translation>List of points (at most 11), mm</translation>
+    </message>
+</context>
+<context>
+    <name>kordel::TQuickReport10</name>
+    <message>
+        <source>Сохранить в PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>Сохранить страницу в файл PDF</source>
+        <translation>Save the page as a PDF file</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл %1</source>
+        <translation>The file %1 could not be written</translation>
+    </message>
+    <message>
+        <source>Файлы PDF (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Предобзор</source>
+        <translation>Preview</translation>
+    </message>
+</context>
+</TS>
