@@ -14,7 +14,7 @@ set(expected
     share/mime/packages/kordeld.xml
     share/icons/hicolor/scalable/apps/kordeld.svg
     share/man/man1/kordeld.1.gz share/man/en/man1/kordeld.1.gz
-    share/man/man1/kordeld-calc.1 share/man/en/man1/kordeld-calc.1)
+    share/man/man1/kordeld-calc.1.gz share/man/en/man1/kordeld-calc.1.gz)
 foreach(size 16 22 24 32 48 64 128 256)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/kordeld.png)
 endforeach()
@@ -65,7 +65,7 @@ foreach(name help.htm help_en.htm)
     endif()
 endforeach()
 # The manual pages speak their language: the English ones hold no Russian letter.
-foreach(page share/man/en/man1/kordeld-calc.1 share/man/en/man1/kordeld.1.gz)
+foreach(page share/man/en/man1/kordeld-calc.1.gz share/man/en/man1/kordeld.1.gz)
     if(page MATCHES "\\.gz$")
         execute_process(COMMAND gzip -dc ${PREFIX}/${page} OUTPUT_VARIABLE text)
     else()
