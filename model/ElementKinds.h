@@ -69,10 +69,15 @@ constexpr std::span<const std::string_view> byteNames(const FieldDesc<Rec>& fiel
 }
 
 /// One column of a kind's table in the element editor, after the element number: the title as
-/// the table shows it and the field (index into the kind's fields) it holds.
+/// the table shows it and the field (index into the kind's fields) it holds. The tabs beyond the
+/// written five are built from these: one parameter field per column, captioned by its title and
+/// starting with `start` ("10" where none is given); an optional number not given shows `absent`
+/// in its cell ("-" where none is given).
 struct EditorColumn {
     std::string_view title;
     std::size_t field;
+    std::string_view start = {};
+    std::string_view absent = {};
 };
 
 /// A kind of element: a list of a Shaft.
@@ -188,7 +193,8 @@ inline constexpr std::array<FieldDesc<ExtraSupportRec>, 2> kExtraSupportFields{{
 }};
 inline constexpr std::array<EditorColumn, 2> kExtraSupportColumns{
     {{KORDEL_WINDOW_TEXT("ElementKinds", "Z, мм"), 0},
-     {KORDEL_WINDOW_TEXT("ElementKinds", "Жесткость, Н/мм"), 1}}};
+     {KORDEL_WINDOW_TEXT("ElementKinds", "Жесткость, Н/мм"), 1, "100000",
+      KORDEL_WINDOW_TEXT("ElementKinds", "жесткая")}}};
 
 inline constexpr std::array<FieldDesc<DistributedLoadRec>, 5> kDistributedLoadFields{{
     {"plane", nullptr, &DistributedLoadRec::plane, Unit::None, true},
@@ -198,10 +204,10 @@ inline constexpr std::array<FieldDesc<DistributedLoadRec>, 5> kDistributedLoadFi
     {"q2", &DistributedLoadRec::q2, nullptr, Unit::NewtonPerMillimetre},
 }};
 inline constexpr std::array<EditorColumn, 5> kDistributedLoadColumns{
-    {{KORDEL_WINDOW_TEXT("ElementKinds", "Z, мм"), 1},
-     {KORDEL_WINDOW_TEXT("ElementKinds", "Длина, мм"), 2},
-     {KORDEL_WINDOW_TEXT("ElementKinds", "q1, Н/мм"), 3},
-     {KORDEL_WINDOW_TEXT("ElementKinds", "q2, Н/мм"), 4},
+    {{KORDEL_WINDOW_TEXT("ElementKinds", "Z, мм"), 1, "40"},
+     {KORDEL_WINDOW_TEXT("ElementKinds", "Длина, мм"), 2, "20"},
+     {KORDEL_WINDOW_TEXT("ElementKinds", "q1, Н/мм"), 3, "-1"},
+     {KORDEL_WINDOW_TEXT("ElementKinds", "q2, Н/мм"), 4, "-1"},
      {KORDEL_WINDOW_TEXT("ElementKinds", "Плоскость"), 0}}};
 
 inline constexpr std::array<FieldDesc<MassRec>, 2> kMassFields{{
@@ -209,8 +215,8 @@ inline constexpr std::array<FieldDesc<MassRec>, 2> kMassFields{{
     {"mass", &MassRec::mass, nullptr, Unit::Kilogram},
 }};
 inline constexpr std::array<EditorColumn, 2> kMassColumns{
-    {{KORDEL_WINDOW_TEXT("ElementKinds", "Масса, кг"), 1},
-     {KORDEL_WINDOW_TEXT("ElementKinds", "Z, мм"), 0}}};
+    {{KORDEL_WINDOW_TEXT("ElementKinds", "Масса, кг"), 1, "1"},
+     {KORDEL_WINDOW_TEXT("ElementKinds", "Z, мм"), 0, "40"}}};
 
 /// The kinds of concentrator in JSON, in the order of ConcentratorType.
 inline constexpr std::array<std::string_view, kConcentratorTypes> kConcentratorTypeNames{

@@ -42,12 +42,31 @@ SummaryPage summaryPage(const StiffnessLimits& limits, char sep, const WindowMod
     const ResultsSummary s = summarize(shaft, shem, *exact.solution);
     const bool loadedX = planeLoaded(shaft, /*horizontal=*/false);
     const bool loadedY = planeLoaded(shaft, /*horizontal=*/true);
-    page.lines << SummaryPageTexts::tr(
-                      "Расчет с шагом %1 мм: значения точные и по шагу (в точке схемы). "
-                      "Прогибы в мкм.")
-                      .arg(num(shem.step))
-               << stepErrorText(/*horizontal=*/false, s.errorX, loadedX, num)
-               << stepErrorText(/*horizontal=*/true, s.errorY, loadedY, num);
+    if (s.exactPoints) {
+        page.lines << SummaryPageTexts::tr(
+                          "Расчет с шагом %1 мм: вал рассчитан точно, значения по шагу — точное "
+                          "решение в точке схемы. Прогибы в мкм.")
+                          .arg(num(shem.step))
+                   << exactPointsLines();
+    } else {
+        page.lines << SummaryPageTexts::tr(
+                          "Расчет с шагом %1 мм: значения точные и по шагу (в точке схемы). "
+                          "Прогибы в мкм.")
+                          .arg(num(shem.step))
+                   << stepErrorText(/*horizontal=*/false, s.errorX, loadedX, num)
+                   << stepErrorText(/*horizontal=*/true, s.errorY, loadedY, num);
+    }
+    // The critical speed of the same shaft at the density the results were calculated with, and
+    // the further supports' reactions, as the summary window shows them.
+    CalcSettings speedSettings{shem.step, model.results->ModulUpr};
+    if (model.results->density > 0.0L) speedSettings.density = model.results->density.value();
+    const CriticalSpeedOutcome speed = criticalSpeedOf(shaft, speedSettings);
+    page.lines << criticalSpeedLines(speed.speed, speed.refusals,
+                                     speedSettings.density.value_or(kSteelDensity), num);
+    const QStringList reactions = extraReactionLines(model.results->extraReactions, sep);
+    if (!reactions.isEmpty()) {
+        page.lines << SummaryPageTexts::tr("Реакции промежуточных опор:") << reactions;
+    }
 
     ReportTable values;
     values.title = SummaryPageTexts::tr("Результаты");

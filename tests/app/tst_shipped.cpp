@@ -29,29 +29,49 @@ private slots:
         for (const char* refusal :
              {"У вала нет геометрии", "У вала нет опор", "Вал не нагружен",
               "У вала должно быть две опоры", "Опоры вала совпадают",
-              "Не задан модуль упругости материала", "Слишком мелкий шаг для длины вала"}) {
+              "Не задан модуль упругости материала", "Слишком мелкий шаг для длины вала",
+              "Опоры не удерживают вал"}) {
             QVERIFY2(text.contains(QString::fromUtf8(refusal)), refusal);
         }
     }
 
-    void theHelpsFigureOfTheSignsIsTheDocumentsAndIsShown() {
+    void theHelpsFiguresAreTheDocumentsAndAreShown_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("drawing");
+        // The signs and planes, as the README and the validation page show them.
+        QTest::newRow("signs") << "signs-figure"
+                               << "signs.svg";
+        // The weight's direction with the further kinds as the views draw them.
+        QTest::newRow("weight") << "weight-figure"
+                                << "weight.svg";
+    }
+
+    void theHelpsFiguresAreTheDocumentsAndAreShown() {
+        QFETCH(QString, id);
+        QFETCH(QString, drawing);
         QFile shipped(QStringLiteral(":/help/help.htm"));
         QVERIFY(shipped.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(shipped.readAll());
         // Embedded, so that the one file of the help carries it wherever it is copied: the same
-        // drawing as docs/signs.svg of the README and the validation page.
-        static const QRegularExpression figure(
-            QStringLiteral("id=\"signs-figure\"[^>]*src=\"data:image/svg\\+xml;base64,([^\"]+)\""));
+        // drawing as the one under docs/.
+        const QRegularExpression figure(
+            QStringLiteral("id=\"%1\"[^>]*src=\"data:image/svg\\+xml;base64,([^\"]+)\"").arg(id));
         const QRegularExpressionMatch m = figure.match(text);
         QVERIFY(m.hasMatch());
-        QFile drawing(QStringLiteral(KORDEL_SOURCE_DIR "/docs/signs.svg"));
-        QVERIFY(drawing.open(QIODevice::ReadOnly));
-        const QByteArray svg = drawing.readAll();
+        QFile file(QStringLiteral(KORDEL_SOURCE_DIR "/docs/") + drawing);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
         QVERIFY2(QByteArray::fromBase64(m.captured(1).toLatin1()) == svg,
-                 "the help's figure differs from docs/signs.svg: embed it anew");
+                 qPrintable(QStringLiteral("the help's figure differs from docs/%1: embed it anew")
+                                .arg(drawing)));
         QSvgRenderer renderer(svg);
         QVERIFY(renderer.isValid());
-        // The end-of-shaft refusal is explained with its way around.
+    }
+
+    void theEndOfShaftRefusalIsExplainedWithItsWayAround() {
+        QFile shipped(QStringLiteral(":/help/help.htm"));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(shipped.readAll());
         QVERIFY(text.contains(QStringLiteral("id=\"end\"")));
         QVERIFY(text.contains(QStringLiteral("z = L − h")));
     }

@@ -1,12 +1,14 @@
 // The report's second page: built only when "Сводку результатов" is chosen, from the summary and
 // the stiffness check of the calculated shaft, and printed as tables with headings (the same
 // columns as the summary window) and the first page's footer; a long one goes on to a third.
+#include "model/Numbers.h"
 #include "model/Objects.h"
 #include "print/ReportContent.h"
 #include "print/ReportPage.h"
 #include "print/SummaryPage.h"
 #include "print/Viewing.h"
 #include "solver/Calculation.h"
+#include "solver/ExactSolver.h"
 #include "tests/print/PdfWords.h"
 #include "ui/main/SummaryRows.h"
 
@@ -188,6 +190,42 @@ private slots:
         // Deflection and slope under each of 46 forces, per plane and for the resultant, and the
         // check under each force.
         QCOMPARE(forceRows, 46 * 2 * 3 + 46);
+    }
+
+    // A shaft solved exactly says why it has no step error; every shaft's page gives the critical
+    // speed at the density of its results, and the further supports' reactions where it has them.
+    void theCriticalSpeedAndAnExactShaftsLines() {
+        QVERIFY(calculated());
+        SummaryPage page = summaryPage(StiffnessLimits{}, ',', model_);
+        QCOMPARE(page.lines.size(), 3 + 4);
+        QVERIFY(
+            page.lines[3].startsWith(QStringLiteral("Критическая частота вращения по Рэлею: ")));
+        QVERIFY(page.lines[6].endsWith(QStringLiteral("по плотности 7850 кг/м³.")));
+
+        model_.shaft.extraSupports.append({100.0L, 0.0L, 0});
+        model_.shaft.distributedLoads.append({kVertical, 40.0L, 50.0L, -2.0L, -2.0L});
+        CalcSettings settings{model_.Shag, model_.ModulUpr};
+        settings.density = 7800.0L;
+        CalcOutcome outcome = calculate(model_.shaft, settings);
+        QVERIFY(outcome.solved);
+        model_.results = std::move(outcome.results);
+        page = summaryPage(StiffnessLimits{}, ',', model_);
+        QVERIFY(
+            page.lines[0].startsWith(QStringLiteral("Расчет с шагом 1 мм: вал рассчитан точно")));
+        QCOMPARE(page.lines.mid(1, 3), exactPointsLines());
+        for (const QString& line : page.lines) {
+            QVERIFY2(!line.contains(QStringLiteral("Погрешность шага:")), qPrintable(line));
+        }
+        const CriticalSpeedOutcome speed = criticalSpeedOf(model_.shaft, settings);
+        QVERIFY(speed.speed);
+        QCOMPARE(page.lines.mid(4, 4),
+                 criticalSpeedLines(speed.speed, {}, 7800.0L, [](long double v) {
+                     return QString::fromStdString(formatGeneral(v, 3, ','));
+                 }));
+        QCOMPARE(page.lines.mid(8), (QStringList{QStringLiteral("Реакции промежуточных опор:")} +
+                                     extraReactionLines(model_.results->extraReactions, ',')));
+        QVERIFY(page.lines.last().startsWith(
+            QStringLiteral("Промежуточная опора 0 (z = 100 мм): Rx= ")));
     }
 
     void withoutResultsThePageSaysSo() {

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
 #include <QShowEvent>
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <string_view>
 
 namespace kordel {
 
@@ -44,6 +46,17 @@ QString numberTitle() { return TForm6::tr("N Элемента"); }
 
 QString planeText(std::uint8_t plane) {
     return isHorizontal(plane) ? TForm6::tr("Гор-ая") : TForm6::tr("Вер-ая");
+}
+
+QString utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The cell of an optional number that is not given.
+QString absentText(const EditorColumn& column) {
+    return column.absent.empty()
+               ? QStringLiteral("-")
+               : QCoreApplication::translate("ElementKinds", column.absent.data());
 }
 
 // A field's text as a number; a text that is not one throws EConvertError with that text.
@@ -82,8 +95,10 @@ void fillTable(StringGrid& grid, const Kind& kind, const Shaft& shaft) {
         int c = 1;
         for (const EditorColumn& column : kind.editorColumns) {
             const auto& field = kind.fields[column.field];
+            const bool absent = field.present && rec.*field.present == 0;
             grid.setCells(c++, i + 1,
-                          field.plane    ? planeText(rec.*field.byte)
+                          absent         ? absentText(column)
+                          : field.plane  ? planeText(rec.*field.byte)
                           : field.number ? format(rec.*field.number)
                                          : QString::number(rec.*field.byte));
         }
@@ -279,6 +294,97 @@ void TForm6::build() {
         makeField(tr("D2, мм:"), QStringLiteral("Edit12"), QStringLiteral("10"), p.group, p.fields);
     Edit17 = makeField(tr("Координата Z, мм"), QStringLiteral("Edit17"), QStringLiteral("10"),
                        p.group, p.fields);
+
+    buildKindPages();
+}
+
+namespace {
+
+// "distributed_loads" → "DistributedLoads", "q1" → "Q1": the names of a tab's controls.
+QString nameOf(std::string_view key) {
+    QString name;
+    bool upper = true;
+    for (const char c : key) {
+        if (c == '_') {
+            upper = true;
+            continue;
+        }
+        name += upper ? QChar(c).toUpper() : QChar(c);
+        upper = false;
+    }
+    return name;
+}
+
+// Columns as wide as the written ones where they fit beside the panel, narrower (down to 60
+// pixels) where the kind has more of them, so that a tab scrolls sideways only when it must.
+constexpr int kGridRoom = kClientWidth - kPanelWidth - 8;
+int columnWidthFor(int columns) { return std::clamp(kGridRoom / columns, 60, 80); }
+
+// The text a parameter field starts with.
+QString startText(const EditorColumn& column) {
+    return column.start.empty() ? QStringLiteral("10") : utf8(column.start);
+}
+
+// A column's title as a field's caption: without the leading blanks the table's titles carry.
+QString captionOf(const EditorColumn& column) {
+    return QCoreApplication::translate("ElementKinds", column.title.data()).trimmed() +
+           QLatin1Char(':');
+}
+
+}  // namespace
+
+void TForm6::buildKindPages() {
+    for (std::size_t tab = kWrittenKinds; tab < kKindCount; ++tab) {
+        forEachKind([&](const auto& kind) {
+            if (kind.editorTab != static_cast<int>(tab)) return;
+            const QString base = nameOf(kind.jsonKey);
+            const int columns = static_cast<int>(kind.editorColumns.size()) + 1;
+            auto* table = new StringGrid(columns, this);
+            table->setObjectName(base + QStringLiteral("Grid"));
+            table->horizontalHeader()->setMinimumSectionSize(columnWidthFor(columns));
+            table->horizontalHeader()->setDefaultSectionSize(columnWidthFor(columns));
+            const Page p = makePage(
+                PageControl1, QCoreApplication::translate("ElementKinds", kind.editorTitle.data()),
+                base + QStringLiteral("Tab"), table, base + QStringLiteral("Delete"),
+                base + QStringLiteral("Insert"), base + QStringLiteral("Group"));
+            KindPage page;
+            page.tab = p.tab;
+            page.grid = table;
+            page.deleteButton = p.deleteButton;
+            page.insertButton = p.insertButton;
+            page.group = p.group;
+            page.number = makeField(tr("Номер элемента:"), base + QStringLiteral("Number"),
+                                    QStringLiteral("1"), p.group, p.fields);
+            for (const EditorColumn& column : kind.editorColumns) {
+                const auto& field = kind.fields[column.field];
+                QLineEdit* edit = nullptr;
+                QCheckBox* given = nullptr;
+                if (field.plane) {
+                    page.horizontal =
+                        makeRadio(tr("Гор-ая пл-ть"), base + QStringLiteral("Horizontal"), false,
+                                  p.group, p.fields);
+                    page.vertical = makeRadio(tr("Вер-ая пл-ть"), base + QStringLiteral("Vertical"),
+                                              true, p.group, p.fields);
+                } else if (field.present) {
+                    given = new QCheckBox(captionOf(column), p.group);
+                    given->setObjectName(base + nameOf(field.key) + QStringLiteral("Given"));
+                    p.fields->addWidget(given);
+                    edit = new QLineEdit(startText(column), p.group);
+                    edit->setObjectName(base + nameOf(field.key));
+                    edit->setEnabled(false);
+                    edit->setAccessibleName(given->text());
+                    p.fields->addWidget(edit);
+                    connect(given, &QCheckBox::toggled, edit, &QLineEdit::setEnabled);
+                } else {
+                    edit = makeField(captionOf(column), base + nameOf(field.key), startText(column),
+                                     p.group, p.fields);
+                }
+                page.fields.push_back(edit);
+                page.given.push_back(given);
+            }
+            kindPages.push_back(page);
+        });
+    }
 }
 
 void TForm6::wire() {
@@ -308,6 +414,18 @@ void TForm6::wire() {
                              Edit7, Edit1, Edit2, Edit3, Edit4, Edit8, Edit12}) {
         keys->watch(field);
     }
+    for (std::size_t k = 0; k < kindPages.size(); ++k) {
+        const int index = static_cast<int>(kWrittenKinds + k);
+        const KindPage& page = kindPages[k];
+        connect(page.deleteButton, &QPushButton::clicked, this,
+                [this, index] { guarded([this, index] { deleteOnPage(index); }); });
+        connect(page.insertButton, &QPushButton::clicked, this,
+                [this, index] { guarded([this, index] { insertOnPage(index); }); });
+        keys->watch(page.number);
+        for (QLineEdit* field : page.fields) {
+            if (field) keys->watch(field);
+        }
+    }
     for (int i = 0; i < PageControl1->count(); ++i) {
         grid(i)->keyPress = [this](QChar& key) { StringGrid1KeyPress(key); };
     }
@@ -326,9 +444,13 @@ StringGrid* TForm6::grid(int index) const {
             return StringGrid3;
         case 3:
             return StringGrid4;
-        default:
+        case 4:
             return StringGrid5;
+        default:
+            break;
     }
+    const auto page = static_cast<std::size_t>(index - static_cast<int>(kWrittenKinds));
+    return page < kindPages.size() ? kindPages[page].grid : StringGrid5;
 }
 
 void TForm6::fillPage(int index) {
@@ -465,6 +587,58 @@ void TForm6::Button10Click() {
     commands().insertBore(at, L, D1, D2, Z);
     fillPage(4);
     // Both views: an inserted horizontal load or segment shows in the horizontal view at once.
+    repaintVertical();
+    repaintHorizontal();
+}
+
+namespace {
+
+// The record of a kind as the tab's fields give it, converted in the order of the columns (an
+// optional number only when it is given); a plane from the radio buttons.
+template <class Kind>
+typename Kind::Record recordFrom(const Kind& kind, const TForm6::KindPage& page) {
+    typename Kind::Record rec{};
+    for (std::size_t c = 0; c < kind.editorColumns.size(); ++c) {
+        const auto& field = kind.fields[kind.editorColumns[c].field];
+        if (field.plane) {
+            rec.*field.byte = page.horizontal->isChecked() ? kHorizontal : kVertical;
+        } else if (field.present && !page.given[c]->isChecked()) {
+            rec.*field.present = 0;
+        } else if (field.number) {
+            rec.*field.number = number(page.fields[c]);
+            if (field.present) rec.*field.present = 1;
+        }
+    }
+    return rec;
+}
+
+}  // namespace
+
+void TForm6::deleteOnPage(int index) {
+    const auto k = static_cast<std::size_t>(index) - kWrittenKinds;
+    if (index < static_cast<int>(kWrittenKinds) || k >= kindPages.size()) return;
+    StringGrid& table = *kindPages[k].grid;
+    const int row = table.dataRow();
+    forEachKind([&](const auto& kind) {
+        if (kind.editorTab == index) commands().deleteElement(kind, row - 1);
+    });
+    fillPage(index);
+    keepRow(table, row);
+    repaintVertical();
+    repaintHorizontal();
+}
+
+void TForm6::insertOnPage(int index) {
+    const auto k = static_cast<std::size_t>(index) - kWrittenKinds;
+    if (index < static_cast<int>(kWrittenKinds) || k >= kindPages.size()) return;
+    const KindPage& page = kindPages[k];
+    forEachKind([&](const auto& kind) {
+        if (kind.editorTab != index) return;
+        const auto rec = recordFrom(kind, page);
+        const int at = position(page.number);
+        commands().insertElement(kind, at, rec);
+    });
+    fillPage(index);
     repaintVertical();
     repaintHorizontal();
 }

@@ -1,11 +1,13 @@
-// The element editor "Редактор свойств объектов": the shaft's elements in five tables, one tab per
-// kind, with delete of the selected row and insert at a numbered position for each kind.
+// The element editor "Редактор свойств объектов": the shaft's elements in tables, one tab per
+// kind, with delete of the selected row and insert at a numbered position for each kind. The five
+// written tabs come first; a tab for every further kind of the kinds' table follows them.
 #pragma once
 
 #include "ui/editor/StringGrid.h"
 #include "ui/main/ShaftCommands.h"
 
 #include <QChar>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +16,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class QWindow;
 
@@ -106,6 +109,31 @@ public:
     QGroupBox* GroupBox4;
     QGroupBox* GroupBox5;
 
+    /// The tab of a kind beyond the written five, built from the kinds' table
+    /// (model/ElementKinds.h): its table with the kind's columns and titles, "Удалить",
+    /// "Вставить", "Номер элемента:" and one parameter field per column, captioned by the column's
+    /// title and starting with its text there; a plane is the written pair of radio buttons, an
+    /// optional number a check box (its title) that gives the field. Names of the controls come
+    /// from the kind's JSON key: "DistributedLoadsTab", "DistributedLoadsGrid",
+    /// "DistributedLoadsDelete", "DistributedLoadsInsert", "DistributedLoadsNumber", a field
+    /// "DistributedLoadsQ1", the planes "DistributedLoadsHorizontal" and
+    /// "DistributedLoadsVertical", a check box "ExtraSupportsStiffnessGiven".
+    struct KindPage {
+        QWidget* tab = nullptr;
+        StringGrid* grid = nullptr;
+        QPushButton* deleteButton = nullptr;
+        QPushButton* insertButton = nullptr;
+        QGroupBox* group = nullptr;
+        QLineEdit* number = nullptr;
+        // Per column of the kind, in its order: the field of a number (none for a plane), and
+        // the check box of an optional one.
+        std::vector<QLineEdit*> fields;
+        std::vector<QCheckBox*> given;
+        QRadioButton* horizontal = nullptr;
+        QRadioButton* vertical = nullptr;
+    };
+    /// The tabs from the sixth on, in the order of the kinds' table.
+    std::vector<KindPage> kindPages;
     // ---- Handlers. Those that can fail throw; the wiring runs them through guarded().
     /// The window is shown: the segments tab becomes active, its table freshly filled.
     void FormShow();
@@ -136,8 +164,13 @@ public:
     /// ToolButton14.
     void FormDeactivate();
 
-    /// The table of tab `index` (0 segments .. 4 bores).
+    /// The table of tab `index` (0 segments .. 4 bores, then the further kinds).
     StringGrid* grid(int index) const;
+
+    /// "Удалить" and "Вставить" of the tab `index` of a further kind (5 on): as the written ones,
+    /// through the shaft commands' delete and insert of that kind; nothing for another index.
+    void deleteOnPage(int index);
+    void insertOnPage(int index);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -146,6 +179,7 @@ protected:
 
 private:
     void build();
+    void buildKindPages();  // the tabs of the further kinds
     void wire();
     void wireKeyboard();  // Enter inserts, Delete deletes, Esc closes, the tab order, names
     void fillPage(int index);

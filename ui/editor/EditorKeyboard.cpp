@@ -5,6 +5,8 @@
 #include "ui/editor/Editor.h"
 
 #include <QShortcut>
+#include <QTabBar>
+#include <QToolButton>
 
 #include <vector>
 
@@ -23,7 +25,7 @@ struct EditorPage {
 }  // namespace
 
 void TForm6::wireKeyboard() {
-    const EditorPage pages[] = {
+    std::vector<EditorPage> pages = {
         {TabSheet1, StringGrid1, Button7, Button8, {Edit13, Edit14, Edit15, Edit16}},
         {TabSheet2,
          StringGrid2,
@@ -38,13 +40,30 @@ void TForm6::wireKeyboard() {
         {TabSheet4, StringGrid4, Button1, Button2, {Edit1, Edit2}},
         {TabSheet5, StringGrid5, Button9, Button10, {Edit3, Edit4, Edit8, Edit12, Edit17}},
     };
+    // The tabs of the further kinds: the number field, then each column's check box and field,
+    // the plane buttons where the kind has a plane.
+    for (const KindPage& kind : kindPages) {
+        EditorPage page{kind.tab, kind.grid, kind.deleteButton, kind.insertButton, {kind.number}};
+        for (std::size_t c = 0; c < kind.fields.size(); ++c) {
+            if (kind.given[c]) page.fields.push_back(kind.given[c]);
+            if (kind.fields[c]) page.fields.push_back(kind.fields[c]);
+        }
+        if (kind.horizontal) page.fields.push_back(kind.horizontal);
+        if (kind.vertical) page.fields.push_back(kind.vertical);
+        pages.push_back(page);
+    }
     // Esc closes the window as a dialog's Esc does; the main window's button comes up with it.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setObjectName(QStringLiteral("CloseShortcut"));
     connect(esc, &QShortcut::activated, this, [this] { guarded([this] { close(); }); });
 
-    for (int i = 0; i < PageControl1->count(); ++i) {
-        const EditorPage& page = pages[i];
+    // The tab bar's arrows, shown while its tabs do not fit, are for the mouse: Tab passes from
+    // the bar to the table as it does without them.
+    for (QToolButton* arrow : PageControl1->tabBar()->findChildren<QToolButton*>()) {
+        arrow->setFocusPolicy(Qt::NoFocus);
+    }
+    for (int i = 0; i < PageControl1->count() && i < static_cast<int>(pages.size()); ++i) {
+        const EditorPage& page = pages[static_cast<std::size_t>(i)];
         QPushButton* insert = page.insertButton;
         QPushButton* remove = page.deleteButton;
         for (QWidget* w : page.fields) {

@@ -55,14 +55,15 @@ CalculationRunner& TForm3::calculation() {
         connect(summaryWindow, &SummaryWindow::stopRequested, this,
                 [this] { guarded([this] { stopCalculation(); }); });
         // Shown only while a calculation runs in the background, after the tool bar's written
-        // controls, so that none of them moves.
+        // controls, so that none of them moves (the further kinds' buttons after them, which
+        // are held meanwhile, make room for it).
         auto* progress = new QLabel(ToolBar1);
         progress->setObjectName(QStringLiteral("CalculationProgress"));
         progress->setToolTip(
             tr("Доля точек схемы, пройденных на этапе расчета, который идет сейчас. Esc или "
                "повторное нажатие «Расчет» останавливает расчет."));
         progress->setContentsMargins(8, 0, 4, 0);
-        progressShown_ = ToolBar1->addWidget(progress);
+        progressShown_ = ToolBar1->insertWidget(furtherButtonsSlot_, progress);
         progressShown_->setVisible(false);
         progressLabel_ = progress;
         progressTimer_ = new QTimer(this);
@@ -94,8 +95,10 @@ void TForm3::ToolButton6Click() {
     model.results.reset();
     summaryWindow->calculationStarted();
     try {
+        // The grade's density, where its strength data give one, for the own weight and the
+        // critical speed, as the calculator takes it.
         runner.start(model.shaft, CalcSettings{model.Shag, model.ModulUpr, settings.resultants,
-                                               localeDecimalSeparator()});
+                                               localeDecimalSeparator(), Panel7->density()});
     } catch (...) {
         ToolButton6->setDown(false);  // no thread to be had: reported as any failure
         throw;

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QToolButton>
@@ -168,28 +169,16 @@ EntryPanels::EntryPanels(QWidget* parent) : QWidget(parent) {
     keyFilter = named(new NumericKeyFilter(this), "keyFilter");
 
     auto label = [this](QWidget* box, const char* name, const QString& text, int x, int y) {
-        auto* l = named(new QLabel(text, box), name);
-        placeLabel(l, x, y);
-        return l;
+        return makeLabel(box, name, text, x, y);
     };
     auto edit = [this](QWidget* box, const char* name, const QString& text, int x, int y,
-                       int width = kEditWidth) {
-        auto* e = named(new QLineEdit(text, box), name);
-        e->setGeometry(x, y, width, kRowHeight);
-        keyFilter->watch(e);
-        return e;
-    };
-    auto button = [](QWidget* box, const char* name, const QString& hint, int x, int y, int width) {
-        QPushButton* b = named(new CompactButton(EntryPanels::tr("Добавить"), box), name);
-        b->setGeometry(x, y, width, kButtonHeight);
-        b->setToolTip(hint);
-        return b;
+                       int width = kEditWidth) { return makeEdit(box, name, text, x, y, width); };
+    auto button = [this](QWidget* box, const char* name, const QString& hint, int x, int y,
+                         int width) {
+        return makeButton(box, name, EntryPanels::tr("Добавить"), hint, x, y, width);
     };
     auto group = [this](const char* name, const QString& caption, int height) {
-        auto* g = named(new QGroupBox(caption, this), name);
-        g->setFixedHeight(height);
-        g->hide();
-        return g;
+        return makeGroup(this, name, caption, height);
     };
 
     // Labels are created before the fields beside them, so that a caption longer than its room
@@ -233,14 +222,16 @@ EntryPanels::EntryPanels(QWidget* parent) : QWidget(parent) {
     Label9 = named(new LegendLabel(legendText(), GroupBox6), "Label9");
     Label9->setWordWrap(true);
     Label9->setGeometry(24, 16, 87, 39);
+    buildFurtherPanels();
     fitCaptions();
 
-    // Bottom-aligned and stacked upward in the order GroupBox1, 2, 3, 6; the stretch above them
-    // takes what is left, and a hidden box takes no room.
+    // Bottom-aligned and stacked upward in the order GroupBox1, 2, 3, 6; the column of the
+    // further kinds above them takes what is left, and is empty (and so shows nothing) while none
+    // of them is open. A hidden box takes no room.
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(0);
-    stack->addStretch(1);
+    stack->addWidget(FurtherPanels, 1);
     stack->addWidget(GroupBox6);
     stack->addWidget(GroupBox3);
     stack->addWidget(GroupBox2);
@@ -263,6 +254,7 @@ void EntryPanels::bind(const EntryPanelsBinding& binding) {
          {binding_.N13, binding_.N39, binding_.N14, binding_.N15, binding_.N16, binding_.N45}) {
         if (a) a->setCheckable(true);
     }
+    bindFurtherPanels();
 }
 
 bool EntryPanels::boreMode() const { return GroupBox1->title() == boresCaption(); }
@@ -383,8 +375,7 @@ void EntryPanels::closeBox(QGroupBox* box) {
         (views ? views : window())->setFocus(Qt::OtherFocusReason);
     }
     box->hide();
-    if (GroupBox1->isHidden() && GroupBox2->isHidden() && GroupBox3->isHidden() &&
-        GroupBox6->isHidden()) {
+    if (allBoxesHidden()) {
         hide();
         if (binding_.relayout) binding_.relayout();
     }
@@ -433,6 +424,36 @@ void EntryPanels::Button5Click() {
     repaintViews();
 }
 
+QLabel* EntryPanels::makeLabel(QWidget* box, const char* name, const QString& text, int x, int y) {
+    auto* l = named(new QLabel(text, box), name);
+    placeLabel(l, x, y);
+    return l;
+}
+
+QLineEdit* EntryPanels::makeEdit(QWidget* box, const char* name, const QString& text, int x, int y,
+                                 int width) {
+    auto* e = named(new QLineEdit(text, box), name);
+    e->setGeometry(x, y, width, kRowHeight);
+    keyFilter->watch(e);
+    return e;
+}
+
+QPushButton* EntryPanels::makeButton(QWidget* box, const char* name, const QString& text,
+                                     const QString& hint, int x, int y, int width) {
+    QPushButton* b = named(new CompactButton(text, box), name);
+    b->setGeometry(x, y, width, kButtonHeight);
+    b->setToolTip(hint);
+    return b;
+}
+
+QGroupBox* EntryPanels::makeGroup(QWidget* parent, const char* name, const QString& caption,
+                                  int height) {
+    auto* g = named(new QGroupBox(caption, parent), name);
+    g->setFixedHeight(height);
+    g->hide();
+    return g;
+}
+
 void EntryPanels::placeLabel(QLabel* label, int x, int y) {
     // The value caption has the room up to its field ("Значение, Нмм" is wider in some fonts).
     if (label == Label4) label->setFont(fittedFont(font(), {label->text()}, kLoadFieldX - x));
@@ -441,7 +462,8 @@ void EntryPanels::placeLabel(QLabel* label, int x, int y) {
 
 void EntryPanels::fitCaptions() {
     // "Добавить" keeps off the button's frame; the legend's three lines fit its label.
-    for (QPushButton* b : {Button1, Button3, Button5}) {
+    for (QPushButton* b : {Button1, Button3, Button5, ExtraSupportAdd, DistributedLoadAdd, MassAdd,
+                           SupportStiffnessApply}) {
         b->setFont(fittedFont(font(), {b->text()}, b->width() - 4));
     }
     Label9->setFont(fittedFont(font(), legendLines(), Label9->width()));
@@ -454,6 +476,8 @@ void EntryPanels::changeEvent(QEvent* event) {
     for (QLabel* l : {Label1, Label2, Label3, Label13, Label4, Label5, Label26, Label8}) {
         placeLabel(l, l->x(), l->y());
     }
+    for (QLabel* l : FurtherPanels->widget()->findChildren<QLabel*>())
+        placeLabel(l, l->x(), l->y());
     fitCaptions();
 }
 

@@ -1,6 +1,8 @@
 // The right-hand entry panels of the main window: segments or bores, forces or moments, supports,
 // and the legend of the diagram colours; each "Добавить" appends one element to the shaft through
-// the shaft commands. Their numeric fields go through the key filter `eded`
+// the shaft commands. Above them, closed until the user opens them, the panels of the further
+// kinds: further supports, distributed loads, masses, and the stiffness of the supports A and B
+// with the shaft's own weight. Their numeric fields go through the key filter `eded`
 // (ui/common/KeyFilter.h).
 #pragma once
 
@@ -16,11 +18,13 @@
 #include <functional>
 
 class QAction;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QToolButton;
 
 namespace kordel {
@@ -49,6 +53,16 @@ struct EntryPanelsBinding {
     QAction* N15 = nullptr;
     QAction* N16 = nullptr;
     QAction* N45 = nullptr;
+    // The panels of the further kinds: their tool buttons and their items of "Панели", each pair
+    // opening and closing its group box.
+    QToolButton* ExtraSupportButton = nullptr;
+    QToolButton* DistributedLoadButton = nullptr;
+    QToolButton* MassButton = nullptr;
+    QToolButton* SupportStiffnessButton = nullptr;
+    QAction* ExtraSupportItem = nullptr;
+    QAction* DistributedLoadItem = nullptr;
+    QAction* MassItem = nullptr;
+    QAction* SupportStiffnessItem = nullptr;
     // The window's settings; their `legend` mirrors N45.
     Settings* settings = nullptr;
     // The window's shaft commands, through which "Добавить" adds; without them the panels add
@@ -63,10 +77,11 @@ struct EntryPanelsBinding {
 
 /// `Panel1`: 127 pixels wide, hidden while none of its group boxes is shown. The group boxes are
 /// stacked from the bottom upward (GroupBox1, GroupBox2, GroupBox3, GroupBox6); a hidden one takes
-/// no room. The caption of GroupBox1 and GroupBox2 is their mode.
+/// no room. The caption of GroupBox1 and GroupBox2 is their mode. The group boxes of the further
+/// kinds stand above them in a column of their own (FurtherPanels), which scrolls when the
+/// window is too low for all that is open.
 class EntryPanels : public QWidget {
     Q_OBJECT
-
 public:
     explicit EntryPanels(QWidget* parent = nullptr);
 
@@ -89,6 +104,27 @@ public:
     void Button1Click();  // a segment or, in bore mode, a bore
     void Button3Click();  // a force or, in moment mode, a moment; repaints even when nothing added
     void Button5Click();  // a support; a third one is refused with "Слишком много опор"
+
+    // ---- The further kinds. Each tool button or item opens its group box, or closes it when it
+    // is shown. "Добавить" reads the fields in their order and appends the element through the
+    // shaft commands; a value the element cannot have (a negative position, a stiffness, length or
+    // mass not above zero, a load of zero at both ends) is refused with a message saying so, and
+    // nothing is added. A field that is not a number throws EConvertError, as above. Positions are
+    // not checked against the shaft: the calculation names an element outside it.
+    void extraSupportPanelClick();
+    void distributedLoadPanelClick();
+    void massPanelClick();
+    void supportStiffnessPanelClick();
+    void extraSupportAddClick();     // a further support, rigid or with the stiffness given
+    void distributedLoadAddClick();  // q1 at Z to q2 at Z + L, in the plane chosen
+    void massAddClick();
+    /// "Задать": the stiffness of A and B (each only where its box is checked) and the own weight
+    /// in one step; a stiffness not above zero is refused with the core's message naming the
+    /// support.
+    void supportStiffnessApplyClick();
+    /// Shows the supports' stiffness and the own weight of the shaft in their panel whenever they
+    /// differ from what it shows (an undo, a file opened): what the user typed otherwise stays.
+    void followShaft();
 
     bool boreMode() const;    // GroupBox1 captioned "Отверстия"
     bool momentMode() const;  // GroupBox2 captioned "Изгибающие моменты"
@@ -128,12 +164,56 @@ public:
     QLabel* Image1;  // the 9 × 37 colour bars
     QLabel* Label9;
 
-    NumericKeyFilter* keyFilter;  // eded on the eight fields above (Edit1KeyPress)
+    // ---- The column of the further kinds' group boxes above the written ones.
+    QScrollArea* FurtherPanels;
+    // Further supports: position, whether elastic, its stiffness.
+    QGroupBox* ExtraSupportBox;
+    QLineEdit* ExtraSupportZ;  // mm
+    QCheckBox* ExtraSupportElastic;
+    QLineEdit* ExtraSupportStiffness;  // N/mm, used while ExtraSupportElastic is checked
+    QPushButton* ExtraSupportAdd;
+    // Distributed loads: start, length, intensities at both ends, plane.
+    QGroupBox* DistributedLoadBox;
+    QLineEdit* DistributedLoadZ;            // mm
+    QLineEdit* DistributedLoadL;            // mm
+    QLineEdit* DistributedLoadQ1;           // N/mm at Z, signed as a force
+    QLineEdit* DistributedLoadQ2;           // N/mm at Z + L
+    QRadioButton* DistributedLoadVertical;  // checked at start
+    QRadioButton* DistributedLoadHorizontal;
+    QPushButton* DistributedLoadAdd;
+    // Masses: position and mass.
+    QGroupBox* MassBox;
+    QLineEdit* MassZ;  // mm
+    QLineEdit* MassM;  // kg
+    QPushButton* MassAdd;
+    // The stiffness of the supports A and B and the own weight: a setting of the shaft, set with
+    // "Задать".
+    QGroupBox* SupportStiffnessBox;
+    QCheckBox* StiffnessAElastic;
+    QLineEdit* StiffnessA;  // N/mm
+    QCheckBox* StiffnessBElastic;
+    QLineEdit* StiffnessB;  // N/mm
+    QCheckBox* SelfWeight;
+    QPushButton* SupportStiffnessApply;
+
+    NumericKeyFilter* keyFilter;  // eded on every numeric field above (Edit1KeyPress)
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Controls at their places, as every group box here builds them.
+    QLabel* makeLabel(QWidget* box, const char* name, const QString& text, int x, int y);
+    QLineEdit* makeEdit(QWidget* box, const char* name, const QString& text, int x, int y,
+                        int width = 49);
+    QPushButton* makeButton(QWidget* box, const char* name, const QString& text,
+                            const QString& hint, int x, int y, int width);
+    QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& caption, int height);
+    void buildFurtherPanels();  // FurtherPanels and its group boxes (FurtherPanels.cpp)
+    void bindFurtherPanels();
+    void toggleBox(QGroupBox* box, QAction* item, QToolButton* button);
+    void showSupportsAndWeight(const SupportStiffness& stiffness, bool selfWeight);
+    bool allBoxesHidden() const;
     void switchSegmentPanel(bool bores);
     void switchLoadPanel(bool moments);
     void openPanel();               // show Panel1 and run the resize handling
@@ -144,6 +224,10 @@ private:
     ShaftCommands& commands();
 
     EntryPanelsBinding binding_;
+    // What the panel of the supports' stiffness shows: the shaft's values when they were last
+    // put there.
+    SupportStiffness shownStiffness_;
+    bool shownSelfWeight_ = false;
     WindowModel ownModel_;
     ShaftCommands ownCommands_{ownModel_};
 };

@@ -1,12 +1,14 @@
 // The shaft file commands of the main window: "Сохранить" writes the model to a shaft file,
 // "Открыть" replaces the model by one (through the shaft commands); both through the program's
 // file dialogs. A name ending in ".json" is a JSON shaft description, any other a binary shaft
-// file.
+// file. A shaft that a shaft file cannot hold is offered to be saved as the description beside
+// the chosen name instead.
 #include "files/ShaftFile.h"
 #include "files/ShaftJson.h"
 #include "model/Errors.h"
 #include "model/Objects.h"
 #include "model/TextEscape.h"
+#include "model/Texts.h"
 #include "ui/common/Dialogs.h"
 #include "ui/main/Main.h"
 #include "ui/main/RecentFiles.h"
@@ -14,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QToolButton>
 
 namespace kordel {
@@ -40,6 +43,14 @@ FileDialogRequest shaftFileRequest(const QString& title, const QString& lastName
 
 std::string localPath(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
+// The JSON description beside a shaft file: the same folder and name, ".json" in place of the
+// name's last suffix ("вал.val" → "вал.json", "вал" → "вал.json").
+QString descriptionBeside(const QString& name) {
+    const QFileInfo file(name);
+    const QString base = file.suffix().isEmpty() ? file.fileName() : file.completeBaseName();
+    return file.dir().filePath(base + QStringLiteral(".json"));
+}
+
 }  // namespace
 
 void TForm3::ToolButton9Click() { saveShaft(); }
@@ -53,10 +64,31 @@ bool TForm3::saveShaft() {
     const std::string path = localPath(name);
     if (isJsonShaftName(path)) {
         writeShaftJson(path, model.shaft);
+    } else if (const std::string beyond = beyondShaftFile(model.shaft); !beyond.empty()) {
+        return saveDescriptionInstead(name, beyond);
     } else {
         writeShaftFile(path, model.shaft);
     }
     shaftSaved(name);
+    return true;
+}
+
+bool TForm3::saveDescriptionInstead(const QString& name, const std::string& beyond) {
+    // What the file cannot hold, as the core says it, and the description offered in its place;
+    // No writes nothing and leaves the shaft unsaved.
+    const QString json = descriptionBeside(name);
+    const std::string shown = escapeControls(QDir::toNativeSeparators(name).toStdString());
+    QString question =
+        QString::fromStdString(Message(Msg::ShaftFileCannotHold, {shown, beyond}).text()) +
+        QStringLiteral("\n\n") +
+        tr("Сохранить вал в описании JSON %1?")
+            .arg(QString::fromStdString(
+                escapeControls(QDir::toNativeSeparators(json).toStdString())));
+    if (QFileInfo::exists(json)) question += tr(" Такой файл уже есть: он будет заменен.");
+    if (!dialogs().confirm(question)) return false;
+    writeShaftJson(localPath(json), model.shaft);
+    SaveDialog1FileName = json;
+    shaftSaved(json);
     return true;
 }
 

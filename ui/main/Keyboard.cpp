@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -19,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSet>
 #include <QShortcut>
 #include <QToolBar>
@@ -216,6 +218,12 @@ void TForm3::joinKeyboard() {
     enterPresses({panels->Edit1, panels->Edit2, panels->Edit3, panels->Edit13}, panels->Button1);
     enterPresses({panels->Edit5, panels->Edit6, panels->Edit22}, panels->Button3);
     enterPresses({panels->Edit4}, panels->Button5);
+    enterPresses({panels->ExtraSupportZ, panels->ExtraSupportStiffness}, panels->ExtraSupportAdd);
+    enterPresses({panels->DistributedLoadZ, panels->DistributedLoadL, panels->DistributedLoadQ1,
+                  panels->DistributedLoadQ2},
+                 panels->DistributedLoadAdd);
+    enterPresses({panels->MassZ, panels->MassM}, panels->MassAdd);
+    enterPresses({panels->StiffnessA, panels->StiffnessB}, panels->SupportStiffnessApply);
 
     // A screen reader names a field by the label that is its buddy, not by its group box.
     const std::pair<QLabel*, QLineEdit*> buddies[] = {
@@ -225,10 +233,18 @@ void TForm3::joinKeyboard() {
         {panels->Label26, panels->Edit22}, {panels->Label8, panels->Edit4},
     };
     for (const auto& [label, field] : buddies) label->setBuddy(field);
-    // The three "Добавить" are told apart by what they add.
-    for (QPushButton* b : {panels->Button1, panels->Button3, panels->Button5}) {
+    // The further kinds' fields: each label is named after its field ("MassZ" → "MassZLabel").
+    for (QLineEdit* field : panels->FurtherPanels->findChildren<QLineEdit*>()) {
+        const QString name = field->objectName() + QStringLiteral("Label");
+        if (auto* label = panels->FurtherPanels->findChild<QLabel*>(name)) label->setBuddy(field);
+    }
+    // The seven "Добавить" and "Задать" are told apart by what they add.
+    for (QPushButton* b : panels->findChildren<QPushButton*>()) {
         b->setAccessibleDescription(b->toolTip());
     }
+    // A stiffness field without its label is named by its check box.
+    panels->StiffnessA->setAccessibleName(panels->StiffnessAElastic->text());
+    panels->StiffnessB->setAccessibleName(panels->StiffnessBElastic->text());
 
     // Tool buttons (the tool bar's, the materials navigator's) and boxes show an icon or a value:
     // their hint is their name.
@@ -272,6 +288,14 @@ void TForm3::joinKeyboard() {
         if (w && takesTab(w)) order << w;
     }
     order << Panel2->ScrollBox1 << Panel2->ScrollBox2 << tabStopsIn(Panel7);
+    order << panels->StiffnessAElastic << panels->StiffnessA << panels->StiffnessBElastic
+          << panels->StiffnessB << panels->SelfWeight << panels->SupportStiffnessApply;
+    order << panels->MassZ << panels->MassM << panels->MassAdd;
+    order << panels->DistributedLoadZ << panels->DistributedLoadL << panels->DistributedLoadQ1
+          << panels->DistributedLoadQ2 << panels->DistributedLoadVertical
+          << panels->DistributedLoadHorizontal << panels->DistributedLoadAdd;
+    order << panels->ExtraSupportZ << panels->ExtraSupportElastic << panels->ExtraSupportStiffness
+          << panels->ExtraSupportAdd;
     order << panels->Edit4 << panels->Button5;
     order << panels->Edit5 << panels->Edit6 << panels->Edit22 << panels->RadioButton4
           << panels->RadioButton3 << panels->Button3;

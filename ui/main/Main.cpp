@@ -150,6 +150,13 @@ void TForm3::buildToolBar() {
     gap();
 
     commandButton("ToolButton11");
+    // The panels of the further kinds, after the written buttons; while a calculation runs in
+    // the background, how far it has got is shown before them (CalculationCommand.cpp).
+    furtherButtonsSlot_ = gap();
+    commandButton("ExtraSupportButton");
+    commandButton("DistributedLoadButton");
+    commandButton("MassButton");
+    commandButton("SupportStiffnessButton");
 }
 
 void TForm3::buildBody() {
@@ -180,6 +187,14 @@ void TForm3::buildBody() {
     panels.N15 = N15;
     panels.N16 = N16;
     panels.N45 = N45;
+    panels.ExtraSupportButton = ExtraSupportButton;
+    panels.DistributedLoadButton = DistributedLoadButton;
+    panels.MassButton = MassButton;
+    panels.SupportStiffnessButton = SupportStiffnessButton;
+    panels.ExtraSupportItem = ExtraSupportItem;
+    panels.DistributedLoadItem = DistributedLoadItem;
+    panels.MassItem = MassItem;
+    panels.SupportStiffnessItem = SupportStiffnessItem;
     panels.settings = &settings;
     panels.commands = &shaftCommands();
     panels.repaintViews = [this] { repaintViews(); };

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -65,6 +66,11 @@ public:
     QComboBox* ComboBox2;        // "Шаг расчета": the 13 steps
     QProgressBar* ProgressBar1;  // stages of the calculation, 0 to 4
     QToolButton* ToolButton11;   // "Выход", image 6
+    // After the written ones: the panels of the further kinds (pressed while their panel shows).
+    QToolButton* ExtraSupportButton = nullptr;  // "Промежуточная опора", image 12
+    QToolButton* DistributedLoadButton = nullptr;  // "Распределенная нагрузка", image 13
+    QToolButton* MassButton = nullptr;             // "Масса", image 14
+    QToolButton* SupportStiffnessButton = nullptr;  // "Жесткость опор и вес", image 15
 
     // ---- Main menu.
     QMenuBar* MainMenu1;
@@ -85,6 +91,11 @@ public:
     QAction* N14;  // "Сила"
     QAction* N15;  // "Изгибающий момент"
     QAction* N16;  // "Опора"
+    // After the written items: the panels of the further kinds.
+    QAction* ExtraSupportItem = nullptr;      // "Промежуточная опора"
+    QAction* DistributedLoadItem = nullptr;   // "Распределенная нагрузка"
+    QAction* MassItem = nullptr;              // "Масса"
+    QAction* SupportStiffnessItem = nullptr;  // "Жесткость опор и вес"
     // "Редактирование"
     QAction* N22;  // "Материалы"
     QAction* N17;  // "Удаление и вставка элементов"
@@ -164,6 +175,10 @@ public:
     void ToolButton8Click();
     void ToolButton2Click();
     void ToolButton4Click();
+    void extraSupportPanelClick();  // the panels of the further kinds
+    void distributedLoadPanelClick();
+    void massPanelClick();
+    void supportStiffnessPanelClick();
     void ToolButton14Click();  // element editor
     void ToolButton16Click();  // delete all
     void N50Click();
@@ -231,8 +246,15 @@ public:
     /// While the shaft has unsaved changes, asks "Сохранить изменения?": Да runs the save
     /// command, Нет goes on, Отмена keeps everything. True when the caller may go on.
     bool maySaveChanges();
-    /// The save command: the save dialog, then the file. True when the shaft was saved.
+    /// The save command: the save dialog, then the file. True when the shaft was saved. A shaft
+    /// holding what a shaft file cannot (the further kinds, the supports' stiffness, the own
+    /// weight) is not written as .val: the window says so and offers the JSON description beside
+    /// the chosen name, with ".json" (saveDescriptionInstead).
     bool saveShaft();
+    /// Asks whether to save the shaft as the description beside `name` (its folder and name with
+    /// ".json"), saying what the shaft file cannot hold (`beyond`); Yes writes it, and it is then
+    /// the saved shaft; No writes nothing. True when saved.
+    bool saveDescriptionInstead(const QString& name, const std::string& beyond);
     /// Reads the shaft file `name` in place of the shaft, as "Открыть" does after its dialog;
     /// "Ошибка чтения" is shown for a broken file, other failures are thrown. True on success.
     bool openShaftFile(const QString& name);
@@ -283,7 +305,8 @@ private:
     void showPlaneCaptions(bool shown);
     void relayout();
 
-    QAction* scaleBoxSlot_ = nullptr;  // the tool bar gap before which the scale box stands
+    QAction* scaleBoxSlot_ = nullptr;        // the tool bar gap before which the scale box stands
+    QAction* furtherButtonsSlot_ = nullptr;  // the gap before the further kinds' tool buttons
 
     // The calculation in the background (CalculationCommand.cpp).
     CalculationRunner& calculation();

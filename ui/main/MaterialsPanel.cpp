@@ -2,6 +2,7 @@
 // material box.
 #include "ui/main/MaterialsPanel.h"
 
+#include "files/MaterialStrength.h"
 #include "files/MaterialTableLocation.h"
 #include "model/Errors.h"
 #include "model/Numbers.h"
@@ -333,8 +334,10 @@ QString MaterialsPanel::chooseFirstGrade(QComboBox* box) {
     if (Table1.recordCount() > 0) {
         setCurrentRow(0);
         *modulus_ = Real48(static_cast<long double>(Table1.modulus(0)));
+        takeDensity(0);
     } else {
         *modulus_ = Real48(0);
+        density_.reset();
     }
     return modulusText(*modulus_);
 }
@@ -346,8 +349,28 @@ QString MaterialsPanel::chooseGrade(const QString& grade) {
     if (row >= 0) {
         setCurrentRow(row);
         *modulus_ = Real48(static_cast<long double>(Table1.modulus(row)));
+        takeDensity(row);
     }
     return modulusText(*modulus_);
+}
+
+void MaterialsPanel::takeDensity(int row) {
+    density_.reset();
+    const char* wanted = strengthFields()[static_cast<std::size_t>(GradeValue::Density)].name;
+    for (int field = 2; field < Table1.fieldCount(); ++field) {
+        if (QString::fromStdString(Table1.fieldName(field))
+                .compare(QLatin1String(wanted), Qt::CaseInsensitive) != 0) {
+            continue;
+        }
+        if (Table1.text(row, field).find_first_not_of(' ') == std::string::npos) return;
+        try {
+            const double density = Table1.number(row, field);
+            if (density > 0) density_ = density;
+        } catch (const KordelError&) {
+            // Not a number: the grade has no density the calculation could take.
+        }
+        return;
+    }
 }
 
 QString MaterialsPanel::closePanel(QComboBox* box) {

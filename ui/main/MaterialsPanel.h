@@ -9,6 +9,7 @@
 
 #include <QFrame>
 
+#include <optional>
 #include <string>
 
 class QComboBox;
@@ -76,6 +77,11 @@ public:
     /// and gives ModulUpr; without one ModulUpr stays. Returns modulusText(). Throws when the
     /// table cannot be opened.
     QString chooseGrade(const QString& grade);
+    /// The density of the grade chosen last (chooseFirstGrade, chooseGrade), kg/m³, from its
+    /// strength data (the table's field "Density"): the shaft's own weight and mass are taken with
+    /// it, as the calculator takes them. None where the table has no such field, the grade no
+    /// value there, or one that is not a positive number: the calculation then takes steel's.
+    std::optional<long double> density() const { return density_; }
     /// Closing the panel: FillMaterials, chooseFirstGrade, hide. Returns modulusText().
     QString closePanel(QComboBox* box);
     /// At the end of the program: posts a pending edit and closes the table.
@@ -97,11 +103,13 @@ private:
     void wire();
     void afterReload(int row);
     void updateNavigator();
+    void takeDensity(int row);  // density_ from the record `row`
 
     MaterialTableModel* model_;
     std::string tablePath_;
     Real48 ownModulus_;
     Real48* modulus_ = &ownModulus_;
+    std::optional<long double> density_;
 };
 
 }  // namespace kordel

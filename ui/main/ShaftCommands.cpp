@@ -39,13 +39,8 @@ ShaftCommands::ShaftCommands(WindowModel& model, ShaftHistory* history)
 
 bool ShaftCommands::refused() const { return busy && busy(); }
 
-template <class Change>
-bool ShaftCommands::change(std::string_view what, Change&& change) {
-    if (refused()) return false;
-    Shaft before = model_.shaft;
-    if (!change(model_.shaft)) return false;
+void ShaftCommands::pushStep(std::string_view what, Shaft before) {
     if (history_) history_->push(stepName(what), std::move(before));
-    return true;
 }
 
 bool ShaftCommands::addSegment(Real48 L, Real48 D1, Real48 D2, Real48 Z) {
@@ -165,6 +160,28 @@ bool ShaftCommands::deleteMoment(int position) {
 bool ShaftCommands::deleteSupport(int position) {
     return change(kSupportKind.deleteStep,
                   [&](Shaft& s) { return deleteOf(kSupportKind, s, position); });
+}
+
+bool ShaftCommands::setSupportsAndWeight(const SupportStiffness& stiffness, bool selfWeight) {
+    if (refused()) return false;
+    const bool stiffnessChanges = !(model_.shaft.supportStiffness == stiffness);
+    const bool weightChanges = model_.shaft.selfWeight != selfWeight;
+    if (!stiffnessChanges && !weightChanges) return false;
+    const char* what =
+        stiffnessChanges && weightChanges
+            ? QT_TRANSLATE_NOOP("kordel::ShaftCommands",
+                                "изменение жесткости опор и собственного веса")
+        : stiffnessChanges
+            ? QT_TRANSLATE_NOOP("kordel::ShaftCommands", "изменение жесткости опор")
+            : QT_TRANSLATE_NOOP("kordel::ShaftCommands", "изменение собственного веса");
+    Shaft before = model_.shaft;
+    model_.shaft.supportStiffness = stiffness;
+    model_.shaft.selfWeight = selfWeight;
+    if (history_) {
+        history_->push(QCoreApplication::translate("kordel::ShaftCommands", what),
+                       std::move(before));
+    }
+    return true;
 }
 
 bool ShaftCommands::clear() {

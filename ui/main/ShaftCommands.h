@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 namespace kordel {
 
@@ -76,6 +78,27 @@ public:
     bool deleteMoment(int position);
     bool deleteSupport(int position);
 
+    // ---- Any kind of the kinds' table (model/ElementKinds.h), each change named by the kind's
+    // undo steps there: what the entry panels of the further kinds add, and what the editor's
+    // tabs beyond the written five insert and delete. A segment added or inserted enables the
+    // commands that need a shaft, the last one deleted disables them, as above.
+    /// "Добавить": `record` appended to the kind's list.
+    template <class Kind>
+    bool addElement(const Kind& kind, const typename Kind::Record& record);
+    /// "Вставить": `record` before the element at `position`, or appended past the last one; a
+    /// negative position throws the list-index error.
+    template <class Kind>
+    bool insertElement(const Kind& kind, int position, const typename Kind::Record& record);
+    /// "Удалить": the element at `position`; nothing while the kind has none, the list-index
+    /// error for a position outside the list.
+    template <class Kind>
+    bool deleteElement(const Kind& kind, int position);
+
+    /// The stiffness of the supports A and B and whether the shaft's own weight loads it, set
+    /// together ("изменение жесткости опор", "изменение собственного веса", or both in one step
+    /// when both change); nothing when both are as they were.
+    bool setSupportsAndWeight(const SupportStiffness& stiffness, bool selfWeight);
+
     /// "Удалить все": ClearAll ("удаление всех элементов"); the results go and the scale returns
     /// to "Авто" even when there was no element (and then no step is pushed).
     bool clear();
@@ -98,6 +121,10 @@ private:
     template <class Change>
     bool change(std::string_view what, Change&& change);
     bool refused() const;
+    void pushStep(std::string_view what, Shaft before);
+    // After a change of the kind: the commands that need a shaft follow the segments.
+    template <class Kind>
+    void changedKind(bool changed);
     // The shaft replaced whole (a file, a sample): what ClearAll and the additions did to the
     // window, and the step `what` when it differs from the shaft before.
     void replaced(const QString& what, Shaft before, Shaft shaft);
@@ -105,5 +132,56 @@ private:
     WindowModel& model_;
     ShaftHistory* history_;
 };
+
+template <class Change>
+bool ShaftCommands::change(std::string_view what, Change&& change) {
+    if (refused()) return false;
+    Shaft before = model_.shaft;
+    if (!change(model_.shaft)) return false;
+    pushStep(what, std::move(before));
+    return true;
+}
+
+template <class Kind>
+void ShaftCommands::changedKind(bool changed) {
+    if constexpr (std::is_same_v<typename Kind::ListType, Tcilinders>) {
+        if (changed && window.enableCommands) {
+            window.enableCommands(!model_.shaft.Cilinders.empty());
+        }
+    }
+}
+
+template <class Kind>
+bool ShaftCommands::addElement(const Kind& kind, const typename Kind::Record& record) {
+    const bool changed = change(kind.addStep, [&](Shaft& s) {
+        kind.of(s).append(record);
+        return true;
+    });
+    changedKind<Kind>(changed);
+    return changed;
+}
+
+template <class Kind>
+bool ShaftCommands::insertElement(const Kind& kind, int position,
+                                  const typename Kind::Record& record) {
+    const bool changed = change(kind.insertStep, [&](Shaft& s) {
+        kind.of(s).insertAt(position, record);
+        return true;
+    });
+    changedKind<Kind>(changed);
+    return changed;
+}
+
+template <class Kind>
+bool ShaftCommands::deleteElement(const Kind& kind, int position) {
+    const bool changed = change(kind.deleteStep, [&](Shaft& s) {
+        auto& list = kind.of(s);
+        if (list.empty()) return false;
+        list.removeAt(position);
+        return true;
+    });
+    changedKind<Kind>(changed);
+    return changed;
+}
 
 }  // namespace kordel

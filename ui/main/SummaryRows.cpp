@@ -1,9 +1,13 @@
 // The summary's rows, from the solver's summary and stiffness check.
 #include "ui/main/SummaryRows.h"
 
+#include "model/Numbers.h"
 #include "model/Objects.h"
+#include "solver/Calculation.h"
 
 #include <QCoreApplication>
+
+#include <cmath>
 
 namespace kordel {
 
@@ -14,6 +18,15 @@ struct SummaryRowTexts {
     Q_DECLARE_TR_FUNCTIONS(SummaryRows)
 };
 
+QString core(const Message& m) { return QString::fromStdString(m.text()); }
+
+// A critical speed in whole revolutions per minute: four significant digits would write most of
+// them in powers of ten.
+QString rpmText(long double rpm) {
+    return QString::number(static_cast<qlonglong>(std::llround(rpm))) + QLatin1Char(' ') +
+           core(Message(Msg::UnitRpm));
+}
+
 }  // namespace
 
 bool planeLoaded(const Shaft& shaft, bool horizontal) {
@@ -23,7 +36,11 @@ bool planeLoaded(const Shaft& shaft, bool horizontal) {
     for (const TmiRec& m : shaft.Mi) {
         if (isHorizontal(m.Plane) == horizontal) return true;
     }
-    return false;
+    for (const DistributedLoadRec& q : shaft.distributedLoads) {
+        if (isHorizontal(q.plane) == horizontal) return true;
+    }
+    // The weights load the vertical plane.
+    return !horizontal && (shaft.selfWeight || !shaft.masses.empty());
 }
 
 QString stepErrorText(bool horizontal, const StepError& e, bool loaded, const NumberText& percent) {
@@ -35,6 +52,54 @@ QString stepErrorText(bool horizontal, const StepError& e, bool loaded, const Nu
     };
     return SummaryRowTexts::tr("%1. Погрешность шага: прогиб %2, угол %3, момент %4")
         .arg(plane, share(e.Fi), share(e.Teta), share(e.M));
+}
+
+QStringList exactPointsLines() {
+    return {
+        core(Message(Msg::NoStepError)) + QLatin1Char('.'),
+        QCoreApplication::translate(
+            "kordel::SummaryRows",
+            "Вал с промежуточными или упругими опорами, распределенными нагрузками, массами или"),
+        QCoreApplication::translate("kordel::SummaryRows",
+                                    "собственным весом рассчитывается точно, а не по шагам.")};
+}
+
+QStringList criticalSpeedLines(const std::optional<CriticalSpeed>& speed,
+                               const std::vector<Message>& refusals, long double density,
+                               const NumberText& number) {
+    if (!speed) {
+        return {QCoreApplication::translate("kordel::SummaryRows",
+                                            "Критическая частота вращения не найдена: ") +
+                (refusals.empty() ? QString() : core(refusals.front()))};
+    }
+    const long double low = speed->dunkerleyRpm, high = speed->rayleighRpm;
+    const long double spread = high > 0 ? (high - low) / high * 100 : 0;
+    return {core(Message(Msg::CriticalSpeedRayleigh)) + QStringLiteral(": ") + rpmText(high),
+            core(Message(Msg::CriticalSpeedDunkerley)) + QStringLiteral(": ") + rpmText(low),
+            QCoreApplication::translate(
+                "kordel::SummaryRows",
+                "Первая критическая частота вращения лежит между ними: %1 … %2 (разница %3 %).")
+                .arg(rpmText(low), rpmText(high), number(spread)),
+            QCoreApplication::translate(
+                "kordel::SummaryRows",
+                "По Донкерли — оценка снизу, по Рэлею — сверху. Масса вала взята по плотности %1 "
+                "кг/м³.")
+                .arg(QString::number(static_cast<qlonglong>(std::llround(density))))};
+}
+
+QStringList extraReactionLines(const std::vector<ExtraReaction>& reactions, char sep) {
+    QStringList out;
+    const std::vector<std::pair<std::string, std::string>> texts =
+        extraReactionTexts(reactions, /*resultants=*/false, sep);
+    for (std::size_t j = 0; j < texts.size(); ++j) {
+        out << core(Message(Msg::KindExtraSupport)) + QLatin1Char(' ') + QString::number(j) +
+                   QStringLiteral(" (z = ") +
+                   QString::fromStdString(formatGeneral(reactions[j].Z, 3, sep)) +
+                   QCoreApplication::translate("kordel::SummaryRows", " мм): ") +
+                   QString::fromStdString(texts[j].first) + QStringLiteral(", ") +
+                   QString::fromStdString(texts[j].second);
+    }
+    return out;
 }
 
 QStringList summaryTitles() {

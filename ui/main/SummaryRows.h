@@ -4,6 +4,8 @@
 #pragma once
 
 #include "model/Objects.h"
+#include "model/Texts.h"
+#include "solver/CriticalSpeed.h"
 #include "solver/Summary.h"
 
 #include <QList>
@@ -11,13 +13,15 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace kordel {
 
 using NumberText = std::function<QString(long double)>;
 
-/// Whether a force or a moment of `shaft` acts in the plane (the horizontal one when
-/// `horizontal`).
+/// Whether a load of `shaft` acts in the plane (the horizontal one when `horizontal`): a force, a
+/// moment, a distributed load, and in the vertical plane a mass or the own weight.
 bool planeLoaded(const Shaft& shaft, bool horizontal);
 
 /// "Вертикальная плоскость. Погрешность шага: прогиб 1,33 %, угол 1,95 %, момент 0 %", or, for a
@@ -25,6 +29,24 @@ bool planeLoaded(const Shaft& shaft, bool horizontal);
 /// writes a share (0.0133) as the number of per cent.
 QString stepErrorText(bool horizontal, const StepError& error, bool loaded,
                       const NumberText& percent);
+
+/// The lines that take the place of the step's error where the scheme's points are the exact
+/// solution (a shaft beyond two rigid supports and point loads): that there is none, and why; short
+/// enough for a line of the report each, one sentence over the last two.
+QStringList exactPointsLines();
+
+/// The first critical speed, one line each: Rayleigh's estimate and Dunkerley's in whole rpm, the
+/// bracket between them with their difference in per cent of Rayleigh's (in the format of
+/// `number`), and which bound each is with the density the shaft's own mass was taken with
+/// (`density`, whole kg/m³); or, without one, the line saying why ("Критическая частота вращения
+/// не найдена: …").
+QStringList criticalSpeedLines(const std::optional<CriticalSpeed>& speed,
+                               const std::vector<Message>& refusals, long double density,
+                               const NumberText& number);
+
+/// One line per further support, in their list's order: "Промежуточная опора 0 (z = 120 мм):
+/// Rx= 625 H, Ry= 0 H", the numbers with 3 significant digits and the separator `sep`.
+QStringList extraReactionLines(const std::vector<ExtraReaction>& reactions, char sep);
 
 /// Column titles of the summary table: "Величина", "z, мм", "Точно", "По шагу".
 QStringList summaryTitles();

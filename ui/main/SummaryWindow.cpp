@@ -84,9 +84,25 @@ SummaryWindow::SummaryWindow(const WindowModel& model, QWidget* parent)
     errorX_->setObjectName(QStringLiteral("StepErrorX"));
     errorY_ = new QLabel(this);
     errorY_->setObjectName(QStringLiteral("StepErrorY"));
+    errorX_->setWordWrap(true);
+    errorY_->setWordWrap(true);
+    // The critical speed and the further supports' reactions, under the step's error.
+    criticalSpeed_ = new QLabel(this);
+    criticalSpeed_->setObjectName(QStringLiteral("CriticalSpeed"));
+    criticalSpeed_->setWordWrap(true);
+    criticalSpeed_->setTextFormat(Qt::PlainText);
+    criticalSpeed_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    extraReactions_ = new QLabel(this);
+    extraReactions_->setObjectName(QStringLiteral("ExtraReactions"));
+    extraReactions_->setWordWrap(true);
+    extraReactions_->setTextFormat(Qt::PlainText);
+    extraReactions_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    extraReactions_->hide();
     layout->addWidget(state_);
     layout->addWidget(errorX_);
     layout->addWidget(errorY_);
+    layout->addWidget(criticalSpeed_);
+    layout->addWidget(extraReactions_);
 
     // The two tables share the height the window has, the line between them movable.
     auto* split = new QSplitter(Qt::Vertical, this);
@@ -187,6 +203,12 @@ void SummaryWindow::showNoResults(const QString& why) {
     showState();
     errorX_->clear();
     errorY_->clear();
+    errorY_->show();
+    criticalSpeedText_.clear();
+    extraReactionsShown_.clear();
+    criticalSpeed_->clear();
+    extraReactions_->clear();
+    extraReactions_->hide();
     table_->setRowCount(0);
     checks_->setRowCount(0);
 }
@@ -224,6 +246,12 @@ void SummaryWindow::calculated(const CalculationSummary& result) {
     summary_ = result.summary;
     za_ = result.za;
     zb_ = result.zb;
+    criticalSpeedText_ = criticalSpeedLines(
+        result.criticalSpeed, result.criticalSpeedRefusals, model_.results->density,
+        [](long double v) {
+            return QString::fromStdString(formatGeneral(v, 4, localeDecimalSeparator()));
+        });
+    extraReactionsShown_ = model_.results->extraReactions;
     calculated_ = model_.shaft;
     stale_ = false;
     loadedX_ = planeLoaded(model_.shaft, false);
@@ -251,9 +279,14 @@ void SummaryWindow::follow() {
 
 void SummaryWindow::fillSummary() {
     const ResultsSummary& s = *summary_;
-    const QString about = tr("Расчет с шагом %1 мм: значения точные и по шагу (в точке схемы, как "
-                             "их показывает строка состояния). Прогибы в мкм.")
-                              .arg(g4(model_.results->Shem.step));
+    const QString about =
+        s.exactPoints
+            ? tr("Расчет с шагом %1 мм: вал рассчитан точно, значения по шагу (в точке схемы, как "
+                 "их показывает строка состояния) — точное решение в ней. Прогибы в мкм.")
+                  .arg(g4(model_.results->Shem.step))
+            : tr("Расчет с шагом %1 мм: значения точные и по шагу (в точке схемы, как "
+                 "их показывает строка состояния). Прогибы в мкм.")
+                  .arg(g4(model_.results->Shem.step));
     stateText_ = stale_ ? tr("Вал изменен после расчета: здесь результаты вала до изменения. "
                              "Проведите расчет заново. ") +
                               about
@@ -262,8 +295,24 @@ void SummaryWindow::fillSummary() {
     const NumberText percent = [](long double v) {
         return QString::fromStdString(formatGeneral(v, 3, localeDecimalSeparator()));
     };
-    errorX_->setText(stepErrorText(/*horizontal=*/false, s.errorX, loadedX_, percent));
-    errorY_->setText(stepErrorText(/*horizontal=*/true, s.errorY, loadedY_, percent));
+    if (s.exactPoints) {
+        // One line for both planes: there is no step error to show, and it says why.
+        errorX_->setText(exactPointsLines().join(QLatin1Char(' ')));
+        errorY_->clear();
+        errorY_->hide();
+    } else {
+        errorX_->setText(stepErrorText(/*horizontal=*/false, s.errorX, loadedX_, percent));
+        errorY_->setText(stepErrorText(/*horizontal=*/true, s.errorY, loadedY_, percent));
+        errorY_->show();
+    }
+    criticalSpeed_->setText(criticalSpeedText_.join(QLatin1Char('\n')));
+    const QStringList reactions =
+        extraReactionLines(extraReactionsShown_, localeDecimalSeparator());
+    extraReactions_->setText(reactions.isEmpty()
+                                 ? QString()
+                                 : tr("Реакции промежуточных опор:") + QLatin1Char('\n') +
+                                       reactions.join(QLatin1Char('\n')));
+    extraReactions_->setVisible(!reactions.isEmpty());
     table_->setRowCount(0);
     for (const QStringList& row : summaryRows(s, loadedX_, loadedY_, g4)) addRow(table_, row);
 }

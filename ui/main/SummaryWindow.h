@@ -71,17 +71,21 @@ private:
 
     QLabel* state_;  // "StateLabel": what is shown, or why nothing is
     QLabel* errorX_;  // "StepErrorX": "Погрешность шага: …", or that the plane has no load
-    QLabel* errorY_;         // "StepErrorY"
-    QTableWidget* table_;    // "SummaryTable"
-    QLineEdit* span_;        // "SpanFraction"
-    QLineEdit* force_;       // "UnderForce"
-    QComboBox* bearing_[2];  // "BearingA", "BearingB"
-    QLineEdit* free_[2];     // "FreeSlopeA", "FreeSlopeB"
-    QLabel* limitsMessage_;  // "LimitsMessage": why a typed allowable value was refused
-    QTableWidget* checks_;   // "StiffnessTable"
+    QLabel* errorY_;          // "StepErrorY"
+    QLabel* criticalSpeed_;   // "CriticalSpeed": Rayleigh, Dunkerley and the bracket, or why none
+    QLabel* extraReactions_;  // "ExtraReactions": the further supports' reactions, if any
+    QTableWidget* table_;     // "SummaryTable"
+    QLineEdit* span_;         // "SpanFraction"
+    QLineEdit* force_;        // "UnderForce"
+    QComboBox* bearing_[2];   // "BearingA", "BearingB"
+    QLineEdit* free_[2];      // "FreeSlopeA", "FreeSlopeB"
+    QLabel* limitsMessage_;   // "LimitsMessage": why a typed allowable value was refused
+    QTableWidget* checks_;    // "StiffnessTable"
 
     StiffnessLimits limits_;
     std::optional<ResultsSummary> summary_;
+    QStringList criticalSpeedText_;  // of the calculation the figures belong to
+    std::vector<ExtraReaction> extraReactionsShown_;
     long double za_ = 0, zb_ = 0;
     bool loadedX_ = true, loadedY_ = true;  // the calculated shaft's planes carry loads
     bool running_ = false;

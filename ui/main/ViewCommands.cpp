@@ -26,6 +26,7 @@ void TForm3::joinViews() {
 void TForm3::repaintViews() {
     Panel2->repaintViews();
     if (summaryWindow) summaryWindow->follow();  // results discarded: say so there too
+    Panel1->followShaft();  // the supports' stiffness and the weight after an undo, a file
 }
 
 void TForm3::summaryItemClick() {
@@ -62,5 +63,9 @@ void TForm3::ToolButton10Click() { Panel1->ToolButton10Click(); }
 void TForm3::ToolButton8Click() { Panel1->ToolButton8Click(); }
 void TForm3::ToolButton2Click() { Panel1->ToolButton2Click(); }
 void TForm3::ToolButton4Click() { Panel1->ToolButton4Click(); }
+void TForm3::extraSupportPanelClick() { Panel1->extraSupportPanelClick(); }
+void TForm3::distributedLoadPanelClick() { Panel1->distributedLoadPanelClick(); }
+void TForm3::massPanelClick() { Panel1->massPanelClick(); }
+void TForm3::supportStiffnessPanelClick() { Panel1->supportStiffnessPanelClick(); }
 
 }  // namespace kordel

@@ -180,14 +180,30 @@ void drawLines(Canvas& canvas, const std::vector<TshemPoint>& points, const Plot
     canvas.setPenStyle(PenStyle::Solid);
 }
 
-// True when the plane holds a force or a moment of some value: a plane without one has nothing to
-// plot, which is an ordinary shaft loaded in the other plane, not an error.
+// True when the plane holds a load of some value (a force, a moment, a distributed load; in the
+// vertical plane also a mass or the own weight): a plane without one has nothing to plot, which
+// is an ordinary shaft loaded in the other plane, not an error.
 bool planeLoaded(const Shaft& shaft, bool vertical) {
     auto inPlane = [vertical](const auto& load) {
         return isHorizontal(load.Plane) != vertical && !load.Value.isZero();
     };
     if (std::any_of(shaft.Forces.begin(), shaft.Forces.end(), inPlane)) return true;
-    return std::any_of(shaft.Mi.begin(), shaft.Mi.end(), inPlane);
+    if (std::any_of(shaft.Mi.begin(), shaft.Mi.end(), inPlane)) return true;
+    const auto distributed = [vertical](const DistributedLoadRec& q) {
+        return isHorizontal(q.plane) != vertical && !(q.q1.isZero() && q.q2.isZero());
+    };
+    if (std::any_of(shaft.distributedLoads.begin(), shaft.distributedLoads.end(), distributed)) {
+        return true;
+    }
+    if (!vertical) return false;
+    const auto weighs = [](const MassRec& m) { return !m.mass.isZero(); };
+    return shaft.selfWeight || std::any_of(shaft.masses.begin(), shaft.masses.end(), weighs);
+}
+
+// The shaft carries a load of any kind: the diagrams have something to show.
+bool anyLoad(const Shaft& shaft) {
+    return !shaft.Forces.empty() || !shaft.Mi.empty() || !shaft.distributedLoads.empty() ||
+           !shaft.masses.empty() || shaft.selfWeight;
 }
 
 }  // namespace
@@ -204,7 +220,7 @@ const char* internalErrorText(bool vertical) {
 DiagramOutcome DrawDiagrams(Canvas& canvas, ViewState& state, const Settings& settings,
                             const ViewBox& box, int AxisY, const WindowModel& model) {
     const Shaft& shaft = model.shaft;
-    if (!model.results || shaft.Opor.empty() || (shaft.Forces.empty() && shaft.Mi.empty())) {
+    if (!model.results || shaft.Opor.empty() || !anyLoad(shaft)) {
         return DiagramOutcome::NotDrawn;
     }
     const std::vector<TshemPoint>& points = model.results->Shem.records();

@@ -17,12 +17,13 @@ Real48 resultStep(const WindowModel& model);
 /// views translate it (context kordel::PlaneViews) when they show it.
 const char* internalErrorText(bool vertical);
 
-/// Plots the diagrams of the box's plane when the scheme, the supports and forces or moments exist
-/// (otherwise NotDrawn and nothing changes). Sets PointStep of the view to ViewScale × the results'
+/// Plots the diagrams of the box's plane when the scheme, the supports and loads exist (forces or
+/// moments; for a shaft calculated exactly also distributed loads, masses or the own weight;
+/// otherwise NotDrawn and nothing changes). Sets PointStep of the view to ViewScale × the results'
 /// step, then finds each quantity's largest and smallest value (both from 0); an empty range of
 /// the slopes, deflections or moments, in that order, gives EmptyRange with nothing drawn, or
-/// NotDrawn when the box's plane carries no force and no moment of any value (a shaft loaded in
-/// the other plane only). Else
+/// NotDrawn when the box's plane carries no load of any value (a shaft loaded in the other plane
+/// only). Else
 /// point i is plotted at x = Round(PointStep × i) + 10, y = AxisY − Round(value × k) with
 /// k = (H / 3) / (largest − smallest), for each diagram whose toggle (N46, N47, N48) is on.
 DiagramOutcome DrawDiagrams(Canvas& canvas, ViewState& state, const Settings& settings,

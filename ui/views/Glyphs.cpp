@@ -1,8 +1,13 @@
 // Drawing of the axes, the shaft and its loads, and the paint procedure of one view.
 #include "ui/views/Glyphs.h"
 
+#include "model/Numbers.h"
+#include "ui/common/DecimalSeparator.h"
 #include "ui/views/Diagrams.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -172,6 +177,152 @@ void draw(Canvas& canvas, const treact& reactions, const ViewState& state, const
     }
 }
 
+namespace {
+
+// A distributed load's band is this high where its intensity is largest, and hatched this far
+// apart; an end's arrow head needs this much of its height.
+constexpr int kBandHeight = 20;
+constexpr int kHatchStep = 5;
+constexpr int kHeadRoom = 6;
+constexpr int kMassRadius = 5;
+
+// The head of a small arrow on the vertical line at x from the axis a up to a − h: at the top
+// pointing up (positive), or at the axis pointing down.
+void smallHead(Canvas& canvas, int x, int a, int h, bool positive) {
+    const int tip = positive ? a - h : a;
+    const int back = positive ? tip + 5 : tip - 5;
+    canvas.moveTo(x, tip);
+    canvas.lineTo(x + 3, back);
+    canvas.lineTo(x - 3, back);
+    canvas.lineTo(x, tip);
+}
+
+QString intensityText(const DistributedLoadRec& load) {
+    const char sep = localeDecimalSeparator();
+    const auto g3 = [sep](long double v) {
+        return QString::fromStdString(formatGeneral(v, 3, sep));
+    };
+    const QString unit = QCoreApplication::translate("kordel::Glyphs", "Н/мм");
+    if (sameBits(load.q1, load.q2)) return g3(load.q1) + QLatin1Char(' ') + unit;
+    return g3(load.q1) + QChar(0x2026) + g3(load.q2) + QLatin1Char(' ') + unit;
+}
+
+}  // namespace
+
+void drawSpring(Canvas& canvas, int x, int a) {
+    canvas.moveTo(x, a + 10);
+    canvas.lineTo(x, a + 12);
+    canvas.lineTo(x - 4, a + 14);
+    canvas.lineTo(x + 4, a + 17);
+    canvas.lineTo(x - 4, a + 20);
+    canvas.lineTo(x + 4, a + 23);
+    canvas.lineTo(x, a + 25);
+    canvas.lineTo(x, a + 27);
+    canvas.moveTo(x - 6, a + 27);
+    canvas.lineTo(x + 7, a + 27);
+}
+
+void draw(Canvas& canvas, const ExtraSupportList& supports, const ViewState& state,
+          const ViewBox&) {
+    const int a = state.AxisY;
+    for (const ExtraSupportRec& p : supports) {
+        canvas.setPenColor(colors::kBlack);
+        const int x = xOf(p.z, state.ViewScale);
+        canvas.moveTo(x, a);
+        canvas.lineTo(x - 5, a + 10);
+        canvas.lineTo(x + 5, a + 10);
+        canvas.lineTo(x, a);
+        if (p.elastic != 0) drawSpring(canvas, x, a);
+    }
+}
+
+void drawSupportSprings(Canvas& canvas, const Shaft& shaft, const ViewState& state,
+                        const ViewBox&) {
+    const SupportStiffness& k = shaft.supportStiffness;
+    if (!k.any() || shaft.Opor.empty()) return;
+    long double za = shaft.Opor[0].Z;
+    long double zb = za;
+    if (shaft.Opor.count() > 1) {
+        const long double z1 = shaft.Opor[1].Z;
+        za = std::min(za, z1);
+        zb = std::max(static_cast<long double>(shaft.Opor[0].Z), z1);
+    }
+    canvas.setPenColor(colors::kBlack);
+    if (k.elasticA != 0) drawSpring(canvas, xOf(za, state.ViewScale), state.AxisY);
+    if (k.elasticB != 0 && shaft.Opor.count() > 1) {
+        drawSpring(canvas, xOf(zb, state.ViewScale), state.AxisY);
+    }
+}
+
+void draw(Canvas& canvas, const DistributedLoadList& loads, const ViewState& state,
+          const ViewBox& box) {
+    const int a = state.AxisY;
+    const long double s = state.ViewScale;
+    for (const DistributedLoadRec& load : loads) {
+        if (!inPlane(load.plane, box)) continue;
+        canvas.setPenColor(glyphColor(colors::kRed, state));
+        const long double q1 = load.q1, q2 = load.q2;
+        const long double largest = std::max(std::fabs(q1), std::fabs(q2));
+        const auto height = [&](long double q) {
+            return largest > 0 ? pixelOf(kBandHeight * std::fabs(q) / largest) : 0;
+        };
+        const int x0 = xOf(load.z, s);
+        const int x1 = xOf(load.z + load.length, s);
+        const int h1 = height(q1), h2 = height(q2);
+        canvas.moveTo(x0, a);
+        canvas.lineTo(x0, a - h1);
+        canvas.lineTo(x1, a - h2);
+        canvas.lineTo(x1, a);
+        canvas.lineTo(x0, a);
+        // The hatch: the band's height at x, as its top edge runs from one end to the other.
+        for (int x = x0 + kHatchStep; x < x1; x += kHatchStep) {
+            const long double t = static_cast<long double>(x - x0) / (x1 - x0);
+            const int h = pixelOf(h1 + (h2 - h1) * t);
+            canvas.moveTo(x, a);
+            canvas.lineTo(x, a - h);
+        }
+        if (h1 >= kHeadRoom) smallHead(canvas, x0, a, h1, q1 > 0);
+        if (h2 >= kHeadRoom && x1 != x0) smallHead(canvas, x1, a, h2, q2 > 0);
+        canvas.textOut(x0, a - kBandHeight - 16, intensityText(load));
+    }
+}
+
+void draw(Canvas& canvas, const MassList& masses, const ViewState& state, const ViewBox&) {
+    const int a = state.AxisY;
+    const int r = kMassRadius;
+    for (const MassRec& m : masses) {
+        canvas.setPenColor(glyphColor(kMassColor, state));
+        const int x = xOf(m.z, state.ViewScale);
+        // Filled by one line per row; a line stops short of its end pixel.
+        for (int dy = -r; dy <= r; ++dy) {
+            const int w = static_cast<int>(std::lround(std::sqrt(double(r * r - dy * dy))));
+            canvas.moveTo(x - w, a + dy);
+            canvas.lineTo(x + w + 1, a + dy);
+        }
+    }
+}
+
+void drawExtraReactions(Canvas& canvas, const std::vector<ExtraReaction>& reactions,
+                        const ViewState& state, const ViewBox& box) {
+    for (const ExtraReaction& r : reactions) {
+        const Real48 value = box.vertical ? r.Rx : r.Ry;
+        if (value.isZero()) continue;
+        canvas.setPenColor(glyphColor(colors::kGreen, state));
+        arrow(canvas, xOf(r.Z, state.ViewScale), state.AxisY, value > 0);
+    }
+}
+
+void drawWeightDirection(Canvas& canvas, const ViewState& state, const ViewBox& box) {
+    const int x = box.width - 30;
+    canvas.setPenColor(glyphColor(colors::kRed, state));
+    canvas.moveTo(x, 12);
+    canvas.lineTo(x, 40);
+    canvas.lineTo(x - 4, 32);
+    canvas.lineTo(x + 4, 32);
+    canvas.lineTo(x, 40);
+    canvas.textOut(x + 7, 14, QStringLiteral("g"));
+}
+
 DiagramOutcome paintPlaneView(Canvas& canvas, ViewState& state, const Settings& settings,
                               const ViewBox& box, const WindowModel& model) {
     try {
@@ -182,8 +333,16 @@ DiagramOutcome paintPlaneView(Canvas& canvas, ViewState& state, const Settings& 
         if (!shaft.Otver.empty()) draw(canvas, shaft.Otver, state, box);
         if (!shaft.Forces.empty()) draw(canvas, shaft.Forces, state, box);
         if (!shaft.Mi.empty()) draw(canvas, shaft.Mi, state, box);
+        if (!shaft.distributedLoads.empty()) draw(canvas, shaft.distributedLoads, state, box);
+        if (!shaft.masses.empty()) draw(canvas, shaft.masses, state, box);
         if (!shaft.Opor.empty()) draw(canvas, shaft.Opor, state, box);
+        if (!shaft.extraSupports.empty()) draw(canvas, shaft.extraSupports, state, box);
+        if (shaft.supportStiffness.any()) drawSupportSprings(canvas, shaft, state, box);
         if (model.results) draw(canvas, model.results->React, state, box);
+        if (model.results && !model.results->extraReactions.empty()) {
+            drawExtraReactions(canvas, model.results->extraReactions, state, box);
+        }
+        if (shaft.selfWeight && box.vertical) drawWeightDirection(canvas, state, box);
         return DrawDiagrams(canvas, state, settings, box, state.AxisY, model);
     } catch (const std::exception&) {
         // A model beyond the six-byte range (a shaft length that overflows when summed) cannot be

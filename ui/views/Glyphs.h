@@ -13,6 +13,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace kordel {
 
@@ -102,10 +103,45 @@ void draw(Canvas& canvas, const Topor& supports, const ViewState& state, const V
 /// not drawn.
 void draw(Canvas& canvas, const treact& reactions, const ViewState& state, const ViewBox& box);
 
+// ---- The further kinds. Drawn only where the shaft has them, so a shaft of the written kinds is
+// drawn exactly as written; black and white for the report as the written glyphs are.
+
+/// The further supports: the written support's triangle, black, in both views; an elastic one
+/// with a spring under it.
+void draw(Canvas& canvas, const ExtraSupportList& supports, const ViewState& state,
+          const ViewBox& box);
+/// The springs of the supports A and B where the shaft gives them a stiffness: under their
+/// triangles, black, in both views. A is the first two supports' smaller position.
+void drawSupportSprings(Canvas& canvas, const Shaft& shaft, const ViewState& state,
+                        const ViewBox& box);
+/// A spring standing under the support triangle at x: a zigzag from its base (AxisY + 10) down to
+/// a ground line at AxisY + 27.
+void drawSpring(Canvas& canvas, int x, int AxisY);
+/// The distributed loads of the box's plane, red: a band standing on the axis from Z to Z + L,
+/// as high as the intensity (20 pixels for the larger of |q1|, |q2|), hatched by a vertical line
+/// every 5 pixels, with the head of an arrow at each end that has room for it (up at the top for
+/// a positive intensity, at the axis pointing down otherwise, as a force's), and its intensity
+/// written above it ("-1 Н/мм", "-1…-2 Н/мм"), 3 significant digits.
+void draw(Canvas& canvas, const DistributedLoadList& loads, const ViewState& state,
+          const ViewBox& box);
+/// The masses: filled discs of radius 5 on the axis, brown, in both views (a mass moves in both
+/// planes; its weight loads the vertical one).
+void draw(Canvas& canvas, const MassList& masses, const ViewState& state, const ViewBox& box);
+/// The reactions of the further supports in the box's plane, as those of A and B: green force
+/// arrows at their supports, none for a reaction of exactly 0.
+void drawExtraReactions(Canvas& canvas, const std::vector<ExtraReaction>& reactions,
+                        const ViewState& state, const ViewBox& box);
+/// The direction of the own weight, in the vertical-plane view while the shaft has it: a red
+/// arrow pointing down (against X) from y = 12 to y = 40 at x = W − 30, "g" beside it.
+void drawWeightDirection(Canvas& canvas, const ViewState& state, const ViewBox& box);
+
+/// The brown of the masses.
+inline constexpr Rgb kMassColor{128, 64, 0};
+
 /// What the diagrams of a paint came to.
 enum class DiagramOutcome {
-    NotDrawn,    // no scheme, no supports, no forces nor moments, or none of them in the view's
-                 // plane: nothing to plot, and nothing wrong
+    NotDrawn,    // no scheme, no supports, no loads, or none of them in the view's plane:
+                 // nothing to plot, and nothing wrong
     Drawn,       // plotted (as far as their toggles allow)
     EmptyRange,  // a quantity is 0 over the whole scheme: the internal error of the view
 };

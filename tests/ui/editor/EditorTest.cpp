@@ -1,25 +1,30 @@
 // The element editor driven through its own controls beside the real main window: tables, delete
 // and insert of every kind, the conversions and refusals, the key filter, and closing when another
 // window of the program becomes active.
+#include "model/ElementKinds.h"
 #include "model/Objects.h"
 #include "tests/support/FindChild.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/ShaftText.h"
 #include "ui/editor/Editor.h"
 #include "ui/main/Main.h"
+#include "ui/main/ShaftHistory.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QtTest>
 
 #include <clocale>
@@ -151,8 +156,9 @@ private slots:
         for (int i = 0; i < editor->PageControl1->count(); ++i) {
             captions << editor->PageControl1->tabText(i);
         }
-        QCOMPARE(captions, (QStringList{"Цилиндры/Конусы", "Силы", "Изгибающие моменты", "Опоры",
-                                        "Отверстия"}));
+        // The written five first; the tabs of the further kinds follow them.
+        QCOMPARE(captions.mid(0, 5), (QStringList{"Цилиндры/Конусы", "Силы", "Изгибающие моменты",
+                                                  "Опоры", "Отверстия"}));
     }
 
     void tables_titles_data() {
@@ -544,6 +550,120 @@ private slots:
         window->activateWindow();
         QTRY_VERIFY(!editor->isVisible());
         QCOMPARE(releases, 1);
+    }
+
+    // ---- The tabs of the further kinds, built from the kinds' table
+
+    // After the written five, one tab per further kind in the table's order: its title, its
+    // columns and titles, one field per column named from the kind's JSON key.
+    void furtherTabs_areTheKindsTables() {
+        int tab = 5;
+        forEachKind([&](const auto& kind) {
+            if (kind.editorTab < 5) return;
+            QCOMPARE(kind.editorTab, tab);
+            QCOMPARE(
+                editor->PageControl1->tabText(tab),
+                QString::fromUtf8(kind.editorTitle.data(), qsizetype(kind.editorTitle.size())));
+            showPage(tab);
+            QStringList titles{"N Элемента"};
+            for (const EditorColumn& c : kind.editorColumns) {
+                titles << QString::fromUtf8(c.title.data(), qsizetype(c.title.size()));
+            }
+            QCOMPARE(row(editor->grid(tab), 0), titles);
+            ++tab;
+        });
+        QCOMPARE(editor->PageControl1->count(), tab);
+        // The distributed loads' tab as the user reads it.
+        auto* page = editor->PageControl1->widget(8);
+        QCOMPARE(page->objectName(), QStringLiteral("DistributedLoadsTab"));
+        QStringList fields;
+        for (const char* name : {"DistributedLoadsNumber", "DistributedLoadsZ", "DistributedLoadsL",
+                                 "DistributedLoadsQ1", "DistributedLoadsQ2"}) {
+            fields << test::findByName<QLineEdit>(page, QString::fromLatin1(name))->text();
+        }
+        QCOMPARE(fields, (QStringList{"1", "40", "20", "-1", "-1"}));
+        QVERIFY(test::findByName<QRadioButton>(page, "DistributedLoadsVertical")->isChecked());
+        QVERIFY(!test::findByName<QRadioButton>(page, "DistributedLoadsHorizontal")->isChecked());
+        QCOMPARE(editor->grid(8)->columnWidth(1), 71);  // six columns share the width
+    }
+
+    // "Вставить" and "Удалить" of a further kind: the fields in the columns' order, the plane
+    // from its radio buttons, each change one step named from the kinds' table; Enter in a field
+    // inserts, Delete in the table deletes.
+    void furtherTab_insertsAndDeletesAsSteps() {
+        showPage(8);
+        auto* page = editor->PageControl1->widget(8);
+        const auto field = [page](const char* name) {
+            return test::findByName<QLineEdit>(page, QString::fromLatin1(name));
+        };
+        field("DistributedLoadsZ")->setText("30");
+        field("DistributedLoadsL")->setText("12,5");
+        field("DistributedLoadsQ1")->setText("-2");
+        field("DistributedLoadsQ2")->setText("4");
+        test::findByName<QRadioButton>(page, "DistributedLoadsHorizontal")->setChecked(true);
+        QTest::mouseClick(test::findByName<QPushButton>(page, "DistributedLoadsInsert"),
+                          Qt::LeftButton);
+        QCOMPARE(shaft().distributedLoads.count(), 1);
+        QCOMPARE(shaft().distributedLoads[0], (DistributedLoadRec{kHorizontal, 30, 12.5L, -2, 4}));
+        QCOMPARE(row(editor->grid(8), 1), (QStringList{"0", "30", "12,5", "-2", "4", "Гор-ая"}));
+        QCOMPARE(window->history->stack()->undoText(),
+                 QStringLiteral("вставку распределенной нагрузки"));
+        QCOMPARE(verticalRepaints, 1);
+        QCOMPARE(horizontalRepaints, 1);
+
+        // Enter in a field: a second one, put before the first.
+        field("DistributedLoadsNumber")->setText("0");
+        field("DistributedLoadsZ")->setText("5");
+        test::findByName<QRadioButton>(page, "DistributedLoadsVertical")->setChecked(true);
+        field("DistributedLoadsZ")->setFocus();
+        QTest::keyClick(field("DistributedLoadsZ"), Qt::Key_Return);
+        QCOMPARE(shaft().distributedLoads.count(), 2);
+        QCOMPARE(column(editor->grid(8), 1), (QStringList{"5", "30"}));
+        QCOMPARE(column(editor->grid(8), 5), (QStringList{"Вер-ая", "Гор-ая"}));
+
+        // Delete in the table takes the selected row.
+        clickCell(editor->grid(8), 1, 2);
+        QTest::keyClick(editor->grid(8), Qt::Key_Delete);
+        QCOMPARE(column(editor->grid(8), 1), (QStringList{"5"}));
+        QCOMPARE(window->history->stack()->undoText(),
+                 QStringLiteral("удаление распределенной нагрузки"));
+        window->undoAction->trigger();
+        QCOMPARE(shaft().distributedLoads.count(), 2);
+
+        // A negative position is refused as in the written tabs; the shaft stays.
+        const Shaft before = shaft();
+        field("DistributedLoadsNumber")->setText("-1");
+        dialogs.clear();
+        QTest::mouseClick(test::findByName<QPushButton>(page, "DistributedLoadsInsert"),
+                          Qt::LeftButton);
+        QCOMPARE(dialogs.texts("failure"), QStringList{"List index out of bounds (-1)"});
+        QCOMPARE(shaft(), before);
+    }
+
+    // An optional number is given by its check box: without it the element has none (a rigid
+    // further support, "жесткая" in its cell) and the field is not read at all.
+    void furtherTab_optionalNumberByItsCheckBox() {
+        showPage(7);
+        auto* page = editor->PageControl1->widget(7);
+        auto* given = test::findByName<QCheckBox>(page, "ExtraSupportsStiffnessGiven");
+        auto* stiffness = test::findByName<QLineEdit>(page, "ExtraSupportsStiffness");
+        auto* insert = test::findByName<QPushButton>(page, "ExtraSupportsInsert");
+        QVERIFY(!given->isChecked() && !stiffness->isEnabled());
+        test::findByName<QLineEdit>(page, "ExtraSupportsZ")->setText("120");
+        stiffness->setText("x");
+        QTest::mouseClick(insert, Qt::LeftButton);
+        QCOMPARE(shaft().extraSupports.count(), 1);
+        QCOMPARE(shaft().extraSupports[0], (ExtraSupportRec{120, 0, 0}));
+        given->setChecked(true);
+        QVERIFY(stiffness->isEnabled());
+        dialogs.clear();
+        QTest::mouseClick(insert, Qt::LeftButton);
+        QCOMPARE(dialogs.texts("failure"), QStringList{"'x' is not a valid floating point value"});
+        QCOMPARE(shaft().extraSupports.count(), 1);
+        stiffness->setText("2500,5");
+        QTest::mouseClick(insert, Qt::LeftButton);
+        QCOMPARE(shaft().extraSupports[1], (ExtraSupportRec{120, 2500.5L, 1}));
+        QCOMPARE(column(editor->grid(7), 2), (QStringList{"жесткая", "2501"}));
     }
 };
 

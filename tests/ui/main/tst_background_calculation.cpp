@@ -14,6 +14,7 @@
 #include "ui/main/ActionTable.h"
 #include "ui/main/CalculationRunner.h"
 #include "ui/main/Main.h"
+#include "ui/main/MaterialsPanel.h"
 #include "ui/main/ShaftCommands.h"
 
 #include <QAction>
@@ -68,10 +69,10 @@ Shaft shaftOfEveryKind() {
     return shaft;
 }
 
-// What the window's calculation takes besides the shaft.
+// What the window's calculation takes besides the shaft: the chosen grade's density among it.
 CalcSettings settingsOf(const TForm3& form) {
     return CalcSettings{form.model.Shag, form.model.ModulUpr, form.settings.resultants,
-                        localeDecimalSeparator()};
+                        localeDecimalSeparator(), form.Panel7->density()};
 }
 
 // The results the window shows against those calculate() gave: member by member, every stored

@@ -1,6 +1,7 @@
 // The result diagrams: extremes and factors, the pixel mapping, the toggles, black-and-white,
 // the empty range, and the conditions under which nothing is plotted.
 #include "ViewsTestMain.h"
+#include "solver/Calculation.h"
 #include "ui/views/Diagrams.h"
 #include "ui/views/ImageCanvas.h"
 #include "ui/views/Parts.h"
@@ -62,6 +63,8 @@ private slots:
     void screenImageIsTheOnePassImage_data();
     void screenImageIsTheOnePassImage();
     void everyPartRunsOnce();
+    void theFurtherLoadsAloneAreLoads_data();
+    void theFurtherLoadsAloneAreLoads();
 
 private:
     WindowModel model_;
@@ -310,6 +313,52 @@ void TestDiagrams::everyPartRunsOnce() {
             runParts(parts, [&](std::size_t part) { ++runs[part]; });
         for (const std::atomic<int>& r : runs) QCOMPARE(r.load(), 20);
     }
+}
+
+// A shaft loaded by a distributed load, a mass or its own weight alone (no force, no moment) is
+// calculated exactly; its diagrams are drawn in the plane of its load, and the other plane, which
+// carries nothing, draws none and is no error.
+void TestDiagrams::theFurtherLoadsAloneAreLoads_data() {
+    QTest::addColumn<Shaft>("shaft");
+    QTest::addColumn<DiagramOutcome>("vertical");
+    QTest::addColumn<DiagramOutcome>("horizontal");
+    Shaft base;
+    base.Cilinders.Add(0, 100.0L, 20.0L, 20.0L, 0.0L);
+    base.Opor.Add(10.0L);
+    base.Opor.Add(90.0L);
+    Shaft s = base;
+    s.distributedLoads.append({kVertical, 20.0L, 30.0L, -1.0L, -2.0L});
+    QTest::newRow("vertical distributed load")
+        << s << DiagramOutcome::Drawn << DiagramOutcome::NotDrawn;
+    s = base;
+    s.distributedLoads.append({kHorizontal, 20.0L, 30.0L, 1.0L, 1.0L});
+    QTest::newRow("horizontal distributed load")
+        << s << DiagramOutcome::NotDrawn << DiagramOutcome::Drawn;
+    s = base;
+    s.masses.append({30.0L, 2.0L});
+    QTest::newRow("a mass") << s << DiagramOutcome::Drawn << DiagramOutcome::NotDrawn;
+    s = base;
+    s.selfWeight = true;
+    QTest::newRow("the own weight") << s << DiagramOutcome::Drawn << DiagramOutcome::NotDrawn;
+}
+
+void TestDiagrams::theFurtherLoadsAloneAreLoads() {
+    QFETCH(Shaft, shaft);
+    QFETCH(DiagramOutcome, vertical);
+    QFETCH(DiagramOutcome, horizontal);
+    model_.shaft = shaft;
+    CalcOutcome outcome = calculate(shaft, CalcSettings{1.0L, 210000.0L});
+    QVERIFY(outcome.solved);
+    model_.results = std::move(outcome.results);
+    ViewState state;
+    state.ViewScale = 3;
+    Settings settings;
+    RecordingCanvas canvas;
+    QCOMPARE(DrawDiagrams(canvas, state, settings, {400, 300, true}, 150, model_), vertical);
+    QCOMPARE(canvas.pixels.empty(), vertical != DiagramOutcome::Drawn);
+    canvas.clear();
+    QCOMPARE(DrawDiagrams(canvas, state, settings, {400, 300, false}, 150, model_), horizontal);
+    QCOMPARE(canvas.pixels.empty(), horizontal != DiagramOutcome::Drawn);
 }
 
 KORDEL_VIEWS_TEST_MAIN(TestDiagrams)

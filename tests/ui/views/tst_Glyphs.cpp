@@ -86,6 +86,13 @@ private slots:
     void paintOrderAndColours();
     void blackAndWhiteDrawsEverythingBlack();
     void withoutSegmentsTheLastScaleStays();
+    // The further kinds.
+    void furtherSupportsAreTrianglesWithASpringWhenElastic();
+    void supportsAAndBGetTheirSpringsByPosition();
+    void distributedLoadIsAHatchedBandWithItsIntensity();
+    void massesAreDiscsInBothViews();
+    void furtherReactionsAndTheWeightsDirection();
+    void theFurtherKindsAreBlackInBlackAndWhite();
 
 private:
     WindowModel model_;
@@ -378,6 +385,181 @@ void TestGlyphs::withoutSegmentsTheLastScaleStays() {
     canvas.clear();
     paintPlaneView(canvas, state, Settings{}, kVerticalBox, model_);
     QCOMPARE(canvas.lines.back(), (Line{75, 160, 70, 150, colors::kBlack, 1, PenStyle::Solid}));
+}
+
+namespace {
+
+// The spring under a support triangle at x, then its ground line.
+Lines springAt(int x) {
+    const int a = kAxis;
+    const Rgb k = colors::kBlack;
+    return concat({polyline(k, 1,
+                            {{x, a + 10},
+                             {x, a + 12},
+                             {x - 4, a + 14},
+                             {x + 4, a + 17},
+                             {x - 4, a + 20},
+                             {x + 4, a + 23},
+                             {x, a + 25},
+                             {x, a + 27}}),
+                   polyline(k, 1, {{x - 6, a + 27}, {x + 7, a + 27}})});
+}
+
+Lines triangleAt(int x) {
+    const int a = kAxis;
+    return polyline(colors::kBlack, 1, {{x, a}, {x - 5, a + 10}, {x + 5, a + 10}, {x, a}});
+}
+
+}  // namespace
+
+void TestGlyphs::furtherSupportsAreTrianglesWithASpringWhenElastic() {
+    model_.shaft.extraSupports.append({50.0L, 0.0L, 0});
+    model_.shaft.extraSupports.append({80.0L, 1000.0L, 1});
+    const ViewState state = stateAt(1);
+    for (const ViewBox& box : {kVerticalBox, kHorizontalBox}) {
+        RecordingCanvas canvas;
+        draw(canvas, model_.shaft.extraSupports, state, box);
+        QCOMPARE(canvas.lines, concat({triangleAt(60), triangleAt(90), springAt(90)}));
+    }
+}
+
+void TestGlyphs::supportsAAndBGetTheirSpringsByPosition() {
+    // A is the smaller position of the first two supports, whatever their order in the list.
+    model_.shaft.Opor.Add(70.0L);
+    model_.shaft.Opor.Add(20.0L);
+    const ViewState state = stateAt(1);
+    struct Case {
+        SupportStiffness stiffness;
+        Lines springs;
+    };
+    const Case cases[] = {
+        {{1, 0, 5000.0L, 0.0L}, springAt(30)},
+        {{0, 1, 0.0L, 5000.0L}, springAt(80)},
+        {{1, 1, 5000.0L, 7000.0L}, concat({springAt(30), springAt(80)})},
+        {{}, {}},
+    };
+    for (const Case& c : cases) {
+        model_.shaft.supportStiffness = c.stiffness;
+        RecordingCanvas canvas;
+        drawSupportSprings(canvas, model_.shaft, state, kHorizontalBox);
+        QCOMPARE(canvas.lines, c.springs);
+    }
+}
+
+void TestGlyphs::distributedLoadIsAHatchedBandWithItsIntensity() {
+    // -1 N/mm at z = 20 to -2 N/mm at z = 40: 10 and 20 pixels high at the ends (scale 1), the
+    // hatch every 5 pixels at the heights in between (12.5 and 17.5 halve to even), and the
+    // heads at the axis pointing down, as a negative force's.
+    model_.shaft.distributedLoads.append({kVertical, 20.0L, 20.0L, -1.0L, -2.0L});
+    ViewState state = stateAt(1);
+    const Rgb r = colors::kRed;
+    const int a = kAxis;
+    const Lines expected = concat({
+        polyline(r, 1, {{30, a}, {30, a - 10}, {50, a - 20}, {50, a}, {30, a}}),
+        polyline(r, 1, {{35, a}, {35, a - 12}}),
+        polyline(r, 1, {{40, a}, {40, a - 15}}),
+        polyline(r, 1, {{45, a}, {45, a - 18}}),
+        polyline(r, 1, {{30, a}, {33, a - 5}, {27, a - 5}, {30, a}}),
+        polyline(r, 1, {{50, a}, {53, a - 5}, {47, a - 5}, {50, a}}),
+    });
+    RecordingCanvas canvas;
+    draw(canvas, model_.shaft.distributedLoads, state, kVerticalBox);
+    QCOMPARE(canvas.lines, expected);
+    QCOMPARE(canvas.texts.size(), std::size_t{1});
+    QCOMPARE(canvas.texts[0].text, QStringLiteral("-1…-2 Н/мм"));
+    QCOMPARE(canvas.texts[0].x, 30);
+    QCOMPARE(canvas.texts[0].y, a - 36);
+    // Only in the view of its plane.
+    canvas.clear();
+    draw(canvas, model_.shaft.distributedLoads, state, kHorizontalBox);
+    QVERIFY(canvas.lines.empty() && canvas.texts.empty());
+
+    // A positive uniform load: heads at the top pointing up, one intensity written once.
+    model_.shaft.distributedLoads = {};
+    model_.shaft.distributedLoads.append({kHorizontal, 0.0L, 4.0L, 2.5L, 2.5L});
+    canvas.clear();
+    draw(canvas, model_.shaft.distributedLoads, state, kHorizontalBox);
+    QCOMPARE(canvas.lines,
+             concat({polyline(r, 1, {{10, a}, {10, a - 20}, {14, a - 20}, {14, a}, {10, a}}),
+                     polyline(r, 1, {{10, a - 20}, {13, a - 15}, {7, a - 15}, {10, a - 20}}),
+                     polyline(r, 1, {{14, a - 20}, {17, a - 15}, {11, a - 15}, {14, a - 20}})}));
+    QCOMPARE(canvas.texts[0].text, QStringLiteral("2,5 Н/мм"));
+}
+
+void TestGlyphs::massesAreDiscsInBothViews() {
+    model_.shaft.masses.append({40.0L, 3.0L});
+    const ViewState state = stateAt(1);
+    // Half widths of the rows of a disc of radius 5, from the top row down.
+    const int halfWidth[] = {0, 3, 4, 5, 5, 5, 5, 5, 4, 3, 0};
+    Lines disc;
+    for (int dy = -5; dy <= 5; ++dy) {
+        const int w = halfWidth[dy + 5];
+        disc.push_back({50 - w, kAxis + dy, 51 + w, kAxis + dy, kMassColor, 1, PenStyle::Solid});
+    }
+    for (const ViewBox& box : {kVerticalBox, kHorizontalBox}) {
+        RecordingCanvas canvas;
+        draw(canvas, model_.shaft.masses, state, box);
+        QCOMPARE(canvas.lines, disc);
+    }
+}
+
+void TestGlyphs::furtherReactionsAndTheWeightsDirection() {
+    model_.shaft.Cilinders.Add(0, 100.0L, 40.0L, 40.0L, 0.0L);
+    model_.shaft.Opor.Add(10.0L);
+    model_.shaft.Opor.Add(90.0L);
+    model_.shaft.selfWeight = true;
+    model_.results.emplace();
+    model_.results->extraReactions = {{50.0L, 5.0L, 0.0L}, {70.0L, -3.0L, 2.0L}};
+    ViewState state;
+    state.ChosenScale = 1;
+    RecordingCanvas canvas;
+    drawExtraReactions(canvas, model_.results->extraReactions, stateAt(1), kVerticalBox);
+    QCOMPARE(canvas.lines,
+             concat({arrowAt(60, true, colors::kGreen), arrowAt(80, false, colors::kGreen)}));
+    canvas.clear();
+    drawExtraReactions(canvas, model_.results->extraReactions, stateAt(1), kHorizontalBox);
+    QCOMPARE(canvas.lines, arrowAt(80, true, colors::kGreen));  // Ry 0 is not drawn
+
+    // The weight's arrow points down, at the top right of the vertical view only.
+    canvas.clear();
+    paintPlaneView(canvas, state, Settings{}, kVerticalBox, model_);
+    const Lines weight =
+        polyline(colors::kRed, 1, {{570, 12}, {570, 40}, {566, 32}, {574, 32}, {570, 40}});
+    QVERIFY(std::search(canvas.lines.begin(), canvas.lines.end(), weight.begin(), weight.end()) !=
+            canvas.lines.end());
+    QCOMPARE(canvas.texts.back().text, QStringLiteral("g"));
+    canvas.clear();
+    paintPlaneView(canvas, state, Settings{}, kHorizontalBox, model_);
+    QVERIFY(std::search(canvas.lines.begin(), canvas.lines.end(), weight.begin(), weight.end()) ==
+            canvas.lines.end());
+}
+
+void TestGlyphs::theFurtherKindsAreBlackInBlackAndWhite() {
+    model_.shaft.Cilinders.Add(0, 100.0L, 40.0L, 40.0L, 0.0L);
+    model_.shaft.Opor.Add(10.0L);
+    model_.shaft.Opor.Add(90.0L);
+    model_.shaft.supportStiffness = {1, 1, 1000.0L, 1000.0L};
+    model_.shaft.extraSupports.append({50.0L, 100.0L, 1});
+    model_.shaft.distributedLoads.append({kVertical, 20.0L, 30.0L, -1.0L, -1.0L});
+    model_.shaft.masses.append({60.0L, 2.0L});
+    model_.shaft.selfWeight = true;
+    model_.results.emplace();
+    model_.results->extraReactions = {{50.0L, 5.0L, 1.0L}};
+    ViewState state;
+    state.BlackAndWhite = true;
+    RecordingCanvas colour, bw;
+    paintPlaneView(bw, state, Settings{}, kVerticalBox, model_);
+    state.BlackAndWhite = false;
+    paintPlaneView(colour, state, Settings{}, kVerticalBox, model_);
+    QCOMPARE(bw.lines.size(), colour.lines.size());
+    for (const Line& l : bw.lines) QCOMPARE(l.color, colors::kBlack);
+    for (const auto& t : bw.texts) QCOMPARE(t.color, colors::kBlack);
+    // In colour the masses are brown, the load red, the further reaction green.
+    const auto has = [&colour](Rgb c) {
+        return std::any_of(colour.lines.begin(), colour.lines.end(),
+                           [c](const Line& l) { return l.color == c; });
+    };
+    QVERIFY(has(kMassColor) && has(colors::kRed) && has(colors::kGreen));
 }
 
 KORDEL_VIEWS_TEST_MAIN(TestGlyphs)
