@@ -343,6 +343,10 @@ The folder does not exist. Check the path.</translation>
         <source>удаление концентратора напряжений</source>
         <translation>deleting a stress concentrator</translation>
     </message>
+    <message>
+        <source>жесткая</source>
+        <translation>rigid</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -465,6 +469,14 @@ The folder does not exist. Check the path.</translation>
     <message>
         <source>Проверка жесткости</source>
         <translation>Stiffness check</translation>
+    </message>
+    <message>
+        <source>Расчет с шагом %1 мм: вал рассчитан точно, значения по шагу — точное решение в точке схемы. Прогибы в мкм.</source>
+        <translation>Calculated with the step %1 mm: the shaft is solved exactly, the stepwise values are the exact solution at the scheme point. Deflections in µm.</translation>
+    </message>
+    <message>
+        <source>Реакции промежуточных опор:</source>
+        <translation>Reactions of the intermediate supports:</translation>
     </message>
 </context>
 <context>
@@ -671,6 +683,101 @@ The folder does not exist. Check the path.</translation>
         <source>Легенда</source>
         <translation>Legend</translation>
     </message>
+    <message>
+        <source>Промежуточные опоры</source>
+        <translation>Intermediate supports</translation>
+    </message>
+    <message>
+        <source>Упругая</source>
+        <translation>Elastic</translation>
+    </message>
+    <message>
+        <source>c, Н/мм</source>
+        <translation>c, N/mm</translation>
+    </message>
+    <message>
+        <source>Создать промежуточную опору</source>
+        <translation>Create an intermediate support</translation>
+    </message>
+    <message>
+        <source>Распред. нагрузка</source>
+        <translation>Distrib. load</translation>
+    </message>
+    <message>
+        <source>q1, Н/мм</source>
+        <translation>q1, N/mm</translation>
+    </message>
+    <message>
+        <source>q2, Н/мм</source>
+        <translation>q2, N/mm</translation>
+    </message>
+    <message>
+        <source>Создать распределенную нагрузку</source>
+        <translation>Create a distributed load</translation>
+    </message>
+    <message>
+        <source>Массы</source>
+        <translation>Masses</translation>
+    </message>
+    <message>
+        <source>m, кг</source>
+        <translation>m, kg</translation>
+    </message>
+    <message>
+        <source>Создать массу</source>
+        <translation>Create a mass</translation>
+    </message>
+    <message>
+        <source>Жесткость опор и вес</source>
+        <translation>Support stiffness, weight</translation>
+    </message>
+    <message>
+        <source>A, Н/мм</source>
+        <translation>A, N/mm</translation>
+    </message>
+    <message>
+        <source>B, Н/мм</source>
+        <translation>B, N/mm</translation>
+    </message>
+    <message>
+        <source>Собственный вес</source>
+        <translation>Own weight</translation>
+    </message>
+    <message>
+        <source>Задать</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Задать жесткость опор A и B и собственный вес вала</source>
+        <translation>Set the stiffness of supports A and B and the shaft&apos;s own weight</translation>
+    </message>
+    <message>
+        <source>Координата Z не может быть отрицательной</source>
+        <translation>The coordinate Z cannot be negative</translation>
+    </message>
+    <message>
+        <source>Жесткость опоры должна быть больше нуля</source>
+        <translation>A support&apos;s stiffness must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Длина нагрузки должна быть больше нуля</source>
+        <translation>The load&apos;s length must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Нагрузка не задана: q1 и q2 равны нулю</source>
+        <translation>No load given: q1 and q2 are zero</translation>
+    </message>
+    <message>
+        <source>Масса должна быть больше нуля</source>
+        <translation>The mass must be greater than zero</translation>
+    </message>
+</context>
+<context>
+    <name>kordel::Glyphs</name>
+    <message>
+        <source>Н/мм</source>
+        <translation>N/mm</translation>
+    </message>
 </context>
 <context>
     <name>kordel::HelpViewer</name>
@@ -770,6 +877,48 @@ The folder does not exist. Check the path.</translation>
     </message>
 </context>
 <context>
+    <name>kordel::ShaftCommands</name>
+    <message>
+        <source>изменение жесткости опор и собственного веса</source>
+        <translation>change of the support stiffness and own weight</translation>
+    </message>
+    <message>
+        <source>изменение жесткости опор</source>
+        <translation>change of the support stiffness</translation>
+    </message>
+    <message>
+        <source>изменение собственного веса</source>
+        <translation>change of the own weight</translation>
+    </message>
+</context>
+<context>
+    <name>kordel::SummaryRows</name>
+    <message>
+        <source>Вал с промежуточными или упругими опорами, распределенными нагрузками, массами или</source>
+        <translation>A shaft with intermediate or elastic supports, distributed loads, masses or</translation>
+    </message>
+    <message>
+        <source>собственным весом рассчитывается точно, а не по шагам.</source>
+        <translation>its own weight is solved exactly, not step by step.</translation>
+    </message>
+    <message>
+        <source>Критическая частота вращения не найдена: </source>
+        <translation>Critical speed not found: </translation>
+    </message>
+    <message>
+        <source>Первая критическая частота вращения лежит между ними: %1 … %2 (разница %3 %).</source>
+        <translation>The first critical speed lies between them: %1 … %2 (a difference of %3 %).</translation>
+    </message>
+    <message>
+        <source>По Донкерли — оценка снизу, по Рэлею — сверху. Масса вала взята по плотности %1 кг/м³.</source>
+        <translation>Dunkerley gives the lower bound, Rayleigh the upper. The shaft&apos;s mass is taken at the density %1 kg/m³.</translation>
+    </message>
+    <message>
+        <source> мм): </source>
+        <translation> mm): </translation>
+    </message>
+</context>
+<context>
     <name>kordel::SummaryWindow</name>
     <message>
         <source>Результатов нет: проведите расчет.</source>
@@ -838,6 +987,14 @@ The folder does not exist. Check the path.</translation>
     <message>
         <source>Значение «%1» не принято: допускаемое значение — положительное число. Действует %2.</source>
         <translation>The value “%1” is not taken: an allowable value is a positive number. %2 is in use.</translation>
+    </message>
+    <message>
+        <source>Расчет с шагом %1 мм: вал рассчитан точно, значения по шагу (в точке схемы, как их показывает строка состояния) — точное решение в ней. Прогибы в мкм.</source>
+        <translation>Calculated with the step %1 mm: the shaft is solved exactly, the stepwise values (at the scheme point, as the status bar shows them) are the exact solution there. Deflections in µm.</translation>
+    </message>
+    <message>
+        <source>Реакции промежуточных опор:</source>
+        <translation>Reactions of the intermediate supports:</translation>
     </message>
 </context>
 <context>
@@ -1264,6 +1421,46 @@ The folder does not exist. Check the path.</translation>
     <message>
         <source>1 мм</source>
         <translation>1 mm</translation>
+    </message>
+    <message>
+        <source>Про&amp;межуточная опора</source>
+        <translation>&amp;Intermediate support</translation>
+    </message>
+    <message>
+        <source>Промежуточная опора</source>
+        <translation>Intermediate support</translation>
+    </message>
+    <message>
+        <source>&amp;Распределенная нагрузка</source>
+        <translation>&amp;Distributed load</translation>
+    </message>
+    <message>
+        <source>Распределенная нагрузка</source>
+        <translation>Distributed load</translation>
+    </message>
+    <message>
+        <source>М&amp;асса</source>
+        <translation>M&amp;ass</translation>
+    </message>
+    <message>
+        <source>Масса</source>
+        <translation>Mass</translation>
+    </message>
+    <message>
+        <source>&amp;Жесткость опор и вес</source>
+        <translation>Support &amp;stiffness and weight</translation>
+    </message>
+    <message>
+        <source>Жесткость опор и вес</source>
+        <translation>Support stiffness and weight</translation>
+    </message>
+    <message>
+        <source>Сохранить вал в описании JSON %1?</source>
+        <translation>Save the shaft as the JSON description %1?</translation>
+    </message>
+    <message>
+        <source> Такой файл уже есть: он будет заменен.</source>
+        <translation> That file exists already: it will be replaced.</translation>
     </message>
 </context>
 <context>
