@@ -2,7 +2,8 @@
 #   bin/kordeld, bin/kordeld-calc
 #   share/kordeld/material.dbf, share/kordeld/help.htm and help_en.htm  (found there by the
 #                                                        installed programs)
-#   share/doc/kordeld/validation.md, signs.svg and signs_en.svg  (the help links to them there)
+#   share/doc/kordeld/validation.md, signs.svg and signs_en.svg  (the help links to them there),
+#   weight.svg and weight_en.svg  (the figures of the weight's direction the helps embed)
 #   the desktop entry, the icon in the hicolor theme, the MIME type of shaft files, the manuals:
 #   Russian in share/man/man1, English in share/man/en/man1, where man finds them for a user whose
 #   language is English (Russian stays the default, as in the program).
@@ -13,9 +14,11 @@ if(TARGET kordeld-calc)
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/data/material.dbf DESTINATION ${KORDEL_DATA_INSTALL_DIR})
 # The accuracy page with its figure of the signs: the help (share/kordeld/help.htm) links to it as
-# ../doc/kordeld/validation.md, where Debian keeps a package's documents.
+# ../doc/kordeld/validation.md, where Debian keeps a package's documents. The figures of the
+# weight's direction beside them, as the helps embed them.
 install(FILES ${PROJECT_SOURCE_DIR}/docs/validation.md ${PROJECT_SOURCE_DIR}/docs/signs.svg
-              ${PROJECT_SOURCE_DIR}/docs/signs_en.svg
+              ${PROJECT_SOURCE_DIR}/docs/signs_en.svg ${PROJECT_SOURCE_DIR}/docs/weight.svg
+              ${PROJECT_SOURCE_DIR}/docs/weight_en.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kordeld)
 
 if(TARGET kordeld)

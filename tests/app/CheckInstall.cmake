@@ -10,6 +10,7 @@ set(expected
     bin/kordeld bin/kordeld-calc
     share/kordeld/material.dbf share/kordeld/help.htm share/kordeld/help_en.htm
     share/doc/kordeld/validation.md share/doc/kordeld/signs.svg share/doc/kordeld/signs_en.svg
+    share/doc/kordeld/weight.svg share/doc/kordeld/weight_en.svg
     share/applications/kordeld.desktop
     share/mime/packages/kordeld.xml
     share/icons/hicolor/scalable/apps/kordeld.svg

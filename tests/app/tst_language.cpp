@@ -390,21 +390,31 @@ private slots:
         shown.setHtml(text);
         QVERIFY2(!hasCyrillic(shown.toPlainText()), "the English help shows a Russian letter");
         // Every refusal of the calculation is explained, in the words the program says it.
-        for (const Msg refusal : {Msg::NoGeometry, Msg::NoSupports, Msg::NotLoaded,
-                                  Msg::TwoSupportsNeeded, Msg::SupportsCoincide, Msg::NoModulus,
-                                  Msg::StepTooFine, Msg::ShaftShorterThanStep, Msg::NoStep}) {
+        for (const Msg refusal :
+             {Msg::NoGeometry, Msg::NoSupports, Msg::NotLoaded, Msg::TwoSupportsNeeded,
+              Msg::SupportsCoincide, Msg::NoModulus, Msg::StepTooFine, Msg::ShaftShorterThanStep,
+              Msg::NoStep, Msg::SupportsDoNotHold}) {
             const QString said = QString::fromStdString(Message(refusal).text(Language::English));
             QVERIFY2(text.contains(said), qPrintable(said));
         }
-        // The figure of the signs is docs/signs_en.svg, embedded.
-        static const QRegularExpression figure(
-            QStringLiteral("id=\"signs-figure\"[^>]*src=\"data:image/svg\\+xml;base64,([^\"]+)\""));
-        const QRegularExpressionMatch m = figure.match(text);
-        QVERIFY(m.hasMatch());
-        QFile drawing(QStringLiteral(KORDEL_SOURCE_DIR "/docs/signs_en.svg"));
-        QVERIFY(drawing.open(QIODevice::ReadOnly));
-        QVERIFY2(QByteArray::fromBase64(m.captured(1).toLatin1()) == drawing.readAll(),
-                 "the English help's figure differs from docs/signs_en.svg: embed it anew");
+        // The figures of the signs and of the weight's direction are docs/signs_en.svg and
+        // docs/weight_en.svg, embedded, with no Russian word in them.
+        for (const char* name : {"signs", "weight"}) {
+            const QRegularExpression figure(
+                QStringLiteral("id=\"%1-figure\"[^>]*src=\"data:image/svg\\+xml;base64,([^\"]+)\"")
+                    .arg(QLatin1String(name)));
+            const QRegularExpressionMatch m = figure.match(text);
+            QVERIFY2(m.hasMatch(), name);
+            QFile drawing(
+                QStringLiteral(KORDEL_SOURCE_DIR "/docs/%1_en.svg").arg(QLatin1String(name)));
+            QVERIFY2(drawing.open(QIODevice::ReadOnly), name);
+            const QByteArray svg = drawing.readAll();
+            QVERIFY2(QByteArray::fromBase64(m.captured(1).toLatin1()) == svg,
+                     qPrintable(QStringLiteral("the English help's figure differs from "
+                                               "docs/%1_en.svg: embed it anew")
+                                    .arg(QLatin1String(name))));
+            QVERIFY2(!hasCyrillic(QString::fromUtf8(svg)), name);
+        }
     }
 };
 
