@@ -3,6 +3,7 @@
 // every scale, all thirteen steps. Every stored byte of every point must agree, and a shaft that
 // fails must fail alike. KORDEL_REFERENCE_SHAFTS=N (and KORDEL_REFERENCE_SEED) runs a wider
 // comparison by hand.
+#include "model/ElementBlame.h"
 #include "model/Objects.h"
 #include "solver/Calculation.h"
 #include "solver/Integrate.h"
@@ -108,7 +109,8 @@ Case randomCase(Dice& dice, std::int64_t maxPoints, int steps) {
     return c;
 }
 
-// What one integration left: the points, or the failure's text.
+// What one integration left: the points, or the failure's kind and text, with the element it
+// names.
 struct Outcome {
     std::vector<TshemPoint> points;
     std::optional<std::string> failure;
@@ -116,18 +118,31 @@ struct Outcome {
 
 template <class Integration>
 Outcome integrated(const Case& c, const WorkingValues& working, const treact& react,
-                   Integration integration) {
+                   const Integration& integration) {
     Tshem shem;
     shem.CreatePoints(pointCount(working.extent.ShaftLength, c.settings.Shag));
     shem.step = c.settings.Shag;
     Outcome out;
+    ElementBlame::clear();
     try {
         integration(shem, react, c.shaft, working, c.settings.ModulUpr);
         out.points = std::move(shem.records());
     } catch (const KordelError& e) {
-        out.failure = std::string(typeid(e).name()) + ": " + e.what();
+        out.failure =
+            std::string(typeid(e).name()) + ": " + ElementBlame::blamed(e.message()).text();
     }
+    ElementBlame::clear();
     return out;
+}
+
+// The integration on the calling thread alone, and shared with helpers however small the scheme.
+void alone(Tshem& shem, const treact& react, const Shaft& shaft, const WorkingValues& working,
+           Real48 ModulUpr) {
+    Integrate(shem, react, shaft, working, ModulUpr, IntegrateThreads{0, 0});
+}
+void shared(Tshem& shem, const treact& react, const Shaft& shaft, const WorkingValues& working,
+            Real48 ModulUpr) {
+    Integrate(shem, react, shaft, working, ModulUpr, IntegrateThreads{3, 0});
 }
 
 std::int64_t fromEnvironment(const char* name, std::int64_t fallback) {
@@ -150,20 +165,28 @@ int compareRandomShafts(std::uint64_t seed, int count, std::int64_t maxPoints, i
         } catch (const KordelError&) {
             continue;  // beyond the six-byte range before the integration
         }
-        const Outcome fast = integrated(c, working, react, Integrate);
         const Outcome frozen = integrated(c, working, react, reference::referenceIntegrate);
-        const std::string where = "seed " + std::to_string(seed) + ", shaft " + std::to_string(k);
-        EXPECT_EQ(fast.failure, frozen.failure) << where;
-        if (::testing::Test::HasFailure()) return calculated;
-        if (fast.failure) continue;
-        ++calculated;
-        EXPECT_EQ(fast.points.size(), frozen.points.size()) << where;
-        for (std::size_t i = 0; i < fast.points.size(); ++i) {
-            if (std::memcmp(&fast.points[i], &frozen.points[i], sizeof(TshemPoint)) != 0) {
-                ADD_FAILURE() << where << ": point " << i << " of " << fast.points.size();
-                return calculated;
+        bool agreed = true;
+        using Integration =
+            void (*)(Tshem&, const treact&, const Shaft&, const WorkingValues&, Real48);
+        const std::array<std::pair<const char*, Integration>, 2> ways{
+            {{"alone", alone}, {"shared", shared}}};
+        for (const auto& [name, integration] : ways) {
+            const Outcome fast = integrated(c, working, react, integration);
+            const std::string where = std::string(name) + ", seed " + std::to_string(seed) +
+                                      ", shaft " + std::to_string(k);
+            EXPECT_EQ(fast.failure, frozen.failure) << where;
+            EXPECT_EQ(fast.points.size(), frozen.points.size()) << where;
+            if (::testing::Test::HasFailure()) return calculated;
+            for (std::size_t i = 0; i < fast.points.size(); ++i) {
+                if (std::memcmp(&fast.points[i], &frozen.points[i], sizeof(TshemPoint)) != 0) {
+                    ADD_FAILURE() << where << ": point " << i << " of " << fast.points.size();
+                    return calculated;
+                }
             }
+            agreed = agreed && !fast.failure;
         }
+        if (agreed) ++calculated;
     }
     return calculated;
 }
