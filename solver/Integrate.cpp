@@ -699,8 +699,7 @@ public:
 
     // All on this thread, one block after the other.
     void runHere() {
-        values_ = std::make_unique<BlockValues[]>(1);
-        BlockValues& v = values_[0];
+        BlockValues v;  // on the stack: a small scheme takes no more memory than its points
         for (std::int64_t b = 0; b < blocks_; ++b) {
             stopIfRequested();
             reachedPoint(b, blocks_);
