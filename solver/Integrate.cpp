@@ -611,40 +611,85 @@ public:
             fis[0] = fi0.exactDouble();
             t = 1;
         }
+        // Point i takes b when i is odd, c when it is even; j0 is even.
+        const std::int64_t stopped = steps(t, count, m, inertia, tetas, fis);
+        if (stopped < count) carefully(stopped, count, m, inertia, tetas, fis);
+    }
+
+private:
+    // The steps from point t on, until one of them needs the exact rule (a value on a tie between
+    // two six-byte reals, or below 2^-128 but not zero): its point is returned, nothing of it
+    // stored; count when all are through. Each slope and deflection is carried on as the split
+    // leaves it in the registers, and stored as the same value worked out from the double of the
+    // value before the split, by integer operations.
+    std::int64_t steps(std::int64_t t, std::int64_t count, const double* m, const double* inertia,
+                       double* tetas, double* fis) {
         long double teta = teta_;
         long double fi = fi_;
         double e = e_;
         double wb = wb_;
         double wc = wc_;
-        const auto step = [&](std::int64_t k, double weight) {
+        double split = static_cast<double>(detail::kSplit40);
+        // A step with the weight w: false where the exact rule is needed.
+        const auto step = [&](std::int64_t k, double w) {
             const long double kappa = m[k] / (e * static_cast<long double>(inertia[k]));
-            teta = storedValue(teta - kappa * weight);
-            tetas[k] = static_cast<double>(teta);
-            fi = storedValue(fi + teta * weight);
-            fis[k] = static_cast<double>(fi);
+            const long double vt = teta - kappa * w;
+            std::uint64_t bits = 0;
+            if (!nearestIsSettled(vt, bits)) return false;
+            const long double gt = split * vt;
+            const long double newTeta = gt - (gt - vt);
+            const long double vf = fi + newTeta * w;
+            std::uint64_t fiBits = 0;
+            if (!nearestIsSettled(vf, fiBits)) return false;
+            const long double gf = split * vf;
+            teta = newTeta;
+            fi = gf - (gf - vf);
+            storeRounded(bits, tetas[k]);
+            storeRounded(fiBits, fis[k]);
+            return true;
         };
-        // Point i takes b when i is odd, c when it is even; j0 is even.
         if (t == 0 && count > 0) {
             fromMemory(wc);
-            step(0, wc);
+            if (!step(0, wc)) return 0;
             t = 1;
         }
         for (; t + 1 < count; t += 2) {
             fromMemory(e);
             fromMemory(wb);
             fromMemory(wc);
-            step(t, wb);
-            step(t + 1, wc);
+            fromMemory(split);
+            if (!step(t, wb)) break;
+            if (!step(t + 1, wc)) {
+                ++t;
+                break;
+            }
         }
-        if (t < count) {
+        if (t + 1 == count) {
             fromMemory(wb);
-            step(t, wb);
+            if (step(t, wb)) ++t;
+        }
+        teta_ = teta;
+        fi_ = fi;
+        return t;
+    }
+
+    // The steps from point t to the end of the block, each value rounded by storedValue.
+    [[gnu::noinline]] void carefully(std::int64_t t, std::int64_t count, const double* m,
+                                     const double* inertia, double* tetas, double* fis) {
+        long double teta = teta_;
+        long double fi = fi_;
+        for (; t < count; ++t) {
+            const long double weight = t % 2 != 0 ? wb_ : wc_;  // j0 is even
+            const long double kappa = m[t] / (e_ * static_cast<long double>(inertia[t]));
+            teta = storedValue(teta - kappa * weight);
+            tetas[t] = static_cast<double>(teta);
+            fi = storedValue(fi + teta * weight);
+            fis[t] = static_cast<double>(fi);
         }
         teta_ = teta;
         fi_ = fi;
     }
 
-private:
     double e_;
     Real48 a_;
     double wb_ = 0;

@@ -13,7 +13,7 @@ namespace kordel {
 /// may use that no other calculation holds, so several calculations at once take fewer. The
 /// results do not depend on it, byte for byte.
 struct IntegrateThreads {
-    int helpers = 3;
+    int helpers = 4;
     std::int64_t fromPoints = std::int64_t{1} << 15;
 };
 

@@ -63,27 +63,40 @@ inline long double storedValue(long double v) {
     return r;
 }
 
-/// storedValue(v) as a double, written to `out` where the double nearest v settles it: half a
-/// unit of the six-byte real's last place added to the magnitude of its bits and the bits below
-/// that place cleared round to nearest, a tie away from zero, with a carry into the exponent where
-/// there is one. The double nearest v falls on a tie (a v just beside one, or a tie of its own)
-/// only among the rare values storedValue checks exactly (and below 2^-128, zero included): for
-/// those it returns false, writes nothing, and leaves storedValue(v) to the caller, after its loop,
-/// so that no call inside the loop makes the compiler keep its extended values in memory. Needs
-/// one floating-point operation, the store of v, where the split needs three; the double goes
-/// through memory to the integer unit, and the result reaches the registers again only through
-/// memory: for values that are stored, not carried on.
-inline bool storedFromNearest(long double v, double& out) {
+/// The bits of the double nearest v (53 significant bits, to nearest even), which the integer
+/// unit reads through memory, not through a vector register; false where they do not settle the
+/// six-byte real's value of v. They settle it but on a tie, and below 2^-128 but for zero: the
+/// double nearest v falls on a tie between two six-byte reals (a v just beside one, or a tie of its
+/// own) only among the rare values storedValue checks exactly, and otherwise rounds the same way
+/// as v.
+inline bool nearestIsSettled(long double v, std::uint64_t& bits) {
     double nearest = static_cast<double>(v);
-    asm("" : "+m"(nearest));  // read by an integer load, not through a vector register
-    std::uint64_t bits = 0;
+    asm("" : "+m"(nearest));
     std::memcpy(&bits, &nearest, 8);
-    if ((bits & detail::kBelowFraction) == detail::kHalfUnit ||
-        ((bits >> 52) & 0x7FFU) < detail::kSmallestExponent) [[unlikely]] {
-        return false;
-    }
+    const std::uint64_t magnitude = bits << 1;  // the sign shifted out
+    return (bits & detail::kBelowFraction) != detail::kHalfUnit &&
+           (magnitude >= (detail::kSmallestExponent << 53) || magnitude == 0);
+}
+
+/// The six-byte real's value as a double from the settled bits of the nearest double: half a unit
+/// of the six-byte real's last place added to the magnitude and the bits below that place cleared
+/// round to nearest, a tie away from zero, with a carry into the exponent where there is one.
+inline void storeRounded(std::uint64_t bits, double& out) {
     bits = (bits + detail::kHalfUnit) & ~detail::kBelowFraction;
     std::memcpy(&out, &bits, 8);
+}
+
+/// storedValue(v) as a double, written to `out` where the double nearest v settles it; false,
+/// with nothing written, for the rare values left to storedValue(v), which the caller works out
+/// after its loop, so that no call inside the loop makes the compiler keep its extended values in
+/// memory. Needs one floating-point operation, the store of v, where the split needs three; the
+/// result reaches the registers again only through memory: for values that are stored, not
+/// carried on.
+inline bool storedFromNearest(long double v, double& out) {
+    std::uint64_t bits = 0;
+    if (!nearestIsSettled(v, bits)) [[unlikely]]
+        return false;
+    storeRounded(bits, out);
     return true;
 }
 
