@@ -653,24 +653,26 @@ private:
             if (!step(0, wc)) return 0;
             t = 1;
         }
+        // Where a step needs the exact rule, the values carried on so far and its point.
+        const auto stopAt = [&](std::int64_t k) {
+            teta_ = teta;
+            fi_ = fi;
+            return k;
+        };
         for (; t + 1 < count; t += 2) {
             fromMemory(e);
             fromMemory(wb);
             fromMemory(wc);
             fromMemory(split);
-            if (!step(t, wb)) break;
-            if (!step(t + 1, wc)) {
-                ++t;
-                break;
-            }
+            if (!step(t, wb)) return stopAt(t);
+            if (!step(t + 1, wc)) return stopAt(t + 1);
         }
-        if (t + 1 == count) {
+        if (t + 1 == count) {  // an odd point last
             fromMemory(wb);
-            if (step(t, wb)) ++t;
+            if (!step(t, wb)) return stopAt(t);
+            ++t;
         }
-        teta_ = teta;
-        fi_ = fi;
-        return t;
+        return stopAt(t);
     }
 
     // The steps from point t to the end of the block, each value rounded by storedValue.

@@ -205,5 +205,40 @@ TEST(IntegrateAgainstReference, FineSchemesStoreTheSameBytes) {
     EXPECT_GT(calculated, 0);
 }
 
+TEST(IntegrateAgainstReference, ATieAtTheLastOfAnOddCountOfPoints) {
+    // No segments, so every section is 1 mm^4, and a modulus of 2^17: the two moments at the
+    // last two points make the last slope fall exactly between two six-byte reals, where the
+    // running integration leaves its fast steps; the last point of an odd count takes the even
+    // weight all the same.
+    Shaft shaft;
+    shaft.Mi.Add(0, -2602.0L, 99);
+    shaft.Mi.Add(0, 63.0L, 100);
+    WorkingValues working;
+    working.Za = 0.0L;
+    working.Zb = 50.0L;
+    const treact react;
+    const Real48 modulus = 131072.0L;
+    // One block of points, and the last of several; on this thread and shared.
+    for (const std::int64_t blocks : {0, 3}) {
+        const std::int64_t n = 512 * blocks + 101;
+        Shaft moved = shaft;
+        for (TmiRec& m : moved.Mi) m.Z = m.Z + 512.0L * static_cast<long double>(blocks);
+        Tshem frozen;
+        frozen.CreatePoints(n);
+        frozen.step = 1.0L;
+        reference::referenceIntegrate(frozen, react, moved, working, modulus);
+        for (const int helpers : {0, 3}) {
+            Tshem fast;
+            fast.CreatePoints(n);
+            fast.step = 1.0L;
+            Integrate(fast, react, moved, working, modulus, IntegrateThreads{helpers, 0});
+            EXPECT_EQ(std::memcmp(fast.records().data(), frozen.records().data(),
+                                  static_cast<std::size_t>(n) * sizeof(TshemPoint)),
+                      0)
+                << n << " points, " << helpers << " helpers";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kordel
