@@ -514,9 +514,6 @@ private:
     mutable std::atomic<int> changes_{0};
 };
 
-// Block b's values wait in ring slot b % kRing until both planes are through it.
-constexpr std::int64_t kRing = 8;
-
 // One plane's moments, a block of points at a time, in any order of blocks: each point's moment is
 // the stored sequence of its updates, the concentrated moments in list order, then the lumped
 // forces from the left, each rounded as it is stored.
@@ -704,7 +701,7 @@ private:
 static_assert(kBlock % 2 == 0, "the weights alternate with the parity of the point");
 
 // What a block of points passes from its moments to the integration and from the integration
-// back to the points, held until both planes are through the block.
+// back to the points.
 struct BlockValues {
     double mx[kBlock];
     double my[kBlock];
@@ -713,14 +710,45 @@ struct BlockValues {
     double fx[kBlock];
     double ty[kBlock];
     double fy[kBlock];
-    // The block whose moments these are once they are complete; -1 at first.
-    std::atomic<std::int64_t> ready{-1};
+};
+
+// Blocks of points handed to whichever thread asks next, each known to be done once it is.
+class Blocks {
+public:
+    Blocks(std::int64_t blocks, std::int64_t size)
+        : size_(size), chunks_((blocks + size - 1) / size), done_(new std::atomic<bool>[chunks_]) {
+        for (std::int64_t c = 0; c < chunks_; ++c) done_[c].store(false, std::memory_order_relaxed);
+    }
+
+    // Runs work(block) on the blocks of chunks until none is left; `team` hears of each done.
+    template <class Work>
+    void take(std::int64_t blocks, const Work& work, const Team& team) {
+        for (;;) {
+            const std::int64_t c = next_.fetch_add(1);
+            if (c >= chunks_) return;
+            for (std::int64_t b = c * size_; b < std::min((c + 1) * size_, blocks); ++b) work(b);
+            done_[c].store(true, std::memory_order_release);
+            finished_.fetch_add(1, std::memory_order_acq_rel);
+            team.changed();
+        }
+    }
+    bool done(std::int64_t block) const {
+        return done_[block / size_].load(std::memory_order_acquire);
+    }
+    bool finished() const { return finished_.load(std::memory_order_acquire) == chunks_; }
+
+private:
+    std::int64_t size_;
+    std::int64_t chunks_;
+    std::unique_ptr<std::atomic<bool>[]> done_;
+    std::atomic<std::int64_t> next_{0};
+    std::atomic<std::int64_t> finished_{0};
 };
 
 // Steps 3 to 5 and the integration of steps 8 and 9 for both planes, block by block. A block's
 // moments need nothing of any other block, while each plane's integration runs through the
-// blocks in order; so several threads can work out moments ahead of the two integrations, each in
-// a thread of its own, with a ring of block values between them.
+// blocks in order; so helpers can work out and store the moments ahead of the integration, which
+// takes them from the points where they are done and works them out itself where not yet.
 class Sweep {
 public:
     Sweep(TshemPoint* p, std::int64_t n, long double h, double e, const PlaneLoads& x,
@@ -740,63 +768,84 @@ public:
         activeY_ = y;
     }
     bool any() const { return activeX_ || activeY_; }
-    bool both() const { return activeX_ && activeY_; }
     bool activeX() const { return activeX_; }
     bool activeY() const { return activeY_; }
+    bool formed() const { return formed_; }
+    std::int64_t blocks() const { return blocks_; }
 
-    // All on this thread, one block after the other.
-    void runHere() {
+    // All on this thread, one block after the other; with `stored`, the moments of the blocks it
+    // says are done are taken from the points, and the others are left for it to store.
+    void run(const Blocks* stored = nullptr) {
         BlockValues v;  // on the stack: a small scheme takes no more memory than its points
         for (std::int64_t b = 0; b < blocks_; ++b) {
             stopIfRequested();
             reachedPoint(b, blocks_);
-            produce(b, v);
+            if (formed_ || (stored != nullptr && stored->done(b))) {
+                fromPoints(b, v);
+            } else {
+                produce(b, v, stored == nullptr);
+            }
             if (activeX_) integrateX(b, v);
             if (activeY_) integrateY(b, v);
             retire(b, v);
         }
     }
 
-    // With several threads, each takes one part: the integration of one plane or of both (one
-    // thread each, the one that reports how far it is), or the moments and the storing of blocks
-    // (any number of threads). Before any part starts, the ring is made (rings()); the sweep is
-    // through once wait() returns.
-    void ring() {
-        values_ = std::make_unique<BlockValues[]>(kRing);
-        doneX_ = activeX_ ? 0 : blocks_;
-        doneY_ = activeY_ ? 0 : blocks_;
-    }
-    void produceBlocks(const Team& team);
-    void integrateBlocks(const Team& team, bool x, bool y, bool report);
-    void wait(const Team& team) const {
-        team.waitUntil(
-            [this] { return tasksDone_.load(std::memory_order_acquire) == blocks_ + kRing; });
+    // The moments of block b into the points.
+    void storeMoments(std::int64_t b) {
+        const std::int64_t j0 = first(b);
+        const std::int64_t c = count(b);
+        TshemPoint* const pt = p_ + j0;
+        double m[kBlock];
+        if (activeX_) {
+            momentsX_.block(j0, c, m);
+            for (std::int64_t t = 0; t < c; ++t) pt[t].Mx = Real48::fromExact(m[t]);
+        }
+        if (activeY_) {
+            momentsY_.block(j0, c, m);
+            for (std::int64_t t = 0; t < c; ++t) pt[t].My = Real48::fromExact(m[t]);
+        }
     }
 
 private:
     std::int64_t first(std::int64_t b) const { return b * kBlock; }
     std::int64_t count(std::int64_t b) const { return std::min(kBlock, n_ - first(b)); }
 
-    // The moments and sections of block b into v; the moments stored in the points.
-    void produce(std::int64_t b, BlockValues& v) {
+    void inertia(std::int64_t b, BlockValues& v) const {
+        const TshemPoint* const pt = p_ + first(b);
+        const std::int64_t c = count(b);
+        for (std::int64_t t = 0; t < c; ++t) v.inertia[t] = pt[t].Inertia.exactDouble();
+    }
+
+    // The sections and the moments of block b, stored before, into v.
+    void fromPoints(std::int64_t b, BlockValues& v) const {
+        inertia(b, v);
+        const TshemPoint* const pt = p_ + first(b);
+        const std::int64_t c = count(b);
+        for (std::int64_t t = 0; t < c; ++t) {
+            v.mx[t] = pt[t].Mx.exactDouble();
+            v.my[t] = pt[t].My.exactDouble();
+        }
+    }
+
+    // The sections of block b and its moments as worked out into v; the moments stored in the
+    // points with `store`.
+    void produce(std::int64_t b, BlockValues& v, bool store) {
+        inertia(b, v);
         const std::int64_t j0 = first(b);
         const std::int64_t c = count(b);
         TshemPoint* const pt = p_ + j0;
-        for (std::int64_t t = 0; t < c; ++t) v.inertia[t] = pt[t].Inertia.exactDouble();
-        if (formed_) {
-            for (std::int64_t t = 0; t < c; ++t) {
-                v.mx[t] = pt[t].Mx.exactDouble();
-                v.my[t] = pt[t].My.exactDouble();
-            }
-            return;
-        }
         if (activeX_) {
             momentsX_.block(j0, c, v.mx);
-            for (std::int64_t t = 0; t < c; ++t) pt[t].Mx = Real48::fromExact(v.mx[t]);
+            if (store) {
+                for (std::int64_t t = 0; t < c; ++t) pt[t].Mx = Real48::fromExact(v.mx[t]);
+            }
         }
         if (activeY_) {
             momentsY_.block(j0, c, v.my);
-            for (std::int64_t t = 0; t < c; ++t) pt[t].My = Real48::fromExact(v.my[t]);
+            if (store) {
+                for (std::int64_t t = 0; t < c; ++t) pt[t].My = Real48::fromExact(v.my[t]);
+            }
         }
     }
 
@@ -835,15 +884,6 @@ private:
     PlaneMoments momentsY_;
     PlaneChain chainX_;
     PlaneChain chainY_;
-    std::unique_ptr<BlockValues[]> values_;
-
-    // With several threads: how far each integration is, in blocks (an unloaded plane is through
-    // them all); tasks 0 .. blocks_ + kRing - 1, where task b stores block b - kRing and works out
-    // block b in the same ring slot.
-    std::atomic<std::int64_t> doneX_{0};
-    std::atomic<std::int64_t> doneY_{0};
-    std::atomic<std::int64_t> nextTask_{0};
-    std::atomic<std::int64_t> tasksDone_{0};
 };
 
 // ---- The last part of steps 8 and 9: every slope turned by the angle of the straight line
@@ -968,49 +1008,6 @@ void correctToSupports(TshemPoint* p, std::int64_t from, std::int64_t to, long d
     }
 }
 
-void Sweep::produceBlocks(const Team& team) {
-    const std::int64_t tasks = blocks_ + kRing;
-    for (;;) {
-        const std::int64_t b = nextTask_.fetch_add(1);
-        if (b >= tasks) return;
-        BlockValues& v = values_[b % kRing];
-        if (b >= kRing) {
-            const std::int64_t old = b - kRing;
-            team.waitUntil([&] {
-                return doneX_.load(std::memory_order_acquire) > old &&
-                       doneY_.load(std::memory_order_acquire) > old;
-            });
-            retire(old, v);
-        }
-        if (b < blocks_) {
-            stopIfRequested();
-            produce(b, v);
-            v.ready.store(b, std::memory_order_release);
-            team.changed();
-        }
-        tasksDone_.fetch_add(1, std::memory_order_acq_rel);
-        team.changed();
-    }
-}
-
-void Sweep::integrateBlocks(const Team& team, bool x, bool y, bool report) {
-    for (std::int64_t b = 0; b < blocks_; ++b) {
-        BlockValues& v = values_[b % kRing];
-        team.waitUntil([&] { return v.ready.load(std::memory_order_acquire) == b; });
-        stopIfRequested();
-        if (x) {
-            integrateX(b, v);
-            doneX_.store(b + 1, std::memory_order_release);
-        }
-        if (y) {
-            integrateY(b, v);
-            doneY_.store(b + 1, std::memory_order_release);
-        }
-        team.changed();
-        if (report) reachedPoint(doneX_.load() + doneY_.load(), 2 * blocks_);
-    }
-}
-
 // Chunks of points handed to whichever thread asks next.
 class Chunks {
 public:
@@ -1052,6 +1049,7 @@ public:
           sections_(shaft.Cilinders, shaft.Otver, n, h),
           sweep_(p, n, h, e, x, y, formed),
           sectionChunks_(n, 16 * kBlock),
+          momentBlocks_(sweep_.blocks(), 8),
           correctionChunks_(n, 8 * kBlock) {}
 
     // All on this thread.
@@ -1059,33 +1057,29 @@ public:
         sections_.all(p_);
         activate();
         if (!sweep_.any()) return;
-        sweep_.runHere();
+        sweep_.run();
         corrections();
         takeCorrections(nullptr);
     }
 
-    // This thread and `helpers` more.
+    // This thread and `helpers` more, in three phases that need nothing of each other's timing:
+    // the sections shared out by ranges; the integration on this thread while the helpers store
+    // the moments ahead of it; the corrections shared out by ranges. A helper late to start or
+    // held up by the system costs the integration nothing but the moments it works out itself.
     void shared(int helpers) {
         Team team;  // declared after everything its threads use: they are joined first
         const bool split = sections_.shareable();
-        // Helper k: its share of the sections, then its part of the sweep (the horizontal
-        // plane's integration for the first while both are loaded, else moments and storing),
-        // then its share of the corrections.
         for (int k = 0; k < helpers; ++k) {
-            team.start([this, &team, split, k] {
+            team.start([this, &team, split] {
                 if (split) takeSections(&team);
                 team.waitUntil([this] { return phase_.load(std::memory_order_acquire) >= 1; });
                 if (!sweep_.any()) return;
-                if (k == 0 && apart_) {
-                    sweep_.integrateBlocks(team, false, true, false);
-                } else {
-                    sweep_.produceBlocks(team);
-                }
+                if (!sweep_.formed()) takeMoments(team);
                 team.waitUntil([this] { return phase_.load(std::memory_order_acquire) >= 2; });
                 takeCorrections(&team);
             });
         }
-        auto main = [this, &team, split, helpers] {
+        auto main = [this, &team, split] {
             if (split) {
                 takeSections(&team);
                 team.waitUntil([this] { return sectionChunks_.finished(); });
@@ -1094,19 +1088,15 @@ public:
                 sections_.all(p_);
             }
             activate();
-            apart_ = helpers >= 2 && sweep_.both();
-            if (sweep_.any()) sweep_.ring();
             phase_.store(1, std::memory_order_release);
             team.changed();
             if (!sweep_.any()) return;
-            // This thread integrates the vertical plane, and the horizontal one too unless a helper
-            // does.
-            if (apart_) {
-                sweep_.integrateBlocks(team, true, false, true);
+            if (sweep_.formed()) {
+                sweep_.run();
             } else {
-                sweep_.integrateBlocks(team, sweep_.activeX(), sweep_.activeY(), true);
+                sweep_.run(&momentBlocks_);
+                team.waitUntil([this] { return momentBlocks_.finished(); });
             }
-            sweep_.wait(team);
             corrections();
             phase_.store(2, std::memory_order_release);
             team.changed();
@@ -1121,6 +1111,15 @@ private:
     void takeSections(const Team* team) {
         sectionChunks_.take(
             [this](std::int64_t from, std::int64_t to) { sections_.range(p_, from, to); }, team);
+    }
+    void takeMoments(const Team& team) {
+        momentBlocks_.take(
+            sweep_.blocks(),
+            [this](std::int64_t b) {
+                stopIfRequested();
+                sweep_.storeMoments(b);
+            },
+            team);
     }
     void takeCorrections(const Team* team) {
         correctionChunks_.take(
@@ -1152,12 +1151,13 @@ private:
     Sections sections_;
     Sweep sweep_;
     Chunks sectionChunks_;
+    Blocks momentBlocks_;
     Chunks correctionChunks_;
     Correction cx_;
     Correction cy_;
-    // 0: sections; 1: the sweep (apart_ and the planes known); 2: the corrections (known).
+    // 0: sections; 1: the moments and the integration (the planes known); 2: the corrections
+    // (known).
     std::atomic<int> phase_{0};
-    bool apart_ = false;
 };
 
 }  // namespace
