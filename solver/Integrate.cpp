@@ -493,6 +493,11 @@ public:
         }
     }
 
+    // Gives up when another thread has failed, for a thread that waits by other means.
+    void check() const {
+        if (failed_.load(std::memory_order_acquire)) throw GaveUp();
+    }
+
     // Joins every thread; throws the first failure.
     void finish() {
         for (std::thread& t : threads_) t.join();
@@ -775,7 +780,12 @@ public:
 
     // All on this thread, one block after the other; with `stored`, the moments of the blocks it
     // says are done are taken from the points, and the others are left for it to store.
+    // retired(points) hears of each block stored, with how many points are through.
     void run(const Blocks* stored = nullptr) {
+        run(stored, [](std::int64_t) {});
+    }
+    template <class Retired>
+    void run(const Blocks* stored, const Retired& retired) {
         BlockValues v;  // on the stack: a small scheme takes no more memory than its points
         for (std::int64_t b = 0; b < blocks_; ++b) {
             stopIfRequested();
@@ -788,6 +798,7 @@ public:
             if (activeX_) integrateX(b, v);
             if (activeY_) integrateY(b, v);
             retire(b, v);
+            retired(first(b) + count(b));
         }
     }
 
@@ -1027,6 +1038,23 @@ public:
     }
     bool finished() const { return done_.load(std::memory_order_acquire) == n_; }
 
+    // Runs work(from, to) on the chunks that end at `ready` or before, until none is left;
+    // false while there are chunks left beyond it. `team` hears of each one done.
+    template <class Work>
+    bool takeBelow(const Work& work, std::int64_t ready, const Team& team) {
+        std::int64_t from = next_.load();
+        for (;;) {
+            if (from >= n_) return true;
+            const std::int64_t to = std::min(from + size_, n_);
+            if (to > ready) return false;
+            if (!next_.compare_exchange_weak(from, from + size_)) continue;
+            work(from, to);
+            done_.fetch_add(to - from, std::memory_order_acq_rel);
+            team.changed();
+            from = next_.load();
+        }
+    }
+
 private:
     std::int64_t n_;
     std::int64_t size_;
@@ -1076,7 +1104,14 @@ public:
                 if (!sweep_.any()) return;
                 if (!sweep_.formed()) takeMoments(team);
                 team.waitUntil([this] { return phase_.load(std::memory_order_acquire) >= 2; });
-                takeCorrections(&team);
+                // The points the integration is through, as it goes on: looked at now and then,
+                // so that it never has to wake anyone.
+                while (!correctionChunks_.takeBelow(
+                    [this](std::int64_t from, std::int64_t to) { correct(from, to); },
+                    retired_.load(std::memory_order_acquire), team)) {
+                    team.check();
+                    std::this_thread::sleep_for(std::chrono::microseconds(100));
+                }
             });
         }
         auto main = [this, &team, split] {
@@ -1091,15 +1126,24 @@ public:
             phase_.store(1, std::memory_order_release);
             team.changed();
             if (!sweep_.any()) return;
-            if (sweep_.formed()) {
-                sweep_.run();
-            } else {
-                sweep_.run(&momentBlocks_);
-                team.waitUntil([this] { return momentBlocks_.finished(); });
+            // Once the integration is through both supports, the corrections are known, and the
+            // helpers correct the points behind it.
+            const std::int64_t supports = supportsThrough();
+            const auto retired = [this, &team, supports](std::int64_t through) {
+                if (through > supports && phase_.load(std::memory_order_relaxed) < 2) {
+                    corrections();
+                    phase_.store(2, std::memory_order_release);
+                    team.changed();
+                }
+                retired_.store(through, std::memory_order_release);
+            };
+            sweep_.run(sweep_.formed() ? nullptr : &momentBlocks_, retired);
+            if (!sweep_.formed()) team.waitUntil([this] { return momentBlocks_.finished(); });
+            if (phase_.load(std::memory_order_relaxed) < 2) {
+                corrections();
+                phase_.store(2, std::memory_order_release);
+                team.changed();
             }
-            corrections();
-            phase_.store(2, std::memory_order_release);
-            team.changed();
             takeCorrections(&team);
             team.waitUntil([this] { return correctionChunks_.finished(); });
         };
@@ -1121,12 +1165,22 @@ private:
             },
             team);
     }
+    void correct(std::int64_t from, std::int64_t to) {
+        correctToSupports(p_, from, to, h_, working_.Za, cx_, cy_);
+    }
     void takeCorrections(const Team* team) {
-        correctionChunks_.take(
-            [this](std::int64_t from, std::int64_t to) {
-                correctToSupports(p_, from, to, h_, working_.Za, cx_, cy_);
-            },
-            team);
+        correctionChunks_.take([this](std::int64_t from, std::int64_t to) { correct(from, to); },
+                               team);
+    }
+
+    // The points the integration must be through for the corrections: past both supports, or
+    // all of them where a support is outside the scheme (the corrections then fail, after the
+    // integration, as on one thread).
+    std::int64_t supportsThrough() const {
+        const std::int64_t kA = pointOf(working_.Za, h_);
+        const std::int64_t kB = pointOf(working_.Zb, h_);
+        if (kA < 0 || kA >= n_ || kB < 0 || kB >= n_) return n_;
+        return std::max(kA, kB);
     }
 
     // 8, 9. A plane without loads keeps the zeros it was created with, unless a section of zero
@@ -1158,6 +1212,7 @@ private:
     // 0: sections; 1: the moments and the integration (the planes known); 2: the corrections
     // (known).
     std::atomic<int> phase_{0};
+    std::atomic<std::int64_t> retired_{0};  // the points the integration is through
 };
 
 }  // namespace
