@@ -465,9 +465,9 @@ public:
         }
     }
 
-    // Waits until ready() holds, which a change() announces: spins for a while, as the waits for
-    // the next block are short and a thread woken from sleep starts late, then sleeps until the
-    // next change. Gives up when another thread has failed.
+    // Waits until ready() holds, which a change() announces: spins for a while, as the ends of
+    // the phases come close together and a thread woken from sleep starts late, then sleeps until
+    // the next change. Gives up when another thread has failed.
     template <class Ready>
     void waitUntil(const Ready& ready) const {
         const auto until = std::chrono::steady_clock::now() + kSpinning;
