@@ -3,9 +3,32 @@
 
 #include "model/ElementBlame.h"
 
+#include <cstdint>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace kordel {
 
 namespace {
+
+// A fine scheme is many megabytes that nothing has touched yet: its first touch, when the points
+// are made, takes a page fault per 4 KB page, most of a fresh process's time at the finest step.
+// Asked for huge pages where the system hands them out on request, it takes one per 2 MB. Only a
+// hint: the points are the same either way.
+void adviseHugePages([[maybe_unused]] const void* data, [[maybe_unused]] std::size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::size_t kHugePage = std::size_t{2} << 20;
+    if (bytes < 2 * kHugePage) return;
+    const long page = sysconf(_SC_PAGESIZE);
+    if (page <= 0) return;
+    const auto from = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t start = from & ~(static_cast<std::uintptr_t>(page) - 1);
+    madvise(reinterpret_cast<void*>(start), bytes + (from - start), MADV_HUGEPAGE);
+#endif
+}
 
 // Removes the element at `position`; nothing on an empty list (as the lists always did).
 template <class List>
@@ -52,7 +75,13 @@ void Topor::Delete(int position) { deleteFrom(*this, position); }
 
 void Tshem::CreatePoints(std::int64_t n) {
     if (n <= 0) return;
-    records().resize(records().size() + static_cast<std::size_t>(n));
+    std::vector<TshemPoint>& points = records();
+    const std::size_t size = points.size() + static_cast<std::size_t>(n);
+    if (size > points.capacity()) {
+        points.reserve(size);  // the memory, not touched yet
+        adviseHugePages(points.data(), size * sizeof(TshemPoint));
+    }
+    points.resize(size);
 }
 
 bool operator==(const TshemPoint& a, const TshemPoint& b) {

@@ -10,16 +10,26 @@ namespace kordel {
 namespace {
 // Beyond this magnitude a quotient is far outside any scheme (and outside what Round accepts).
 constexpr long double kFarOutside = 4.0e18L;
+
+// Round(q) without the library's call, which saves and restores the floating-point environment:
+// with 3 * 2^62 added, the last place of the 64-bit mantissa is the unit, so the sum is rounded to
+// an integer, a half to the even one as Round does in the default rounding mode, and taking the
+// 3 * 2^62 off again is exact. Far out (and NaN) Round itself, which fails as it always has.
+std::int64_t roundQuotient(long double q) {
+    constexpr long double kUnitsLast = 0x3p62L;
+    if (!(std::fabs(q) < 0x1p62L)) return Round(q);
+    return static_cast<std::int64_t>((q + kUnitsLast) - kUnitsLast);
+}
 }  // namespace
 
-std::int64_t pointCount(long double length, long double h) { return Round(length / h); }
+std::int64_t pointCount(long double length, long double h) { return roundQuotient(length / h); }
 
-std::int64_t pointOf(long double z, long double h) { return Round(z / h); }
+std::int64_t pointOf(long double z, long double h) { return roundQuotient(z / h); }
 
 bool pointInScheme(long double z, long double h, std::int64_t n) {
     const long double q = z / h;
     if (!(std::fabs(q) < kFarOutside)) return false;
-    const std::int64_t k = Round(q);
+    const std::int64_t k = roundQuotient(q);
     return k >= 0 && k < n;
 }
 

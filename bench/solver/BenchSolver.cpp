@@ -127,6 +127,8 @@ void runFloor(benchmark::State& state, const Input& in) {
 
 void BM_Sample3_Step0_001(benchmark::State& state) { runCalculation(state, sample3(0.001L)); }
 void BM_Sample3_Step1(benchmark::State& state) { runCalculation(state, sample3(1.0L)); }
+void BM_Sample3_Step0_01(benchmark::State& state) { runCalculation(state, sample3(0.01L)); }
+void BM_Floor_Sample3_Step0_01(benchmark::State& state) { runFloor(state, sample3(0.01L)); }
 void BM_HundredLoads_Step0_001(benchmark::State& state) {
     runCalculation(state, hundredLoads(0.001L));
 }
@@ -139,6 +141,8 @@ void BM_Floor_HundredLoads_Step0_001(benchmark::State& state) {
 
 BENCHMARK(BM_Sample3_Step0_001)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Floor_Sample3_Step0_001)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sample3_Step0_01)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Floor_Sample3_Step0_01)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Sample3_Step1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Floor_Sample3_Step1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HundredLoads_Step0_001)->Unit(benchmark::kMillisecond);

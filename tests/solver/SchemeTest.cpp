@@ -144,6 +144,26 @@ TEST_F(Scheme, SegmentRangesComeFromCumulativePositions) {
     EXPECT_EQ(point(2).Inertia.value(), Real48(circleInertia(20)).value());
 }
 
+TEST(PointOfAPosition, RoundsAsRoundDoesHalvesToEven) {
+    // Halves both ways, just beside them, large quotients near where the shortcut ends and beyond
+    // it (where Round itself answers, and fails where it fails).
+    for (const long double q :
+         {2.5L, 3.5L, -0.5L, -1.5L, -2.5L, 0.49999999999999999995L, 1e17L + 0.5L, 1e17L + 1.5L,
+          0x1p62L - 0.5L, -0x1p62L + 0.5L, 0x1p62L, 0x1.8p62L + 0.5L, -4e18L, 9.2e18L}) {
+        ASSERT_EQ(pointOf(q, 1.0L), Round(q)) << std::hexfloat << q;
+    }
+    EXPECT_THROW(pointOf(1e19L, 1.0L), EMathError);
+    std::mt19937_64 random(2101);
+    std::uniform_real_distribution<double> position(-300, 300);
+    for (const long double h : {0.001L, 0.0025L, 0.013L, 1.0L}) {
+        for (int k = 0; k < 20'000; ++k) {
+            const long double z = Real48(position(random)) + (k % 4 == 0 ? h / 2 : 0.0L);
+            ASSERT_EQ(pointOf(z, h), Round(z / h)) << std::hexfloat << z << " " << h;
+            ASSERT_EQ(pointCount(z, h), Round(z / h));
+        }
+    }
+}
+
 TEST(StoredValueRule, AgreesWithTheSixByteRealEverywhereInItsRange) {
     std::mt19937_64 random(20240611);
     std::uniform_int_distribution<int> exponent(-127, 125);  // clear of the overflow at 2^127
@@ -169,8 +189,12 @@ TEST(StoredValueRule, AgreesWithTheSixByteRealEverywhereInItsRange) {
         long double v = std::ldexp(static_cast<long double>(mantissa), exponent(random) - 63);
         if (random() & 1) v = -v;
         ASSERT_EQ(storedValue(v), Real48(v).value()) << std::hexfloat << v;
+        // The same value from the nearest double's bits.
+        ASSERT_EQ(storedDouble(v), Real48(v).value()) << std::hexfloat << v;
     }
     EXPECT_EQ(storedValue(0x1p-129L), 0.0L);
+    EXPECT_EQ(storedDouble(0x1p-129L), 0.0);
+    EXPECT_FALSE(std::signbit(storedDouble(-0x1p-140L)));
     EXPECT_EQ(storedValue(-0.0L), 0.0L);
     EXPECT_FALSE(std::signbit(storedValue(-0x1p-140L)));
 }
