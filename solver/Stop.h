@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 namespace kordel {
 
@@ -20,22 +21,29 @@ public:
 namespace detail {
 inline thread_local const std::atomic<bool>* stopRequest = nullptr;
 inline thread_local std::atomic<int>* pointsDone = nullptr;
+inline thread_local const std::function<void(int)>* pointsHeard = nullptr;
 }  // namespace detail
 
 /// While it lives, the calculation in this thread stops at its next stop point once `request` is
 /// set (from any thread), and, when `pointsDone` is given, keeps there the thousandths of the
-/// points its current stage has gone through (see reachedPoint), for any thread to read.
+/// points its current stage has gone through (see reachedPoint), for any thread to read. `heard`,
+/// when given, is called on this thread with each value stored there: a test holds the
+/// calculation at a point of its stage through it, where its own polling could miss a short stage.
 class StopOnRequest {
 public:
-    explicit StopOnRequest(const std::atomic<bool>& request,
-                           std::atomic<int>* pointsDone = nullptr) noexcept
-        : previous_(detail::stopRequest), previousPoints_(detail::pointsDone) {
+    explicit StopOnRequest(const std::atomic<bool>& request, std::atomic<int>* pointsDone = nullptr,
+                           const std::function<void(int)>* heard = nullptr) noexcept
+        : previous_(detail::stopRequest),
+          previousPoints_(detail::pointsDone),
+          previousHeard_(detail::pointsHeard) {
         detail::stopRequest = &request;
         detail::pointsDone = pointsDone;
+        detail::pointsHeard = heard;
     }
     ~StopOnRequest() {
         detail::stopRequest = previous_;
         detail::pointsDone = previousPoints_;
+        detail::pointsHeard = previousHeard_;
     }
     StopOnRequest(const StopOnRequest&) = delete;
     StopOnRequest& operator=(const StopOnRequest&) = delete;
@@ -43,6 +51,7 @@ public:
 private:
     const std::atomic<bool>* previous_;
     std::atomic<int>* previousPoints_;
+    const std::function<void(int)>* previousHeard_;
 };
 
 /// The stage's long loop has reached point `done` of its `total` (both counted over the stage's
@@ -51,7 +60,9 @@ inline void reachedPoint(std::int64_t done, std::int64_t total) {
     std::atomic<int>* sink = detail::pointsDone;
     if (sink == nullptr || total <= 0) return;
     const long double part = static_cast<long double>(done) / static_cast<long double>(total);
-    sink->store(static_cast<int>(std::clamp(part, 0.0L, 1.0L) * 1000), std::memory_order_relaxed);
+    const int thousandths = static_cast<int>(std::clamp(part, 0.0L, 1.0L) * 1000);
+    sink->store(thousandths, std::memory_order_relaxed);
+    if (const std::function<void(int)>* heard = detail::pointsHeard) (*heard)(thousandths);
 }
 
 /// A stop point: throws CalculationStopped when this thread's calculation was asked to stop.

@@ -27,7 +27,18 @@ void CalculationRunner::requestStop() {
 }
 
 void CalculationRunner::work(const std::shared_ptr<Run>& run, Shaft shaft, CalcSettings settings) {
-    const StopOnRequest stoppable(run->stop, &run->pointsDone);
+    // A test's hold: the thread waits where it is told to, until the stop it waits for.
+    const std::function<void(int)> heard = [&run, hold = holdAt](int points) {
+        Progress at;
+        {
+            const std::lock_guard lock(run->mutex);
+            at.stage = run->stage;
+        }
+        at.pointsDone = points;
+        if (!hold(at)) return;
+        while (!run->stop.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    const StopOnRequest stoppable(run->stop, &run->pointsDone, holdAt ? &heard : nullptr);
     // Tells the window's thread that the run moved on. The runner outlives this thread (its
     // destructor joins it), and Qt drops a queued call whose target has gone since.
     const auto notify = [this, run] {

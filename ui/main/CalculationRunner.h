@@ -61,6 +61,11 @@ public:
     };
     Progress progress() const;
 
+    /// For tests: asked on the calculation's thread at every progress it makes; while it answers
+    /// true there, the calculation waits at that point until it is asked to stop. Set before
+    /// start.
+    std::function<bool(Progress)> holdAt;
+
 signals:
     /// The background calculation reached a stage (1 to 3).
     void stageReached(int stage);

@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -283,15 +284,23 @@ private slots:
         QFETCH(int, stage);
         QFETCH(int, pointsDone);
         QFETCH(bool, bores);
+        // A quick calculation first: the window makes its runner for the first one.
+        QTest::mouseClick(calculateButton(), Qt::LeftButton);
+        QTRY_VERIFY(!form_->calculationRunning());
+        CalculationRunner* runner = form_->findChild<CalculationRunner*>();
+        QVERIFY(runner);
         buildLongShaft(form_->model);
         if (!bores) form_->model.shaft.Otver = {};
+        // The calculation is held where the row says, however quickly it would pass there.
+        std::atomic<bool> held{false};
+        runner->holdAt = [&held, stage, pointsDone](CalculationRunner::Progress at) {
+            if (at.stage != stage || at.pointsDone < pointsDone) return false;
+            held = true;
+            return true;
+        };
         QTest::mouseClick(calculateButton(), Qt::LeftButton);
         QVERIFY(form_->calculationRunning());
-        const CalculationRunner* runner = form_->findChild<CalculationRunner*>();
-        QVERIFY(runner);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            runner->progress().stage == stage && runner->progress().pointsDone >= pointsDone,
-            60000);
+        QTRY_VERIFY_WITH_TIMEOUT(held.load(), 60000);
         QElapsedTimer closing;
         closing.start();
         form_.reset();
