@@ -91,9 +91,22 @@ public:
     /// keep them: take(first, points, count) with points[0 .. count - 1] those of i = first ..
     /// first + count - 1, valid during the call. Reports the progress and throws EMathError for
     /// a value beyond the six-byte range the program stores, as `atPoints` does.
-    void walkPoints(long double h, std::int64_t n,
-                    const std::function<void(std::int64_t, const ExactPoint*, std::int64_t)>& take)
-        const;
+    void walkPoints(
+        long double h, std::int64_t n,
+        const std::function<void(std::int64_t, const ExactPoint*, std::int64_t)>& take) const;
+
+    /// The same walk with its work shared among threads, for a reader whose work on a batch does
+    /// not depend on the batches before it. read(slot, first, points, count) runs on any of
+    /// several threads, up to `slots` batches at once, each in a slot 0 .. slots - 1 of its own;
+    /// merge(slot) then runs on the calling thread in the order of the points, each batch once,
+    /// before that slot is read into again. A walk too short to pay for threads runs on the
+    /// calling thread alone, slot 0 for every batch. Reports the progress, stops on request and
+    /// throws as walkPoints does, on the calling thread: of several failing batches, the error
+    /// of the first.
+    void walkPointsShared(
+        long double h, std::int64_t n, int slots,
+        const std::function<void(int, std::int64_t, const ExactPoint*, std::int64_t)>& read,
+        const std::function<void(int)>& merge) const;
 
     /// The same results for the points i = first .. first + count - 1, into out[0 .. count - 1],
     /// for whoever takes them a batch at a time; a value beyond the six-byte range is left for
@@ -183,6 +196,10 @@ private:
     // The results at z of the interval holding it, and the deflection pinned at a support.
     void evaluate(const Interval& iv, long double z, ExactPoint& out) const;
     void pin(long double z, ExactPoint& point) const;
+    // The points i = first .. first + count - 1 into batch, a value beyond the six-byte range
+    // refused.
+    void evaluateBatch(long double h, std::int64_t first, std::int64_t count,
+                       ExactPoint* batch) const;
     std::size_t intervalOf(long double z) const;
     // The bending-only flexibility of the base (A and B, elastic or not) between z1 and z2, and
     // the integrals behind it.

@@ -43,34 +43,12 @@ long double stepValue(const TshemPoint& p, int plane, Quantity q) {
     return std::hypot(pointValue(p, 0, q), pointValue(p, 1, q));
 }
 
-// Sizes this close are one size: a stretch of constant moment, or a shaft symmetric about a
-// point, gives sizes equal but for the roundings of the sums, which would rank them at random.
-constexpr long double kSameSize = 1.0L + 1e-12L;
-
 // The search for the position of the largest exact |q| of one plane over [from, to]: the ends,
 // then every scheme point, then the extra candidates (the loads); then refined between the
-// neighbouring points by golden-section search. Of equal sizes the first is kept, but a load's
-// position or an end takes the place of a scheme point's (whose z = i * h carries the rounding
-// of the product).
-struct Track {
-    int plane;
-    Quantity q;
-    long double from, to;
-    long double best = 0, bestSize = 0;
-    bool bestAtLoad = false;  // best is an end or a load's position, not a scheme point
-    bool bestLeft = false;    // best is the value just left of a load, before its jump
-
-    void consider(long double z, long double s, bool atLoad = false, bool left = false) {
-        if (!(z >= from && z <= to)) return;
-        const bool larger = s > bestSize * kSameSize;
-        const bool equal = !larger && s * kSameSize >= bestSize;
-        if (larger || (equal && atLoad && !bestAtLoad)) {
-            best = z;
-            bestSize = s;
-            bestAtLoad = atLoad;
-            bestLeft = left;
-        }
-    }
+// neighbouring points by golden-section search.
+struct Track : detail::Largest {
+    int plane = 0;
+    Quantity q = Quantity::M;
 };
 
 // The largest |stepwise - exact| and the largest |exact| of one quantity of one plane.
@@ -80,6 +58,11 @@ struct ErrorTrack {
     void add(long double stepwise, long double exact) {
         worst = std::max(worst, std::fabs(stepwise - exact));
         top = std::max(top, std::fabs(exact));
+    }
+    // Another's largest values beside these.
+    void add(const ErrorTrack& other) {
+        worst = std::max(worst, other.worst);
+        top = std::max(top, other.top);
     }
     std::optional<long double> error() const {
         if (top == 0) return std::nullopt;
@@ -145,7 +128,11 @@ public:
     }
 
     Track start(int plane, Quantity q, long double from, long double to) const {
-        Track t{plane, q, from, to};
+        Track t;
+        t.plane = plane;
+        t.q = q;
+        t.from = from;
+        t.to = to;
         t.best = from;
         t.bestSize = size(t, from);
         t.bestAtLoad = true;
@@ -155,36 +142,68 @@ public:
 
     // One pass over the scheme's points for every track and every step error: the deflections
     // of both planes and of the resultant over the shaft and between the supports, the moments of
-    // both planes, and the step errors of the six quantities.
+    // both planes, and the step errors of the six quantities. The batches are read on several
+    // threads into what each can do to the tracks, then handed to the tracks in order.
     void scan(Track fi[3], Track m[2], Track& span, ErrorTrack errors[2][3]) const {
-        exact_.walkPoints(h_, shem_.count(), [&](std::int64_t first, const ExactPoint* batch,
-                                                 std::int64_t count) {
+        constexpr int kSlots = 32;
+        // Per batch: the records of fi[0], fi[1], fi[2], m[0], m[1] and span, and the errors.
+        struct Part {
+            detail::BatchRecords records[6];
+            ErrorTrack errors[2][3];
+        };
+        std::vector<Part> parts(kSlots);
+        Track* tracks[6] = {&fi[0], &fi[1], &fi[2], &m[0], &m[1], &span};
+        // The tracks' stretches, read while the tracks themselves are merged into.
+        const long double from[6] = {fi[0].from, fi[1].from, fi[2].from,
+                                     m[0].from,  m[1].from,  span.from};
+        const long double to[6] = {fi[0].to, fi[1].to, fi[2].to, m[0].to, m[1].to, span.to};
+        const auto read = [&](int slot, std::int64_t first, const ExactPoint* batch,
+                              std::int64_t count) {
+            Part& part = parts[static_cast<std::size_t>(slot)];
+            for (detail::BatchRecords& r : part.records) r.clear();
+            for (auto& plane : part.errors) {
+                for (ErrorTrack& e : plane) e = ErrorTrack{};
+            }
+            detail::BatchRecords* rec = part.records;
             for (std::int64_t k = 0; k < count; ++k) {
-                const std::size_t i = static_cast<std::size_t>(first + k);
+                const std::int64_t i = first + k;
                 const ExactPoint& e = batch[k];
                 const long double z = static_cast<long double>(i) * h_;
-                fi[0].consider(z, std::fabs(e.FiX));
-                fi[1].consider(z, std::fabs(e.FiY));
-                m[0].consider(z, std::fabs(e.Mx));
-                m[1].consider(z, std::fabs(e.My));
+                bool in[6];
+                for (int t = 0; t < 6; ++t) in[t] = z >= from[t] && z <= to[t];
+                if (in[0]) rec[0].add(i, std::fabs(e.FiX));
+                if (in[1]) rec[1].add(i, std::fabs(e.FiY));
+                if (in[3]) rec[3].add(i, std::fabs(e.Mx));
+                if (in[4]) rec[4].add(i, std::fabs(e.My));
+                const bool inShaft = in[2], inSpan = in[5];
+                // Below the records so far (squared, with a margin for the roundings of the
+                // squares), the resultant is no record: its hypot is not worked out.
                 const long double square = e.FiX * e.FiX + e.FiY * e.FiY;
-                const bool inSpan = z >= span.from && z <= span.to;
-                const long double below =
-                    inSpan ? std::min(fi[2].bestSize, span.bestSize) : fi[2].bestSize;
-                if (square >= kSquareMargin * below * below) {
+                const long double t2 = rec[2].top, ts = rec[5].top;
+                const bool forShaft = inShaft && (t2 < 0 || square >= kSquareMargin * t2 * t2);
+                const bool forSpan = inSpan && (ts < 0 || square >= kSquareMargin * ts * ts);
+                if (forShaft || forSpan) {
                     const long double total = std::hypot(e.FiX, e.FiY);
-                    fi[2].consider(z, total);
-                    span.consider(z, total);
+                    if (forShaft) rec[2].add(i, total);
+                    if (forSpan) rec[5].add(i, total);
                 }
-                const TshemPoint& p = shem_[i];
-                errors[0][0].add(p.Mx, e.Mx);
-                errors[0][1].add(p.TetaX, e.TetaX);
-                errors[0][2].add(p.FiX, e.FiX);
-                errors[1][0].add(p.My, e.My);
-                errors[1][1].add(p.TetaY, e.TetaY);
-                errors[1][2].add(p.FiY, e.FiY);
+                const TshemPoint& p = shem_[static_cast<std::size_t>(i)];
+                part.errors[0][0].add(p.Mx, e.Mx);
+                part.errors[0][1].add(p.TetaX, e.TetaX);
+                part.errors[0][2].add(p.FiX, e.FiX);
+                part.errors[1][0].add(p.My, e.My);
+                part.errors[1][1].add(p.TetaY, e.TetaY);
+                part.errors[1][2].add(p.FiY, e.FiY);
             }
-        });
+        };
+        const auto merge = [&](int slot) {
+            const Part& part = parts[static_cast<std::size_t>(slot)];
+            for (int t = 0; t < 6; ++t) part.records[t].mergeInto(*tracks[t], h_);
+            for (int p = 0; p < 2; ++p) {
+                for (int q = 0; q < 3; ++q) errors[p][q].add(part.errors[p][q]);
+            }
+        };
+        exact_.walkPointsShared(h_, shem_.count(), kSlots, read, merge);
     }
 
     long double finish(Track& t, const std::vector<long double>& extra, bool refine) const {
@@ -235,7 +254,7 @@ long double largestDeflection(const ExactSolution& s, long double from, long dou
         for (int j = 1; j <= kSamplesPerStretch; ++j) {
             const long double z = j == kSamplesPerStretch ? cuts[k + 1] : a + w * j;
             const long double size = resultantFi(s, z);
-            if (size > bestSize * kSameSize) {
+            if (size > bestSize * detail::kSameSize) {
                 best = z;
                 bestSize = size;
                 halfWidth = w;
@@ -252,6 +271,57 @@ ResultsSummary summarizeWith(const Shaft& shaft, const Tshem& shem, const ExactS
                              const ExactSolution* withShear, long double poisson);
 
 }  // namespace
+
+namespace detail {
+
+bool Largest::consider(long double z, long double s, bool atLoad, bool left) {
+    if (!(z >= from && z <= to)) return false;
+    const bool larger = s > bestSize * kSameSize;
+    const bool equal = !larger && s * kSameSize >= bestSize;
+    if (larger || (equal && atLoad && !bestAtLoad)) {
+        best = z;
+        bestSize = s;
+        bestAtLoad = atLoad;
+        bestLeft = left;
+        return true;
+    }
+    return false;
+}
+
+void BatchRecords::clear() {
+    top = ownBest = -1;
+    ties.clear();
+}
+
+void BatchRecords::add(std::int64_t i, long double s) {
+    if (!(s > top)) return;
+    if (ownBest < 0 || s > ownBest * kSameSize) {
+        ownBest = s;
+        ownLast = i;
+    } else {
+        ties.push_back({i, s, top});
+    }
+    top = s;
+}
+
+void BatchRecords::mergeInto(Largest& t, long double h) const {
+    for (;;) {
+        const long double mark = t.bestSize * kSameSize;
+        if (!(top > mark)) return;
+        // The one record whose size and the size before it bracket the mark is picked.
+        const auto tie = std::find_if(ties.begin(), ties.end(), [mark](const Tie& r) {
+            return r.before <= mark && mark < r.size;
+        });
+        const bool own = tie == ties.end();
+        t.best = static_cast<long double>(own ? ownLast : tie->i) * h;
+        t.bestSize = own ? ownBest : tie->size;
+        t.bestAtLoad = false;
+        t.bestLeft = false;
+        if (own) return;
+    }
+}
+
+}  // namespace detail
 
 std::optional<long double> shearShare(const SummaryEntry& e) {
     if (!e.withShear || *e.withShear == 0) return std::nullopt;
@@ -323,8 +393,7 @@ ResultsSummary summarizeWith(const Shaft& shaft, const Tshem& shem, const ExactS
 
     // The values with shear at the same places.
     const auto shear = [withShear](SummaryEntry& e, int plane, Quantity q, bool left = false) {
-        e.withShear =
-            exactValue(left ? withShear->justLeftOf(e.z) : withShear->at(e.z), plane, q);
+        e.withShear = exactValue(left ? withShear->justLeftOf(e.z) : withShear->at(e.z), plane, q);
     };
     for (int p = 0; p < 3; ++p) {
         PlaneSummary& ps = *planes[p];
