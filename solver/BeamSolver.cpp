@@ -993,12 +993,15 @@ void ExactSolution::evaluateBatch(long double h, std::int64_t first, std::int64_
                                   ExactPoint* batch) const {
     atPoints(h, first, count, batch);
     const long double limit = Real48::maxValue();
+    // The largest of the six beyond the limit, as std::max takes them: a NaN first, or any
+    // value beyond the limit, is refused (a NaN after the first is passed over by the max).
+    const auto beyond = [limit](long double v) { return std::fabs(v) > limit; };
     for (std::int64_t i = 0; i < count; ++i) {
         const ExactPoint& p = batch[i];
-        const long double largest =
-            std::max({std::fabs(p.Mx), std::fabs(p.TetaX), std::fabs(p.FiX), std::fabs(p.My),
-                      std::fabs(p.TetaY), std::fabs(p.FiY)});
-        if (!(largest <= limit)) throw EMathError(Message(Msg::Overflow));
+        if (!(std::fabs(p.Mx) <= limit) || beyond(p.TetaX) || beyond(p.FiX) || beyond(p.My) ||
+            beyond(p.TetaY) || beyond(p.FiY)) {
+            throw EMathError(Message(Msg::Overflow));
+        }
     }
 }
 
@@ -1101,27 +1104,27 @@ void ExactSolution::walkPointsShared(
     finish();
 }
 
-void ExactSolution::atPoints(long double h, std::int64_t first, std::int64_t count,
-                             ExactPoint* out) const {
+template <class Position>
+void ExactSolution::evaluateAlong(std::int64_t count, const Position& position,
+                                  ExactPoint* out) const {
     if (count <= 0) return;
-    const std::int64_t end = first + count;
-    // The interval and the next support not yet passed at the first point, then carried along.
-    const long double z0 = static_cast<long double>(first) * h;
+    // The interval and the next support not yet passed at the first position, then carried along.
+    const long double z0 = position(0);
     std::size_t iv = intervalOf(z0);
     std::size_t support = static_cast<std::size_t>(
         std::lower_bound(bySupportZ_.begin(), bySupportZ_.end(), z0 - nearLoad(z0),
                          [this](std::size_t k, long double v) { return supports_[k].z < v; }) -
         bySupportZ_.begin());
-    // The polynomials of the uniform interval the points are in, formed once for all its points.
+    // The polynomials of the uniform interval the positions are in, formed once for all of them.
     Polynomials poly;
     std::size_t polyOf = intervals_.size();
-    for (std::int64_t i = first; i < end; ++i) {
-        if (((i - first) & 4095) == 0) stopIfRequested();
-        const long double z = static_cast<long double>(i) * h;
+    for (std::int64_t k = 0; k < count; ++k) {
+        if ((k & 4095) == 0) stopIfRequested();
+        const long double z = position(k);
         const long double near = nearLoad(z);
         while (iv + 1 < intervals_.size() && !(z + near < intervals_[iv].b)) ++iv;
         const Interval& here = intervals_[iv];
-        ExactPoint& p = out[i - first];
+        ExactPoint& p = out[k];
         if (byPolynomials(here)) {
             if (polyOf != iv) {
                 uniformPolynomials(here, poly);
@@ -1141,6 +1144,18 @@ void ExactSolution::atPoints(long double h, std::int64_t first, std::int64_t cou
             p.FiY = supports_[bySupportZ_[support]].settlement[1];
         }
     }
+}
+
+void ExactSolution::atPoints(long double h, std::int64_t first, std::int64_t count,
+                             ExactPoint* out) const {
+    evaluateAlong(
+        count, [h, first](std::int64_t k) { return static_cast<long double>(first + k) * h; }, out);
+}
+
+void ExactSolution::atPositions(const long double* z, std::size_t count, ExactPoint* out) const {
+    evaluateAlong(
+        static_cast<std::int64_t>(count),
+        [z](std::int64_t k) { return z[static_cast<std::size_t>(k)]; }, out);
 }
 
 std::vector<long double> ExactSolution::areaBetween(const std::vector<long double>& cuts) const {

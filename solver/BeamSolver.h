@@ -113,6 +113,10 @@ public:
     /// them to refuse when they store it.
     void atPoints(long double h, std::int64_t first, std::int64_t count, ExactPoint* out) const;
 
+    /// The results at the positions z[0 .. count - 1], ascending, into out[0 .. count - 1]:
+    /// what `at` gives at each, worked out along the shaft.
+    void atPositions(const long double* z, std::size_t count, ExactPoint* out) const;
+
     /// The integrals of the section's area (the bores taken out) between neighbouring positions
     /// of `cuts` (ascending, on the shaft): out[k] over [cuts[k], cuts[k + 1]], mm^3; exact, the
     /// area being a quadratic on every interval.
@@ -196,6 +200,9 @@ private:
     // The results at z of the interval holding it, and the deflection pinned at a support.
     void evaluate(const Interval& iv, long double z, ExactPoint& out) const;
     void pin(long double z, ExactPoint& point) const;
+    // The results at position(k), ascending in k, for k = 0 .. count - 1, into out[k].
+    template <class Position>
+    void evaluateAlong(std::int64_t count, const Position& position, ExactPoint* out) const;
     // The points i = first .. first + count - 1 into batch, a value beyond the six-byte range
     // refused.
     void evaluateBatch(long double h, std::int64_t first, std::int64_t count,

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numeric>
 
 namespace kordel {
 
@@ -102,13 +103,48 @@ long double goldenSearch(const Size& size, long double a, long double b, long do
 // large, whatever the roundings of the squares: its hypot is not worked out.
 constexpr long double kSquareMargin = 1.0L - 1e-12L;
 
+// The results of `s` at every position of z, in their order, worked out along the shaft: each
+// what `at` gives there.
+std::vector<ExactPoint> atEach(const ExactSolution& s, const std::vector<long double>& z) {
+    std::vector<std::size_t> order(z.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&z](std::size_t a, std::size_t b) { return z[a] < z[b]; });
+    std::vector<long double> sorted(z.size());
+    for (std::size_t k = 0; k < z.size(); ++k) sorted[k] = z[order[k]];
+    std::vector<ExactPoint> along(z.size()), out(z.size());
+    s.atPositions(sorted.data(), sorted.size(), along.data());
+    for (std::size_t k = 0; k < z.size(); ++k) out[order[k]] = along[k];
+    return out;
+}
+
+// The loads' positions with the exact results at each and just left of each.
+struct LoadValues {
+    std::vector<long double> z;
+    std::vector<ExactPoint> at, left;
+
+    LoadValues(const ExactSolution& s, std::vector<long double> positions)
+        : z(std::move(positions)), at(atEach(s, z)) {
+        left.reserve(z.size());
+        for (const long double v : z) left.push_back(s.justLeftOf(v));
+    }
+};
+
 class Summarizer {
 public:
     Summarizer(const Tshem& shem, const ExactSolution& exact)
         : shem_(shem), exact_(exact), h_(shem.step) {}
 
     SummaryEntry entry(long double z, int plane, Quantity q) const {
-        return {z, stepValue(pointAt(z), plane, q), exactValue(exact_.at(z), plane, q)};
+        return entry(z, exact_.at(z), plane, q);
+    }
+    // The same of `exact`, the exact results at z, and `point`, the scheme's point of z.
+    SummaryEntry entry(long double z, const TshemPoint& point, const ExactPoint& exact, int plane,
+                       Quantity q) const {
+        return {z, stepValue(point, plane, q), exactValue(exact, plane, q)};
+    }
+    SummaryEntry entry(long double z, const ExactPoint& exact, int plane, Quantity q) const {
+        return entry(z, pointAt(z), exact, plane, q);
     }
 
     // The value just left of a load at z, before its jump, beside the scheme's point before the
@@ -153,14 +189,16 @@ public:
         };
         std::vector<Part> parts(kSlots);
         Track* tracks[6] = {&fi[0], &fi[1], &fi[2], &m[0], &m[1], &span};
-        // The tracks' stretches, read while the tracks themselves are merged into.
-        const long double from[6] = {fi[0].from, fi[1].from, fi[2].from,
-                                     m[0].from,  m[1].from,  span.from};
-        const long double to[6] = {fi[0].to, fi[1].to, fi[2].to, m[0].to, m[1].to, span.to};
+        // All but the span's track cover the shaft.
+        const long double shaftFrom = fi[0].from, shaftTo = fi[0].to;
+        const long double spanFrom = span.from, spanTo = span.to;
         const auto read = [&](int slot, std::int64_t first, const ExactPoint* batch,
                               std::int64_t count) {
             Part& part = parts[static_cast<std::size_t>(slot)];
-            for (detail::BatchRecords& r : part.records) r.clear();
+            // No point at or below the mark of a track's best before this round can be picked.
+            for (int t = 0; t < 6; ++t) {
+                part.records[t].clear(tracks[t]->bestSize * detail::kSameSize);
+            }
             for (auto& plane : part.errors) {
                 for (ErrorTrack& e : plane) e = ErrorTrack{};
             }
@@ -169,13 +207,14 @@ public:
                 const std::int64_t i = first + k;
                 const ExactPoint& e = batch[k];
                 const long double z = static_cast<long double>(i) * h_;
-                bool in[6];
-                for (int t = 0; t < 6; ++t) in[t] = z >= from[t] && z <= to[t];
-                if (in[0]) rec[0].add(i, std::fabs(e.FiX));
-                if (in[1]) rec[1].add(i, std::fabs(e.FiY));
-                if (in[3]) rec[3].add(i, std::fabs(e.Mx));
-                if (in[4]) rec[4].add(i, std::fabs(e.My));
-                const bool inShaft = in[2], inSpan = in[5];
+                const bool inShaft = z >= shaftFrom && z <= shaftTo;
+                const bool inSpan = z >= spanFrom && z <= spanTo;
+                if (inShaft) {
+                    rec[0].add(i, std::fabs(e.FiX));
+                    rec[1].add(i, std::fabs(e.FiY));
+                    rec[3].add(i, std::fabs(e.Mx));
+                    rec[4].add(i, std::fabs(e.My));
+                }
                 // Below the records so far (squared, with a margin for the roundings of the
                 // squares), the resultant is no record: its hypot is not worked out.
                 const long double square = e.FiX * e.FiX + e.FiY * e.FiY;
@@ -206,12 +245,15 @@ public:
         exact_.walkPointsShared(h_, shem_.count(), kSlots, read, merge);
     }
 
-    long double finish(Track& t, const std::vector<long double>& extra, bool refine) const {
-        for (long double z : extra) {
-            t.consider(z, size(t, z), /*atLoad=*/true);
+    // The track given the loads too (none for a deflection): the values at each and just left
+    // of each, worked out once for every track.
+    long double finish(Track& t, const LoadValues* loads, bool refine) const {
+        for (std::size_t k = 0; loads && k < loads->z.size(); ++k) {
+            const long double z = loads->z[k];
+            t.consider(z, std::fabs(exactValue(loads->at[k], t.plane, t.q)), /*atLoad=*/true);
             // Just left of a load: the moment before its jump.
-            t.consider(z, std::fabs(exactValue(exact_.justLeftOf(z), t.plane, t.q)),
-                       /*atLoad=*/true, /*left=*/true);
+            t.consider(z, std::fabs(exactValue(loads->left[k], t.plane, t.q)), /*atLoad=*/true,
+                       /*left=*/true);
         }
         const long double best = t.best, bestSize = t.bestSize;
         if (!refine || bestSize == 0) return best;
@@ -241,7 +283,8 @@ long double resultantFi(const ExactSolution& s, long double z) {
 // sample and the golden-section search that follows finds it.
 constexpr int kSamplesPerStretch = 32;
 
-// Where the resultant deflection of `s` is largest over [from, to].
+// Where the resultant deflection of `s` is largest over [from, to]. The samples are worked out
+// along the shaft a batch at a time.
 long double largestDeflection(const ExactSolution& s, long double from, long double to) {
     std::vector<long double> cuts{from};
     for (const long double b : s.breakpoints()) {
@@ -249,18 +292,35 @@ long double largestDeflection(const ExactSolution& s, long double from, long dou
     }
     cuts.push_back(to);
     long double best = from, bestSize = resultantFi(s, from), halfWidth = 0;
+    constexpr std::size_t kBatch = 4096;
+    std::vector<long double> samples, widths;
+    std::vector<ExactPoint> values(kBatch);
+    const auto take = [&] {
+        s.atPositions(samples.data(), samples.size(), values.data());
+        for (std::size_t k = 0; k < samples.size(); ++k) {
+            // Below the best (squared, with a margin for the roundings of the squares) a sample
+            // cannot be larger: its hypot is not worked out.
+            const ExactPoint& v = values[k];
+            if (v.FiX * v.FiX + v.FiY * v.FiY < kSquareMargin * bestSize * bestSize) continue;
+            const long double size = std::hypot(v.FiX, v.FiY);
+            if (size > bestSize * detail::kSameSize) {
+                best = samples[k];
+                bestSize = size;
+                halfWidth = widths[k];
+            }
+        }
+        samples.clear();
+        widths.clear();
+    };
     for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
         const long double a = cuts[k], w = (cuts[k + 1] - a) / kSamplesPerStretch;
         for (int j = 1; j <= kSamplesPerStretch; ++j) {
-            const long double z = j == kSamplesPerStretch ? cuts[k + 1] : a + w * j;
-            const long double size = resultantFi(s, z);
-            if (size > bestSize * detail::kSameSize) {
-                best = z;
-                bestSize = size;
-                halfWidth = w;
-            }
+            samples.push_back(j == kSamplesPerStretch ? cuts[k + 1] : a + w * j);
+            widths.push_back(w);
+            if (samples.size() == kBatch) take();
         }
     }
+    take();
     if (bestSize == 0 || halfWidth == 0) return best;
     return goldenSearch([&s](long double z) { return resultantFi(s, z); },
                         std::max(from, best - halfWidth), std::min(to, best + halfWidth), best,
@@ -288,13 +348,7 @@ bool Largest::consider(long double z, long double s, bool atLoad, bool left) {
     return false;
 }
 
-void BatchRecords::clear() {
-    top = ownBest = -1;
-    ties.clear();
-}
-
-void BatchRecords::add(std::int64_t i, long double s) {
-    if (!(s > top)) return;
+void BatchRecords::record(std::int64_t i, long double s) {
     if (ownBest < 0 || s > ownBest * kSameSize) {
         ownBest = s;
         ownLast = i;
@@ -304,10 +358,16 @@ void BatchRecords::add(std::int64_t i, long double s) {
     top = s;
 }
 
+void BatchRecords::clear(long double floor) {
+    top = floor;
+    ownBest = -1;
+    ties.clear();
+}
+
 void BatchRecords::mergeInto(Largest& t, long double h) const {
     for (;;) {
         const long double mark = t.bestSize * kSameSize;
-        if (!(top > mark)) return;
+        if (ownBest < 0 || !(top > mark)) return;
         // The one record whose size and the size before it bracket the mark is picked.
         const auto tie = std::find_if(ties.begin(), ties.end(), [mark](const Tie& r) {
             return r.before <= mark && mark < r.size;
@@ -364,22 +424,31 @@ ResultsSummary summarizeWith(const Shaft& shaft, const Tshem& shem, const ExactS
     ErrorTrack errors[2][3];
     s.scan(fi, m, span, errors);
 
+    // The forces lead the loads: the values at the loads serve the entries of the forces too.
+    const LoadValues atLoads(exact, std::move(loads));
+    std::vector<const TshemPoint*> forcePoints;
+    forcePoints.reserve(static_cast<std::size_t>(forces.count()));
+    for (const TforceRec& f : forces) forcePoints.push_back(&s.pointAt(f.Z));
     PlaneSummary* planes[3] = {&out.x, &out.y, &out.total};
     for (int p = 0; p < 3; ++p) {
         PlaneSummary& ps = *planes[p];
-        ps.maxDeflection = s.entry(s.finish(fi[p], {}, true), p, Quantity::Fi);
+        ps.maxDeflection = s.entry(s.finish(fi[p], nullptr, true), p, Quantity::Fi);
         if (p < 2) {
-            s.finish(m[p], loads, false);
+            s.finish(m[p], &atLoads, false);
             ps.maxMoment = s.entryOf(m[p]);
         }
         ps.slopeA = s.entry(exact.za(), p, Quantity::Teta);
         ps.slopeB = s.entry(exact.zb(), p, Quantity::Teta);
+        ps.atForces.reserve(static_cast<std::size_t>(forces.count()));
         for (int i = 0; i < forces.count(); ++i) {
-            const long double z = forces[static_cast<std::size_t>(i)].Z;
-            ps.atForces.push_back({i, s.entry(z, p, Quantity::Fi), s.entry(z, p, Quantity::Teta)});
+            const std::size_t k = static_cast<std::size_t>(i);
+            const long double z = forces[k].Z;
+            const TshemPoint& point = *forcePoints[k];
+            ps.atForces.push_back({i, s.entry(z, point, atLoads.at[k], p, Quantity::Fi),
+                                   s.entry(z, point, atLoads.at[k], p, Quantity::Teta)});
         }
     }
-    out.maxSpanDeflection = s.entry(s.finish(span, {}, true), 2, Quantity::Fi);
+    out.maxSpanDeflection = s.entry(s.finish(span, nullptr, true), 2, Quantity::Fi);
     // What the points differ from the exact solution by is its rounding to the six-byte real.
     out.exactPoints = calculatedExactly(shaft);
     if (out.exactPoints) return out;
@@ -395,15 +464,20 @@ ResultsSummary summarizeWith(const Shaft& shaft, const Tshem& shem, const ExactS
     const auto shear = [withShear](SummaryEntry& e, int plane, Quantity q, bool left = false) {
         e.withShear = exactValue(left ? withShear->justLeftOf(e.z) : withShear->at(e.z), plane, q);
     };
+    std::vector<long double> forceZ;
+    forceZ.reserve(static_cast<std::size_t>(forces.count()));
+    for (const TforceRec& f : forces) forceZ.push_back(f.Z);
+    const std::vector<ExactPoint> shearAtForces = atEach(*withShear, forceZ);
     for (int p = 0; p < 3; ++p) {
         PlaneSummary& ps = *planes[p];
         shear(ps.maxDeflection, p, Quantity::Fi);
         if (p < 2) shear(ps.maxMoment, p, Quantity::M, m[p].bestLeft);
         shear(ps.slopeA, p, Quantity::Teta);
         shear(ps.slopeB, p, Quantity::Teta);
-        for (ForceEntry& f : ps.atForces) {
-            shear(f.deflection, p, Quantity::Fi);
-            shear(f.slope, p, Quantity::Teta);
+        for (std::size_t k = 0; k < ps.atForces.size(); ++k) {
+            ForceEntry& f = ps.atForces[k];
+            f.deflection.withShear = exactValue(shearAtForces[k], p, Quantity::Fi);
+            f.slope.withShear = exactValue(shearAtForces[k], p, Quantity::Teta);
         }
     }
     shear(out.maxSpanDeflection, 2, Quantity::Fi);

@@ -99,14 +99,20 @@ struct BatchRecords {
         std::int64_t i = 0;  // the scheme point
         long double size = 0, before = 0;
     };
-    long double top = -1;      // the largest size so far
-    long double ownBest = -1;  // the batch's last own pick: its size and point
+    long double top = -1;      // the largest size so far, or the floor
+    long double ownBest = -1;  // the batch's last own pick: its size and point (none below 0)
     std::int64_t ownLast = 0;
     std::vector<Tie> ties;
 
-    void clear();
+    /// Empty, for a batch whose points of a size up to `floor` cannot be picked: the mark of a
+    /// best the Largest already had before the batch (its best never shrinks), or -1.
+    void clear(long double floor = -1);
     /// Scheme point i, of size s (>= 0), the next in the batch.
-    void add(std::int64_t i, long double s);
+    void add(std::int64_t i, long double s) {
+        if (s > top) record(i, s);
+    }
+    /// A record: point i, larger than all before it.
+    void record(std::int64_t i, long double s);
     /// The batch handed to `t`, as if each of its points (at z = i * h) were considered in turn.
     void mergeInto(Largest& t, long double h) const;
 };

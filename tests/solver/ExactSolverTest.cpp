@@ -548,6 +548,37 @@ TEST_F(ExactSolverTest, ValuesAtThePointsStopWhenTheCalculationIsStopped) {
     EXPECT_THROW(solution.atPoints(0.01L, 10'000), CalculationStopped);
 }
 
+// Results worked out along the shaft at ascending positions are those of `at` at each, to the
+// last bit: at loads and supports (the deflection pinned there), at the ends of stretches and
+// within the rounding of a scheme point below them (counted as at them), twice at one place, on
+// cones and cylinders, in bending alone and with shear.
+TEST_F(ExactSolverTest, ResultsAlongTheShaftAreThoseAtEachPosition) {
+    segment(40, 20, 36);
+    cylinder(60, 36);
+    segment(30, 36, 24);
+    supports(15, 110);
+    force(kVertical, 250, 40);
+    force(kHorizontal, -120, 97.5L);
+    moment(kVertical, 3000, 70);
+    const std::vector<long double> z = {
+        0,  0.001L,      15 - 1e-10L, 15,    39.999999L, 40 - 1e-10L, 40,  40.0000001L,
+        55, 70 - 2e-10L, 70,          97.5L, 100,        110,         125, 130};
+    for (const BeamTheory theory : {BeamTheory::Bending, BeamTheory::WithShear}) {
+        const ExactOutcome out = solveExact(shaft, settings, theory, 0.3L);
+        ASSERT_TRUE(out.solution);
+        std::vector<ExactPoint> along(z.size());
+        out.solution->atPositions(z.data(), z.size(), along.data());
+        for (std::size_t k = 0; k < z.size(); ++k) {
+            SCOPED_TRACE(static_cast<double>(z[k]));
+            const ExactPoint e = out.solution->at(z[k]);
+            const long double got[] = {along[k].Mx, along[k].TetaX, along[k].FiX,
+                                       along[k].My, along[k].TetaY, along[k].FiY};
+            const long double want[] = {e.Mx, e.TetaX, e.FiX, e.My, e.TetaY, e.FiY};
+            for (int q = 0; q < 6; ++q) EXPECT_EQ(got[q], want[q]) << q;
+        }
+    }
+}
+
 // A walk long enough to be shared among threads hands every batch over once, in the order of the
 // points, with the values atPoints gives; a batch that fails stops the walk there, with the error
 // of the first failing batch and none of the batches from it on handed over; so does a stop.

@@ -95,7 +95,7 @@ TEST_F(SummaryTest, TheLargestMomentMayBeTheOneJustLeftOfAJump) {
 // Batches read apart and handed over in order pick the same best as every point considered in
 // turn, ties within kSameSize included (the first of them is kept): sizes that creep up by less
 // than kSameSize a point, equal ones, a best to start from that a batch only ties, batches of
-// every length.
+// every length, with and without the floor of the best before each.
 TEST(LargestSize, BatchesHandedOverPickAsThePointsInTurn) {
     const long double below = 1 - 0.4e-12L, above = 1 + 0.7e-12L;
     struct Case {
@@ -130,13 +130,17 @@ TEST(LargestSize, BatchesHandedOverPickAsThePointsInTurn) {
         for (std::size_t i = 0; i < c.sizes.size(); ++i) {
             inTurn.consider(static_cast<long double>(i) * h, c.sizes[i]);
         }
-        for (std::size_t batch = 1; batch <= c.sizes.size(); ++batch) {
-            SCOPED_TRACE(std::string(c.name) + ", batches of " + std::to_string(batch));
+        for (std::size_t batch = 1; batch <= c.sizes.size() * 2; ++batch) {
+            // Every other time with the floor the best before the batch sets.
+            const bool floor = batch > c.sizes.size();
+            const std::size_t length = floor ? batch - c.sizes.size() : batch;
+            SCOPED_TRACE(std::string(c.name) + ", batches of " + std::to_string(length) +
+                         (floor ? ", floor" : ""));
             detail::Largest merged = fresh();
             detail::BatchRecords records;
-            for (std::size_t first = 0; first < c.sizes.size(); first += batch) {
-                records.clear();
-                for (std::size_t i = first; i < std::min(first + batch, c.sizes.size()); ++i) {
+            for (std::size_t first = 0; first < c.sizes.size(); first += length) {
+                records.clear(floor ? merged.bestSize * detail::kSameSize : -1);
+                for (std::size_t i = first; i < std::min(first + length, c.sizes.size()); ++i) {
                     records.add(static_cast<std::int64_t>(i), c.sizes[i]);
                 }
                 records.mergeInto(merged, h);
