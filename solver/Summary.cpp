@@ -182,8 +182,9 @@ public:
     // threads into what each can do to the tracks, then handed to the tracks in order.
     void scan(Track fi[3], Track m[2], Track& span, ErrorTrack errors[2][3]) const {
         constexpr int kSlots = 32;
-        // Per batch: the records of fi[0], fi[1], fi[2], m[0], m[1] and span, and the errors.
-        struct Part {
+        // Per batch: the records of fi[0], fi[1], fi[2], m[0], m[1] and span, and the errors;
+        // each on lines of its own, written by one thread at a time.
+        struct alignas(64) Part {
             detail::BatchRecords records[6];
             ErrorTrack errors[2][3];
         };
@@ -199,9 +200,7 @@ public:
             for (int t = 0; t < 6; ++t) {
                 part.records[t].clear(tracks[t]->bestSize * detail::kSameSize);
             }
-            for (auto& plane : part.errors) {
-                for (ErrorTrack& e : plane) e = ErrorTrack{};
-            }
+            ErrorTrack errs[2][3];
             detail::BatchRecords* rec = part.records;
             for (std::int64_t k = 0; k < count; ++k) {
                 const std::int64_t i = first + k;
@@ -227,13 +226,14 @@ public:
                     if (forSpan) rec[5].add(i, total);
                 }
                 const TshemPoint& p = shem_[static_cast<std::size_t>(i)];
-                part.errors[0][0].add(p.Mx, e.Mx);
-                part.errors[0][1].add(p.TetaX, e.TetaX);
-                part.errors[0][2].add(p.FiX, e.FiX);
-                part.errors[1][0].add(p.My, e.My);
-                part.errors[1][1].add(p.TetaY, e.TetaY);
-                part.errors[1][2].add(p.FiY, e.FiY);
+                errs[0][0].add(p.Mx, e.Mx);
+                errs[0][1].add(p.TetaX, e.TetaX);
+                errs[0][2].add(p.FiX, e.FiX);
+                errs[1][0].add(p.My, e.My);
+                errs[1][1].add(p.TetaY, e.TetaY);
+                errs[1][2].add(p.FiY, e.FiY);
             }
+            std::copy(&errs[0][0], &errs[0][0] + 6, &part.errors[0][0]);
         };
         const auto merge = [&](int slot) {
             const Part& part = parts[static_cast<std::size_t>(slot)];
