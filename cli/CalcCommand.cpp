@@ -297,10 +297,9 @@ private:
         }
         std::optional<StrengthResults> strength;
         if (strength_) {
-            StrengthOutcome checked =
-                checkShaftStrength(shaft, exact->solution,
-                                   exact->solution.atPoints(exact->step, exact->points), exact->step,
-                                   strength_->grade, strength_->settings, sep_);
+            StrengthOutcome checked = checkShaftStrength(
+                shaft, exact->solution, exact->solution.atPoints(exact->step, exact->points),
+                exact->step, strength_->grade, strength_->settings, sep_);
             if (!checked.strength) {
                 buffer_.flush();
                 for (const Message& refusal : checked.refusals) say(err_, file, refusal.text());

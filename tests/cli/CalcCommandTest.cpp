@@ -690,10 +690,11 @@ TEST_F(Calc, RunningOutOfMemoryEndsThatShaftAloneWithExit4) {
         "forces": [{"plane": "V", "value": -1000, "Z": 5000}]})";
     ASSERT_EQ(run({"--write-sample", "1", "s1.val"}).exitCode, 0);
     // A scheme of 10 000 000 points in 500 MB.
-    const ProgramRun r = shell("ulimit -v 500000 && CALC long.json s1.val --modulus 2e5 --step 0.001");
+    const ProgramRun r =
+        shell("ulimit -v 500000 && CALC long.json s1.val --modulus 2e5 --step 0.001");
     EXPECT_EQ(r.exitCode, 4);
-    EXPECT_EQ(r.err.rfind("kordeld-calc: long.json: не хватает памяти для расчета (точек схемы: ", 0),
-              0U)
+    EXPECT_EQ(
+        r.err.rfind("kordeld-calc: long.json: не хватает памяти для расчета (точек схемы: ", 0), 0U)
         << r.err;
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
     // The next shaft is calculated and written whole, the first left no line.
