@@ -200,7 +200,6 @@ public:
             for (int t = 0; t < 6; ++t) {
                 part.records[t].clear(tracks[t]->bestSize * detail::kSameSize);
             }
-            ErrorTrack errs[2][3];
             detail::BatchRecords* rec = part.records;
             for (std::int64_t k = 0; k < count; ++k) {
                 const std::int64_t i = first + k;
@@ -225,15 +224,26 @@ public:
                     if (forShaft) rec[2].add(i, total);
                     if (forSpan) rec[5].add(i, total);
                 }
-                const TshemPoint& p = shem_[static_cast<std::size_t>(i)];
-                errs[0][0].add(p.Mx, e.Mx);
-                errs[0][1].add(p.TetaX, e.TetaX);
-                errs[0][2].add(p.FiX, e.FiX);
-                errs[1][0].add(p.My, e.My);
-                errs[1][1].add(p.TetaY, e.TetaY);
-                errs[1][2].add(p.FiY, e.FiY);
             }
-            std::copy(&errs[0][0], &errs[0][0] + 6, &part.errors[0][0]);
+            // The step errors a quantity at a time, its two maxima kept in registers.
+            const TshemPoint* points = &shem_[static_cast<std::size_t>(first)];
+            const auto errorsOf = [&](ErrorTrack& out, Real48 TshemPoint::*stepwise,
+                                      long double ExactPoint::*exact) {
+                long double worst = 0, top = 0;
+                for (std::int64_t k = 0; k < count; ++k) {
+                    const long double e = batch[k].*exact;
+                    worst = std::max(worst, std::fabs(points[k].*stepwise - e));
+                    top = std::max(top, std::fabs(e));
+                }
+                out.worst = worst;
+                out.top = top;
+            };
+            errorsOf(part.errors[0][0], &TshemPoint::Mx, &ExactPoint::Mx);
+            errorsOf(part.errors[0][1], &TshemPoint::TetaX, &ExactPoint::TetaX);
+            errorsOf(part.errors[0][2], &TshemPoint::FiX, &ExactPoint::FiX);
+            errorsOf(part.errors[1][0], &TshemPoint::My, &ExactPoint::My);
+            errorsOf(part.errors[1][1], &TshemPoint::TetaY, &ExactPoint::TetaY);
+            errorsOf(part.errors[1][2], &TshemPoint::FiY, &ExactPoint::FiY);
         };
         const auto merge = [&](int slot) {
             const Part& part = parts[static_cast<std::size_t>(slot)];
