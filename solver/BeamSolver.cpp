@@ -978,12 +978,9 @@ namespace {
 
 // The points of a walk evaluated at a time, beside a calculation that may be stopped.
 constexpr std::int64_t kBatch = 4096;
-// Fewer points than this are walked on the calling thread alone: starting threads would cost
+// Fewer batches than this are walked on the calling thread alone: starting threads would cost
 // more than they save.
-constexpr std::int64_t kLeastSharedPoints = 16 * kBatch;
-// The points a thread of a shared walk evaluates at a time: fewer than a walk alone, so that the
-// threads' batches together take little memory beside the scheme's points.
-constexpr std::int64_t kSharedBatch = 512;
+constexpr std::int64_t kLeastSharedBatches = 16;
 // More threads than this gain little: the walk then waits for memory, and on a busy machine for
 // the threads themselves.
 constexpr unsigned kMostWalkThreads = 8;
@@ -1024,11 +1021,11 @@ void ExactSolution::walkPointsShared(
     long double h, std::int64_t n, int slots,
     const std::function<void(int, std::int64_t, const ExactPoint*, std::int64_t)>& read,
     const std::function<void(int)>& merge) const {
-    const std::int64_t total = (std::max<std::int64_t>(n, 0) + kSharedBatch - 1) / kSharedBatch;
+    const std::int64_t total = (std::max<std::int64_t>(n, 0) + kBatch - 1) / kBatch;
     const unsigned cores = std::thread::hardware_concurrency();
     const std::int64_t threads = std::min<std::int64_t>(
         {static_cast<std::int64_t>(std::min(cores, kMostWalkThreads)), slots, total});
-    if (threads <= 1 || n < kLeastSharedPoints) {
+    if (threads <= 1 || total < kLeastSharedBatches) {
         walkPoints(h, n, [&](std::int64_t first, const ExactPoint* points, std::int64_t count) {
             read(0, first, points, count);
             merge(0);
@@ -1048,8 +1045,8 @@ void ExactSolution::walkPointsShared(
     std::barrier meet(static_cast<std::ptrdiff_t>(threads));
     const auto work = [&](std::vector<ExactPoint>& batch) {
         for (std::int64_t k = round.next++; k < round.count; k = round.next++) {
-            const std::int64_t first = (round.firstBatch + k) * kSharedBatch;
-            const std::int64_t count = std::min(kSharedBatch, n - first);
+            const std::int64_t first = (round.firstBatch + k) * kBatch;
+            const std::int64_t count = std::min(kBatch, n - first);
             try {
                 evaluateBatch(h, first, count, batch.data());
                 read(static_cast<int>(k), first, batch.data(), count);
@@ -1060,7 +1057,7 @@ void ExactSolution::walkPointsShared(
     };
     // Each thread's own batch of points, the calling thread's first.
     std::vector<std::vector<ExactPoint>> batches(static_cast<std::size_t>(threads),
-                                                 std::vector<ExactPoint>(kSharedBatch));
+                                                 std::vector<ExactPoint>(kBatch));
     std::vector<std::jthread> pool;
     pool.reserve(static_cast<std::size_t>(threads - 1));
     const auto finish = [&] {
@@ -1085,7 +1082,7 @@ void ExactSolution::walkPointsShared(
     }
     try {
         for (std::int64_t b = 0; b < total; b += slots) {
-            reachedPoint(b * kSharedBatch, n);
+            reachedPoint(b * kBatch, n);
             stopIfRequested();
             round.firstBatch = b;
             round.count = std::min<std::int64_t>(slots, total - b);

@@ -181,7 +181,7 @@ public:
     // both planes, and the step errors of the six quantities. The batches are read on several
     // threads into what each can do to the tracks, then handed to the tracks in order.
     void scan(Track fi[3], Track m[2], Track& span, ErrorTrack errors[2][3]) const {
-        constexpr int kSlots = 64;
+        constexpr int kSlots = 32;
         // Per batch: the records of fi[0], fi[1], fi[2], m[0], m[1] and span, and the errors;
         // each on lines of its own, written by one thread at a time.
         struct alignas(64) Part {
