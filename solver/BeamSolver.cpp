@@ -26,9 +26,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <barrier>
 #include <cmath>
+#include <exception>
 #include <numbers>
 #include <numeric>
+#include <system_error>
+#include <thread>
 
 namespace kordel {
 
@@ -969,49 +974,157 @@ std::vector<ExactPoint> ExactSolution::atPoints(long double h, std::int64_t n) c
     return out;
 }
 
+namespace {
+
+// The points of a walk evaluated at a time, beside a calculation that may be stopped.
+constexpr std::int64_t kBatch = 4096;
+// Fewer batches than this are walked on the calling thread alone: starting threads would cost
+// more than they save.
+constexpr std::int64_t kLeastSharedBatches = 16;
+// More threads than this gain little: the walk then waits for memory, and on a busy machine for
+// the threads themselves.
+constexpr unsigned kMostWalkThreads = 8;
+
+}  // namespace
+
+// Evaluated into `batch`, then checked there once stored: a value read back at once waits for its
+// store.
+void ExactSolution::evaluateBatch(long double h, std::int64_t first, std::int64_t count,
+                                  ExactPoint* batch) const {
+    atPoints(h, first, count, batch);
+    const long double limit = Real48::maxValue();
+    // The largest of the six beyond the limit, as std::max takes them: a NaN first, or any
+    // value beyond the limit, is refused (a NaN after the first is passed over by the max).
+    const auto beyond = [limit](long double v) { return std::fabs(v) > limit; };
+    for (std::int64_t i = 0; i < count; ++i) {
+        const ExactPoint& p = batch[i];
+        if (!(std::fabs(p.Mx) <= limit) || beyond(p.TetaX) || beyond(p.FiX) || beyond(p.My) ||
+            beyond(p.TetaY) || beyond(p.FiY)) {
+            throw EMathError(Message(Msg::Overflow));
+        }
+    }
+}
+
 void ExactSolution::walkPoints(
     long double h, std::int64_t n,
     const std::function<void(std::int64_t, const ExactPoint*, std::int64_t)>& take) const {
-    constexpr std::int64_t kBatch = 4096;  // beside a calculation that may be stopped
-    const long double limit = Real48::maxValue();
     std::vector<ExactPoint> batch(static_cast<std::size_t>(std::clamp<std::int64_t>(n, 0, kBatch)));
     for (std::int64_t first = 0; first < n; first += kBatch) {
         reachedPoint(first, n);
         const std::int64_t count = std::min(kBatch, n - first);
-        atPoints(h, first, count, batch.data());
-        // Checked once the batch is stored: a value read back at once waits for its store.
-        for (std::int64_t i = 0; i < count; ++i) {
-            const ExactPoint& p = batch[static_cast<std::size_t>(i)];
-            const long double largest =
-                std::max({std::fabs(p.Mx), std::fabs(p.TetaX), std::fabs(p.FiX), std::fabs(p.My),
-                          std::fabs(p.TetaY), std::fabs(p.FiY)});
-            if (!(largest <= limit)) throw EMathError(Message(Msg::Overflow));
-        }
+        evaluateBatch(h, first, count, batch.data());
         take(first, batch.data(), count);
     }
 }
 
-void ExactSolution::atPoints(long double h, std::int64_t first, std::int64_t count,
-                             ExactPoint* out) const {
+void ExactSolution::walkPointsShared(
+    long double h, std::int64_t n, int slots,
+    const std::function<void(int, std::int64_t, const ExactPoint*, std::int64_t)>& read,
+    const std::function<void(int)>& merge) const {
+    const std::int64_t total = (std::max<std::int64_t>(n, 0) + kBatch - 1) / kBatch;
+    const unsigned cores = std::thread::hardware_concurrency();
+    const std::int64_t threads = std::min<std::int64_t>(
+        {static_cast<std::int64_t>(std::min(cores, kMostWalkThreads)), slots, total});
+    if (threads <= 1 || total < kLeastSharedBatches) {
+        walkPoints(h, n, [&](std::int64_t first, const ExactPoint* points, std::int64_t count) {
+            read(0, first, points, count);
+            merge(0);
+        });
+        return;
+    }
+
+    // The walk goes in rounds of up to `slots` batches: the threads (the calling one among them)
+    // take the round's batches one by one, and once all are read the calling thread merges them
+    // in order. Every thread meets the others at the barrier before a round and after it.
+    struct Round {
+        std::int64_t firstBatch = 0, count = 0;
+        std::atomic<std::int64_t> next{0};
+        bool quit = false;
+    } round;
+    std::vector<std::exception_ptr> failures(static_cast<std::size_t>(slots));
+    std::barrier meet(static_cast<std::ptrdiff_t>(threads));
+    const auto work = [&](std::vector<ExactPoint>& batch) {
+        for (std::int64_t k = round.next++; k < round.count; k = round.next++) {
+            const std::int64_t first = (round.firstBatch + k) * kBatch;
+            const std::int64_t count = std::min(kBatch, n - first);
+            try {
+                evaluateBatch(h, first, count, batch.data());
+                read(static_cast<int>(k), first, batch.data(), count);
+            } catch (...) {
+                failures[static_cast<std::size_t>(k)] = std::current_exception();
+            }
+        }
+    };
+    // Each thread's own batch of points, the calling thread's first.
+    std::vector<std::vector<ExactPoint>> batches(static_cast<std::size_t>(threads),
+                                                 std::vector<ExactPoint>(kBatch));
+    std::vector<std::jthread> pool;
+    pool.reserve(static_cast<std::size_t>(threads - 1));
+    const auto finish = [&] {
+        round.quit = true;
+        meet.arrive_and_wait();
+        pool.clear();
+    };
+    for (std::int64_t t = 1; t < threads; ++t) {
+        try {
+            pool.emplace_back([&, t] {
+                for (;;) {
+                    meet.arrive_and_wait();
+                    if (round.quit) return;
+                    work(batches[static_cast<std::size_t>(t)]);
+                    meet.arrive_and_wait();
+                }
+            });
+        } catch (const std::system_error&) {
+            // No more threads to be had: the walk goes on with those it has.
+            meet.arrive_and_drop();
+        }
+    }
+    try {
+        for (std::int64_t b = 0; b < total; b += slots) {
+            reachedPoint(b * kBatch, n);
+            stopIfRequested();
+            round.firstBatch = b;
+            round.count = std::min<std::int64_t>(slots, total - b);
+            round.next = 0;
+            meet.arrive_and_wait();
+            work(batches[0]);
+            meet.arrive_and_wait();
+            for (std::int64_t k = 0; k < round.count; ++k) {
+                if (failures[static_cast<std::size_t>(k)]) {
+                    std::rethrow_exception(failures[static_cast<std::size_t>(k)]);
+                }
+                merge(static_cast<int>(k));
+            }
+        }
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+}
+
+template <class Position>
+void ExactSolution::evaluateAlong(std::int64_t count, const Position& position,
+                                  ExactPoint* out) const {
     if (count <= 0) return;
-    const std::int64_t end = first + count;
-    // The interval and the next support not yet passed at the first point, then carried along.
-    const long double z0 = static_cast<long double>(first) * h;
+    // The interval and the next support not yet passed at the first position, then carried along.
+    const long double z0 = position(0);
     std::size_t iv = intervalOf(z0);
     std::size_t support = static_cast<std::size_t>(
         std::lower_bound(bySupportZ_.begin(), bySupportZ_.end(), z0 - nearLoad(z0),
                          [this](std::size_t k, long double v) { return supports_[k].z < v; }) -
         bySupportZ_.begin());
-    // The polynomials of the uniform interval the points are in, formed once for all its points.
+    // The polynomials of the uniform interval the positions are in, formed once for all of them.
     Polynomials poly;
     std::size_t polyOf = intervals_.size();
-    for (std::int64_t i = first; i < end; ++i) {
-        if (((i - first) & 4095) == 0) stopIfRequested();
-        const long double z = static_cast<long double>(i) * h;
+    for (std::int64_t k = 0; k < count; ++k) {
+        if ((k & 4095) == 0) stopIfRequested();
+        const long double z = position(k);
         const long double near = nearLoad(z);
         while (iv + 1 < intervals_.size() && !(z + near < intervals_[iv].b)) ++iv;
         const Interval& here = intervals_[iv];
-        ExactPoint& p = out[i - first];
+        ExactPoint& p = out[k];
         if (byPolynomials(here)) {
             if (polyOf != iv) {
                 uniformPolynomials(here, poly);
@@ -1031,6 +1144,18 @@ void ExactSolution::atPoints(long double h, std::int64_t first, std::int64_t cou
             p.FiY = supports_[bySupportZ_[support]].settlement[1];
         }
     }
+}
+
+void ExactSolution::atPoints(long double h, std::int64_t first, std::int64_t count,
+                             ExactPoint* out) const {
+    evaluateAlong(
+        count, [h, first](std::int64_t k) { return static_cast<long double>(first + k) * h; }, out);
+}
+
+void ExactSolution::atPositions(const long double* z, std::size_t count, ExactPoint* out) const {
+    evaluateAlong(
+        static_cast<std::int64_t>(count),
+        [z](std::int64_t k) { return z[static_cast<std::size_t>(k)]; }, out);
 }
 
 std::vector<long double> ExactSolution::areaBetween(const std::vector<long double>& cuts) const {

@@ -95,10 +95,27 @@ public:
         long double h, std::int64_t n,
         const std::function<void(std::int64_t, const ExactPoint*, std::int64_t)>& take) const;
 
+    /// The same walk with its work shared among threads, for a reader whose work on a batch does
+    /// not depend on the batches before it. read(slot, first, points, count) runs on any of
+    /// several threads, up to `slots` batches at once, each in a slot 0 .. slots - 1 of its own;
+    /// merge(slot) then runs on the calling thread in the order of the points, each batch once,
+    /// before that slot is read into again. A walk too short to pay for threads runs on the
+    /// calling thread alone, slot 0 for every batch. Reports the progress, stops on request and
+    /// throws as walkPoints does, on the calling thread: of several failing batches, the error
+    /// of the first.
+    void walkPointsShared(
+        long double h, std::int64_t n, int slots,
+        const std::function<void(int, std::int64_t, const ExactPoint*, std::int64_t)>& read,
+        const std::function<void(int)>& merge) const;
+
     /// The same results for the points i = first .. first + count - 1, into out[0 .. count - 1],
     /// for whoever takes them a batch at a time; a value beyond the six-byte range is left for
     /// them to refuse when they store it.
     void atPoints(long double h, std::int64_t first, std::int64_t count, ExactPoint* out) const;
+
+    /// The results at the positions z[0 .. count - 1], ascending, into out[0 .. count - 1]:
+    /// what `at` gives at each, worked out along the shaft.
+    void atPositions(const long double* z, std::size_t count, ExactPoint* out) const;
 
     /// The integrals of the section's area (the bores taken out) between neighbouring positions
     /// of `cuts` (ascending, on the shaft): out[k] over [cuts[k], cuts[k + 1]], mm^3; exact, the
@@ -183,6 +200,13 @@ private:
     // The results at z of the interval holding it, and the deflection pinned at a support.
     void evaluate(const Interval& iv, long double z, ExactPoint& out) const;
     void pin(long double z, ExactPoint& point) const;
+    // The results at position(k), ascending in k, for k = 0 .. count - 1, into out[k].
+    template <class Position>
+    void evaluateAlong(std::int64_t count, const Position& position, ExactPoint* out) const;
+    // The points i = first .. first + count - 1 into batch, a value beyond the six-byte range
+    // refused.
+    void evaluateBatch(long double h, std::int64_t first, std::int64_t count,
+                       ExactPoint* batch) const;
     std::size_t intervalOf(long double z) const;
     // The bending-only flexibility of the base (A and B, elastic or not) between z1 and z2, and
     // the integrals behind it.

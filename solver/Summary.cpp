@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numeric>
 
 namespace kordel {
 
@@ -43,34 +44,12 @@ long double stepValue(const TshemPoint& p, int plane, Quantity q) {
     return std::hypot(pointValue(p, 0, q), pointValue(p, 1, q));
 }
 
-// Sizes this close are one size: a stretch of constant moment, or a shaft symmetric about a
-// point, gives sizes equal but for the roundings of the sums, which would rank them at random.
-constexpr long double kSameSize = 1.0L + 1e-12L;
-
 // The search for the position of the largest exact |q| of one plane over [from, to]: the ends,
 // then every scheme point, then the extra candidates (the loads); then refined between the
-// neighbouring points by golden-section search. Of equal sizes the first is kept, but a load's
-// position or an end takes the place of a scheme point's (whose z = i * h carries the rounding
-// of the product).
-struct Track {
-    int plane;
-    Quantity q;
-    long double from, to;
-    long double best = 0, bestSize = 0;
-    bool bestAtLoad = false;  // best is an end or a load's position, not a scheme point
-    bool bestLeft = false;    // best is the value just left of a load, before its jump
-
-    void consider(long double z, long double s, bool atLoad = false, bool left = false) {
-        if (!(z >= from && z <= to)) return;
-        const bool larger = s > bestSize * kSameSize;
-        const bool equal = !larger && s * kSameSize >= bestSize;
-        if (larger || (equal && atLoad && !bestAtLoad)) {
-            best = z;
-            bestSize = s;
-            bestAtLoad = atLoad;
-            bestLeft = left;
-        }
-    }
+// neighbouring points by golden-section search.
+struct Track : detail::Largest {
+    int plane = 0;
+    Quantity q = Quantity::M;
 };
 
 // The largest |stepwise - exact| and the largest |exact| of one quantity of one plane.
@@ -80,6 +59,11 @@ struct ErrorTrack {
     void add(long double stepwise, long double exact) {
         worst = std::max(worst, std::fabs(stepwise - exact));
         top = std::max(top, std::fabs(exact));
+    }
+    // Another's largest values beside these.
+    void add(const ErrorTrack& other) {
+        worst = std::max(worst, other.worst);
+        top = std::max(top, other.top);
     }
     std::optional<long double> error() const {
         if (top == 0) return std::nullopt;
@@ -119,13 +103,48 @@ long double goldenSearch(const Size& size, long double a, long double b, long do
 // large, whatever the roundings of the squares: its hypot is not worked out.
 constexpr long double kSquareMargin = 1.0L - 1e-12L;
 
+// The results of `s` at every position of z, in their order, worked out along the shaft: each
+// what `at` gives there.
+std::vector<ExactPoint> atEach(const ExactSolution& s, const std::vector<long double>& z) {
+    std::vector<std::size_t> order(z.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&z](std::size_t a, std::size_t b) { return z[a] < z[b]; });
+    std::vector<long double> sorted(z.size());
+    for (std::size_t k = 0; k < z.size(); ++k) sorted[k] = z[order[k]];
+    std::vector<ExactPoint> along(z.size()), out(z.size());
+    s.atPositions(sorted.data(), sorted.size(), along.data());
+    for (std::size_t k = 0; k < z.size(); ++k) out[order[k]] = along[k];
+    return out;
+}
+
+// The loads' positions with the exact results at each and just left of each.
+struct LoadValues {
+    std::vector<long double> z;
+    std::vector<ExactPoint> at, left;
+
+    LoadValues(const ExactSolution& s, std::vector<long double> positions)
+        : z(std::move(positions)), at(atEach(s, z)) {
+        left.reserve(z.size());
+        for (const long double v : z) left.push_back(s.justLeftOf(v));
+    }
+};
+
 class Summarizer {
 public:
     Summarizer(const Tshem& shem, const ExactSolution& exact)
         : shem_(shem), exact_(exact), h_(shem.step) {}
 
     SummaryEntry entry(long double z, int plane, Quantity q) const {
-        return {z, stepValue(pointAt(z), plane, q), exactValue(exact_.at(z), plane, q)};
+        return entry(z, exact_.at(z), plane, q);
+    }
+    // The same of `exact`, the exact results at z, and `point`, the scheme's point of z.
+    SummaryEntry entry(long double z, const TshemPoint& point, const ExactPoint& exact, int plane,
+                       Quantity q) const {
+        return {z, stepValue(point, plane, q), exactValue(exact, plane, q)};
+    }
+    SummaryEntry entry(long double z, const ExactPoint& exact, int plane, Quantity q) const {
+        return entry(z, pointAt(z), exact, plane, q);
     }
 
     // The value just left of a load at z, before its jump, beside the scheme's point before the
@@ -145,7 +164,11 @@ public:
     }
 
     Track start(int plane, Quantity q, long double from, long double to) const {
-        Track t{plane, q, from, to};
+        Track t;
+        t.plane = plane;
+        t.q = q;
+        t.from = from;
+        t.to = to;
         t.best = from;
         t.bestSize = size(t, from);
         t.bestAtLoad = true;
@@ -155,45 +178,92 @@ public:
 
     // One pass over the scheme's points for every track and every step error: the deflections
     // of both planes and of the resultant over the shaft and between the supports, the moments of
-    // both planes, and the step errors of the six quantities.
+    // both planes, and the step errors of the six quantities. The batches are read on several
+    // threads into what each can do to the tracks, then handed to the tracks in order.
     void scan(Track fi[3], Track m[2], Track& span, ErrorTrack errors[2][3]) const {
-        exact_.walkPoints(h_, shem_.count(),
-                          [&](std::int64_t first, const ExactPoint* batch, std::int64_t count) {
-                              for (std::int64_t k = 0; k < count; ++k) {
-                                  const std::size_t i = static_cast<std::size_t>(first + k);
-                                  const ExactPoint& e = batch[k];
-                                  const long double z = static_cast<long double>(i) * h_;
-                                  fi[0].consider(z, std::fabs(e.FiX));
-                                  fi[1].consider(z, std::fabs(e.FiY));
-                                  m[0].consider(z, std::fabs(e.Mx));
-                                  m[1].consider(z, std::fabs(e.My));
-                                  const long double square = e.FiX * e.FiX + e.FiY * e.FiY;
-                                  const bool inSpan = z >= span.from && z <= span.to;
-                                  const long double below =
-                                      inSpan ? std::min(fi[2].bestSize, span.bestSize)
-                                             : fi[2].bestSize;
-                                  if (square >= kSquareMargin * below * below) {
-                                      const long double total = std::hypot(e.FiX, e.FiY);
-                                      fi[2].consider(z, total);
-                                      span.consider(z, total);
-                                  }
-                                  const TshemPoint& p = shem_[i];
-                                  errors[0][0].add(p.Mx, e.Mx);
-                                  errors[0][1].add(p.TetaX, e.TetaX);
-                                  errors[0][2].add(p.FiX, e.FiX);
-                                  errors[1][0].add(p.My, e.My);
-                                  errors[1][1].add(p.TetaY, e.TetaY);
-                                  errors[1][2].add(p.FiY, e.FiY);
-                              }
-                          });
+        constexpr int kSlots = 32;
+        // Per batch: the records of fi[0], fi[1], fi[2], m[0], m[1] and span, and the errors;
+        // each on lines of its own, written by one thread at a time.
+        struct alignas(64) Part {
+            detail::BatchRecords records[6];
+            ErrorTrack errors[2][3];
+        };
+        std::vector<Part> parts(kSlots);
+        Track* tracks[6] = {&fi[0], &fi[1], &fi[2], &m[0], &m[1], &span};
+        // All but the span's track cover the shaft.
+        const long double shaftFrom = fi[0].from, shaftTo = fi[0].to;
+        const long double spanFrom = span.from, spanTo = span.to;
+        const auto read = [&](int slot, std::int64_t first, const ExactPoint* batch,
+                              std::int64_t count) {
+            Part& part = parts[static_cast<std::size_t>(slot)];
+            // No point at or below the mark of a track's best before this round can be picked.
+            for (int t = 0; t < 6; ++t) {
+                part.records[t].clear(tracks[t]->bestSize * detail::kSameSize);
+            }
+            detail::BatchRecords* rec = part.records;
+            for (std::int64_t k = 0; k < count; ++k) {
+                const std::int64_t i = first + k;
+                const ExactPoint& e = batch[k];
+                const long double z = static_cast<long double>(i) * h_;
+                const bool inShaft = z >= shaftFrom && z <= shaftTo;
+                const bool inSpan = z >= spanFrom && z <= spanTo;
+                if (inShaft) {
+                    rec[0].add(i, std::fabs(e.FiX));
+                    rec[1].add(i, std::fabs(e.FiY));
+                    rec[3].add(i, std::fabs(e.Mx));
+                    rec[4].add(i, std::fabs(e.My));
+                }
+                // Below the records so far (squared, with a margin for the roundings of the
+                // squares), the resultant is no record: its hypot is not worked out.
+                const long double square = e.FiX * e.FiX + e.FiY * e.FiY;
+                const long double t2 = rec[2].top, ts = rec[5].top;
+                const bool forShaft = inShaft && (t2 < 0 || square >= kSquareMargin * t2 * t2);
+                const bool forSpan = inSpan && (ts < 0 || square >= kSquareMargin * ts * ts);
+                if (forShaft || forSpan) {
+                    const long double total = std::hypot(e.FiX, e.FiY);
+                    if (forShaft) rec[2].add(i, total);
+                    if (forSpan) rec[5].add(i, total);
+                }
+            }
+            // The step errors a quantity at a time, its two maxima kept in registers.
+            const TshemPoint* points = &shem_[static_cast<std::size_t>(first)];
+            const auto errorsOf = [&](ErrorTrack& out, Real48 TshemPoint::*stepwise,
+                                      long double ExactPoint::*exact) {
+                long double worst = 0, top = 0;
+                for (std::int64_t k = 0; k < count; ++k) {
+                    const long double e = batch[k].*exact;
+                    worst = std::max(worst, std::fabs(points[k].*stepwise - e));
+                    top = std::max(top, std::fabs(e));
+                }
+                out.worst = worst;
+                out.top = top;
+            };
+            errorsOf(part.errors[0][0], &TshemPoint::Mx, &ExactPoint::Mx);
+            errorsOf(part.errors[0][1], &TshemPoint::TetaX, &ExactPoint::TetaX);
+            errorsOf(part.errors[0][2], &TshemPoint::FiX, &ExactPoint::FiX);
+            errorsOf(part.errors[1][0], &TshemPoint::My, &ExactPoint::My);
+            errorsOf(part.errors[1][1], &TshemPoint::TetaY, &ExactPoint::TetaY);
+            errorsOf(part.errors[1][2], &TshemPoint::FiY, &ExactPoint::FiY);
+        };
+        const auto merge = [&](int slot) {
+            const Part& part = parts[static_cast<std::size_t>(slot)];
+            for (int t = 0; t < 6; ++t) part.records[t].mergeInto(*tracks[t], h_);
+            for (int p = 0; p < 2; ++p) {
+                for (int q = 0; q < 3; ++q) errors[p][q].add(part.errors[p][q]);
+            }
+        };
+        exact_.walkPointsShared(h_, shem_.count(), kSlots, read, merge);
     }
 
-    long double finish(Track& t, const std::vector<long double>& extra, bool refine) const {
-        for (long double z : extra) {
-            t.consider(z, size(t, z), /*atLoad=*/true);
+    // The track given the loads too (none for a deflection): the values at each and just left
+    // of each, worked out once for every track.
+    long double finish(Track& t, const LoadValues* loads, bool refine) const {
+        for (std::size_t k = 0; loads && k < loads->z.size(); ++k) {
+            const long double z = loads->z[k];
+            t.consider(z, std::fabs(exactValue(loads->at[k], t.plane, t.q)), /*atLoad=*/true);
             // Just left of a load: the moment before its jump.
-            t.consider(z, std::fabs(exactValue(exact_.justLeftOf(z), t.plane, t.q)),
-                       /*atLoad=*/true, /*left=*/true);
+            t.consider(z, std::fabs(exactValue(loads->left[k], t.plane, t.q)), /*atLoad=*/true,
+                       /*left=*/true);
         }
         const long double best = t.best, bestSize = t.bestSize;
         if (!refine || bestSize == 0) return best;
@@ -223,7 +293,8 @@ long double resultantFi(const ExactSolution& s, long double z) {
 // sample and the golden-section search that follows finds it.
 constexpr int kSamplesPerStretch = 32;
 
-// Where the resultant deflection of `s` is largest over [from, to].
+// Where the resultant deflection of `s` is largest over [from, to]. The samples are worked out
+// along the shaft a batch at a time.
 long double largestDeflection(const ExactSolution& s, long double from, long double to) {
     std::vector<long double> cuts{from};
     for (const long double b : s.breakpoints()) {
@@ -231,18 +302,35 @@ long double largestDeflection(const ExactSolution& s, long double from, long dou
     }
     cuts.push_back(to);
     long double best = from, bestSize = resultantFi(s, from), halfWidth = 0;
+    constexpr std::size_t kBatch = 4096;
+    std::vector<long double> samples, widths;
+    std::vector<ExactPoint> values(kBatch);
+    const auto take = [&] {
+        s.atPositions(samples.data(), samples.size(), values.data());
+        for (std::size_t k = 0; k < samples.size(); ++k) {
+            // Below the best (squared, with a margin for the roundings of the squares) a sample
+            // cannot be larger: its hypot is not worked out.
+            const ExactPoint& v = values[k];
+            if (v.FiX * v.FiX + v.FiY * v.FiY < kSquareMargin * bestSize * bestSize) continue;
+            const long double size = std::hypot(v.FiX, v.FiY);
+            if (size > bestSize * detail::kSameSize) {
+                best = samples[k];
+                bestSize = size;
+                halfWidth = widths[k];
+            }
+        }
+        samples.clear();
+        widths.clear();
+    };
     for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
         const long double a = cuts[k], w = (cuts[k + 1] - a) / kSamplesPerStretch;
         for (int j = 1; j <= kSamplesPerStretch; ++j) {
-            const long double z = j == kSamplesPerStretch ? cuts[k + 1] : a + w * j;
-            const long double size = resultantFi(s, z);
-            if (size > bestSize * kSameSize) {
-                best = z;
-                bestSize = size;
-                halfWidth = w;
-            }
+            samples.push_back(j == kSamplesPerStretch ? cuts[k + 1] : a + w * j);
+            widths.push_back(w);
+            if (samples.size() == kBatch) take();
         }
     }
+    take();
     if (bestSize == 0 || halfWidth == 0) return best;
     return goldenSearch([&s](long double z) { return resultantFi(s, z); },
                         std::max(from, best - halfWidth), std::min(to, best + halfWidth), best,
@@ -253,6 +341,57 @@ ResultsSummary summarizeWith(const Shaft& shaft, const Tshem& shem, const ExactS
                              const ExactSolution* withShear, long double poisson);
 
 }  // namespace
+
+namespace detail {
+
+bool Largest::consider(long double z, long double s, bool atLoad, bool left) {
+    if (!(z >= from && z <= to)) return false;
+    const bool larger = s > bestSize * kSameSize;
+    const bool equal = !larger && s * kSameSize >= bestSize;
+    if (larger || (equal && atLoad && !bestAtLoad)) {
+        best = z;
+        bestSize = s;
+        bestAtLoad = atLoad;
+        bestLeft = left;
+        return true;
+    }
+    return false;
+}
+
+void BatchRecords::record(std::int64_t i, long double s) {
+    if (ownBest < 0 || s > ownBest * kSameSize) {
+        ownBest = s;
+        ownLast = i;
+    } else {
+        ties.push_back({i, s, top});
+    }
+    top = s;
+}
+
+void BatchRecords::clear(long double floor) {
+    top = floor;
+    ownBest = -1;
+    ties.clear();
+}
+
+void BatchRecords::mergeInto(Largest& t, long double h) const {
+    for (;;) {
+        const long double mark = t.bestSize * kSameSize;
+        if (ownBest < 0 || !(top > mark)) return;
+        // The one record whose size and the size before it bracket the mark is picked.
+        const auto tie = std::find_if(ties.begin(), ties.end(), [mark](const Tie& r) {
+            return r.before <= mark && mark < r.size;
+        });
+        const bool own = tie == ties.end();
+        t.best = static_cast<long double>(own ? ownLast : tie->i) * h;
+        t.bestSize = own ? ownBest : tie->size;
+        t.bestAtLoad = false;
+        t.bestLeft = false;
+        if (own) return;
+    }
+}
+
+}  // namespace detail
 
 std::optional<long double> shearShare(const SummaryEntry& e) {
     if (!e.withShear || *e.withShear == 0) return std::nullopt;
@@ -295,22 +434,31 @@ ResultsSummary summarizeWith(const Shaft& shaft, const Tshem& shem, const ExactS
     ErrorTrack errors[2][3];
     s.scan(fi, m, span, errors);
 
+    // The forces lead the loads: the values at the loads serve the entries of the forces too.
+    const LoadValues atLoads(exact, std::move(loads));
+    std::vector<const TshemPoint*> forcePoints;
+    forcePoints.reserve(static_cast<std::size_t>(forces.count()));
+    for (const TforceRec& f : forces) forcePoints.push_back(&s.pointAt(f.Z));
     PlaneSummary* planes[3] = {&out.x, &out.y, &out.total};
     for (int p = 0; p < 3; ++p) {
         PlaneSummary& ps = *planes[p];
-        ps.maxDeflection = s.entry(s.finish(fi[p], {}, true), p, Quantity::Fi);
+        ps.maxDeflection = s.entry(s.finish(fi[p], nullptr, true), p, Quantity::Fi);
         if (p < 2) {
-            s.finish(m[p], loads, false);
+            s.finish(m[p], &atLoads, false);
             ps.maxMoment = s.entryOf(m[p]);
         }
         ps.slopeA = s.entry(exact.za(), p, Quantity::Teta);
         ps.slopeB = s.entry(exact.zb(), p, Quantity::Teta);
+        ps.atForces.reserve(static_cast<std::size_t>(forces.count()));
         for (int i = 0; i < forces.count(); ++i) {
-            const long double z = forces[static_cast<std::size_t>(i)].Z;
-            ps.atForces.push_back({i, s.entry(z, p, Quantity::Fi), s.entry(z, p, Quantity::Teta)});
+            const std::size_t k = static_cast<std::size_t>(i);
+            const long double z = forces[k].Z;
+            const TshemPoint& point = *forcePoints[k];
+            ps.atForces.push_back({i, s.entry(z, point, atLoads.at[k], p, Quantity::Fi),
+                                   s.entry(z, point, atLoads.at[k], p, Quantity::Teta)});
         }
     }
-    out.maxSpanDeflection = s.entry(s.finish(span, {}, true), 2, Quantity::Fi);
+    out.maxSpanDeflection = s.entry(s.finish(span, nullptr, true), 2, Quantity::Fi);
     // What the points differ from the exact solution by is its rounding to the six-byte real.
     out.exactPoints = calculatedExactly(shaft);
     if (out.exactPoints) return out;
@@ -326,15 +474,20 @@ ResultsSummary summarizeWith(const Shaft& shaft, const Tshem& shem, const ExactS
     const auto shear = [withShear](SummaryEntry& e, int plane, Quantity q, bool left = false) {
         e.withShear = exactValue(left ? withShear->justLeftOf(e.z) : withShear->at(e.z), plane, q);
     };
+    std::vector<long double> forceZ;
+    forceZ.reserve(static_cast<std::size_t>(forces.count()));
+    for (const TforceRec& f : forces) forceZ.push_back(f.Z);
+    const std::vector<ExactPoint> shearAtForces = atEach(*withShear, forceZ);
     for (int p = 0; p < 3; ++p) {
         PlaneSummary& ps = *planes[p];
         shear(ps.maxDeflection, p, Quantity::Fi);
         if (p < 2) shear(ps.maxMoment, p, Quantity::M, m[p].bestLeft);
         shear(ps.slopeA, p, Quantity::Teta);
         shear(ps.slopeB, p, Quantity::Teta);
-        for (ForceEntry& f : ps.atForces) {
-            shear(f.deflection, p, Quantity::Fi);
-            shear(f.slope, p, Quantity::Teta);
+        for (std::size_t k = 0; k < ps.atForces.size(); ++k) {
+            ForceEntry& f = ps.atForces[k];
+            f.deflection.withShear = exactValue(shearAtForces[k], p, Quantity::Fi);
+            f.slope.withShear = exactValue(shearAtForces[k], p, Quantity::Teta);
         }
     }
     shear(out.maxSpanDeflection, 2, Quantity::Fi);

@@ -9,6 +9,7 @@
 #include "model/Objects.h"
 #include "solver/ExactSolver.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,6 +65,59 @@ struct ResultsSummary {
     std::optional<long double> poisson;
     std::optional<SummaryEntry> maxSpanDeflectionWithShear;
 };
+
+namespace detail {
+
+/// Sizes this close are one size: a stretch of constant moment, or a shaft symmetric about a
+/// point, gives sizes equal but for the roundings of the sums, which would rank them at random.
+inline constexpr long double kSameSize = 1.0L + 1e-12L;
+
+/// The largest size over [from, to] among the candidates considered in turn. Of equal sizes (to
+/// within kSameSize) the first is kept, but a load's position or an end takes the place of a
+/// scheme point's (whose z = i * h carries the rounding of the product).
+struct Largest {
+    long double from = 0, to = 0;
+    long double best = 0, bestSize = 0;
+    bool bestAtLoad = false;  // best is an end or a load's position, not a scheme point
+    bool bestLeft = false;    // best is the value just left of a load, before its jump
+
+    /// Whether (z, s) took the place of the best.
+    bool consider(long double z, long double s, bool atLoad = false, bool left = false);
+};
+
+/// What one batch of scheme points can do to a Largest, found without it, so that batches are
+/// read apart (on several threads) and handed over in order. A scheme point takes the best's
+/// place only when it is larger than the best by more than kSameSize, and the best never
+/// shrinks: so only the batch's records can, the points larger than all before them in the
+/// batch. Walked from an empty best, the batch picks some of its records in turn (its own
+/// picks); walked from an actual best it picks the first record beyond that best's mark, and
+/// once that is one of its own picks both walks go on alike, to the batch's last own pick. The
+/// records it does not pick on its own (ties: beside a larger one by less than kSameSize) are
+/// kept with the size of the record before each, which brackets the marks that pick them.
+struct BatchRecords {
+    struct Tie {
+        std::int64_t i = 0;  // the scheme point
+        long double size = 0, before = 0;
+    };
+    long double top = -1;      // the largest size so far, or the floor
+    long double ownBest = -1;  // the batch's last own pick: its size and point (none below 0)
+    std::int64_t ownLast = 0;
+    std::vector<Tie> ties;
+
+    /// Empty, for a batch whose points of a size up to `floor` cannot be picked: the mark of a
+    /// best the Largest already had before the batch (its best never shrinks), or -1.
+    void clear(long double floor = -1);
+    /// Scheme point i, of size s (>= 0), the next in the batch.
+    void add(std::int64_t i, long double s) {
+        if (s > top) record(i, s);
+    }
+    /// A record: point i, larger than all before it.
+    void record(std::int64_t i, long double s);
+    /// The batch handed to `t`, as if each of its points (at z = i * h) were considered in turn.
+    void mergeInto(Largest& t, long double h) const;
+};
+
+}  // namespace detail
 
 /// The summary of the stepwise results `shem` of `shaft` (points at z = i * shem.step) beside the
 /// exact solution of the same shaft, whose values at the scheme's points are worked out a batch at

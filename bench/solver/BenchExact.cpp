@@ -2,16 +2,21 @@
 // the finest step, on a shaft with 10 000 loads, and of the beam engine beyond two rigid supports
 // and point loads (sample 3 on a third support under a distributed load; a hundred supports), alone
 // and through the whole calculation, beside the stepwise calculation of sample 3 in the same run.
+// The whole check as `kordeld-calc --exact --summary` makes it (the calculation, both exact
+// solutions and the summary over every point) beside the calculation alone, and the check alone on
+// results already calculated.
 #include "model/Objects.h"
 #include "solver/BeamSolver.h"
 #include "solver/Calculation.h"
 #include "solver/ExactSolver.h"
 #include "solver/Scheme.h"
+#include "solver/Summary.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -49,6 +54,43 @@ void runSeed(benchmark::State& state, const Shaft& shaft, long double step) {
     state.counters["points"] = static_cast<double>(points);
 }
 
+// The exact solution in bending alone and with shear, and the summary of `results` beside them.
+ResultsSummary checkOf(const Shaft& shaft, const Results& results) {
+    const CalcSettings settings{results.Shem.step, results.ModulUpr};
+    ExactOutcome exact = solveExact(shaft, settings);
+    ExactOutcome shear = solveExact(shaft, settings, BeamTheory::WithShear, 0.3L);
+    if (!exact.solution || !shear.solution) throw std::runtime_error("not solved");
+    return summarize(shaft, results.Shem, *exact.solution, *shear.solution, 0.3L);
+}
+
+// The calculation and then its check.
+void runWholeCheck(benchmark::State& state, const Shaft& shaft, long double step) {
+    const CalcSettings settings{step, 2.1e5L};
+    for (auto _ : state) {
+        CalcOutcome outcome = calculate(shaft, settings);
+        if (!outcome.solved) {
+            state.SkipWithError("not solved");
+            break;
+        }
+        ResultsSummary summary = checkOf(shaft, *outcome.results);
+        benchmark::DoNotOptimize(summary);
+    }
+}
+
+// The check alone, of results calculated once.
+void runCheck(benchmark::State& state, const Shaft& shaft, long double step) {
+    const CalcOutcome outcome = calculate(shaft, CalcSettings{step, 2.1e5L});
+    if (!outcome.solved) {
+        state.SkipWithError("not solved");
+        return;
+    }
+    for (auto _ : state) {
+        ResultsSummary summary = checkOf(shaft, *outcome.results);
+        benchmark::DoNotOptimize(summary);
+    }
+    state.counters["points"] = static_cast<double>(outcome.results->Shem.count());
+}
+
 // Sample 3's geometry and supports with 10 000 loads: forces and moments in both planes, spread
 // along the shaft between the scheme's points.
 Shaft tenThousandLoads() {
@@ -70,6 +112,13 @@ void BM_Exact_TenThousandLoads_Step1(benchmark::State& state) {
 }
 void BM_Stepwise_TenThousandLoads_Step1(benchmark::State& state) {
     runSeed(state, tenThousandLoads(), 1.0L);
+}
+
+void BM_WholeCheck_TenThousandLoads_Step1(benchmark::State& state) {
+    runWholeCheck(state, tenThousandLoads(), 1.0L);
+}
+void BM_Check_TenThousandLoads_Step1(benchmark::State& state) {
+    runCheck(state, tenThousandLoads(), 1.0L);
 }
 
 // Sample 3 as the engine's input: its segments, loads and two supports.
@@ -159,6 +208,13 @@ void BM_Stepwise_Sample3_Step0_001(benchmark::State& state) {
     runSeed(state, sampleShaft(3), 0.001L);
 }
 
+void BM_WholeCheck_Sample3_Step0_001(benchmark::State& state) {
+    runWholeCheck(state, sampleShaft(3), 0.001L);
+}
+void BM_Check_Sample3_Step0_001(benchmark::State& state) {
+    runCheck(state, sampleShaft(3), 0.001L);
+}
+
 BENCHMARK(BM_Exact_Sample3_Step1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Stepwise_Sample3_Step1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Exact_Sample3_Step0_001)->Unit(benchmark::kMillisecond);
@@ -169,5 +225,9 @@ BENCHMARK(BM_Calculate_Sample3ThirdSupportDistributed_Step0_001)->Unit(benchmark
 BENCHMARK(BM_Calculate_HundredSupports_Step1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Exact_TenThousandLoads_Step1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Stepwise_TenThousandLoads_Step1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeCheck_TenThousandLoads_Step1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Check_TenThousandLoads_Step1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeCheck_Sample3_Step0_001)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Check_Sample3_Step0_001)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -544,6 +546,107 @@ TEST_F(ExactSolverTest, ValuesAtThePointsStopWhenTheCalculationIsStopped) {
     EXPECT_EQ(solution.atPoints(0.01L, 10'000).size(), 10'000U);
     stop = true;
     EXPECT_THROW(solution.atPoints(0.01L, 10'000), CalculationStopped);
+}
+
+// Results worked out along the shaft at ascending positions are those of `at` at each, to the
+// last bit: at loads and supports (the deflection pinned there), at the ends of stretches and
+// within the rounding of a scheme point below them (counted as at them), twice at one place, on
+// cones and cylinders, in bending alone and with shear.
+TEST_F(ExactSolverTest, ResultsAlongTheShaftAreThoseAtEachPosition) {
+    segment(40, 20, 36);
+    cylinder(60, 36);
+    segment(30, 36, 24);
+    supports(15, 110);
+    force(kVertical, 250, 40);
+    force(kHorizontal, -120, 97.5L);
+    moment(kVertical, 3000, 70);
+    const std::vector<long double> z = {
+        0,  0.001L,      15 - 1e-10L, 15,    39.999999L, 40 - 1e-10L, 40,  40.0000001L,
+        55, 70 - 2e-10L, 70,          97.5L, 100,        110,         125, 130};
+    for (const BeamTheory theory : {BeamTheory::Bending, BeamTheory::WithShear}) {
+        const ExactOutcome out = solveExact(shaft, settings, theory, 0.3L);
+        ASSERT_TRUE(out.solution);
+        std::vector<ExactPoint> along(z.size());
+        out.solution->atPositions(z.data(), z.size(), along.data());
+        for (std::size_t k = 0; k < z.size(); ++k) {
+            SCOPED_TRACE(static_cast<double>(z[k]));
+            const ExactPoint e = out.solution->at(z[k]);
+            const long double got[] = {along[k].Mx, along[k].TetaX, along[k].FiX,
+                                       along[k].My, along[k].TetaY, along[k].FiY};
+            const long double want[] = {e.Mx, e.TetaX, e.FiX, e.My, e.TetaY, e.FiY};
+            for (int q = 0; q < 6; ++q) EXPECT_EQ(got[q], want[q]) << q;
+        }
+    }
+}
+
+// A walk long enough to be shared among threads hands every batch over once, in the order of the
+// points, with the values atPoints gives; a batch that fails stops the walk there, with the error
+// of the first failing batch and none of the batches from it on handed over; so does a stop.
+TEST_F(ExactSolverTest, ASharedWalkHandsTheBatchesOverInOrder) {
+    segment(50, 20, 40);
+    cylinder(50, 40);
+    supports(10, 90);
+    force(kVertical, 100, 30);
+    force(kHorizontal, -70, 75);
+    const ExactSolution solution = solve();
+    const long double h = 0.001L;
+    const std::int64_t n = 100'000;
+    const std::vector<ExactPoint> expected = solution.atPoints(h, n);
+    constexpr int kSlots = 5;
+    const auto walk = [&](std::int64_t failFrom, std::vector<std::int64_t>& merged) {
+        struct Slot {
+            std::int64_t first = -1, count = 0;
+            bool same = false;
+        };
+        std::vector<Slot> slots(kSlots);
+        merged.clear();
+        solution.walkPointsShared(
+            h, n, kSlots,
+            [&](int slot, std::int64_t first, const ExactPoint* points, std::int64_t count) {
+                if (first + count > failFrom) {
+                    throw std::runtime_error(std::to_string(first) + " " + std::to_string(count));
+                }
+                Slot& s = slots.at(static_cast<std::size_t>(slot));
+                s = {first, count, true};
+                for (std::int64_t k = 0; k < count; ++k) {
+                    const ExactPoint& e = expected[static_cast<std::size_t>(first + k)];
+                    const ExactPoint& p = points[k];
+                    s.same = s.same && p.Mx == e.Mx && p.TetaX == e.TetaX && p.FiX == e.FiX &&
+                             p.My == e.My && p.TetaY == e.TetaY && p.FiY == e.FiY;
+                }
+            },
+            [&](int slot) {
+                Slot& s = slots.at(static_cast<std::size_t>(slot));
+                const std::int64_t next = merged.empty() ? 0 : merged.back();
+                EXPECT_TRUE(s.same) << s.first;
+                EXPECT_GE(s.first, next);
+                merged.push_back(s.first + s.count);
+                s = {};  // read again before it is merged again
+            });
+    };
+    std::vector<std::int64_t> merged;
+    walk(n, merged);
+    ASSERT_FALSE(merged.empty());
+    EXPECT_EQ(merged.back(), n);
+    for (std::size_t k = 1; k < merged.size(); ++k) EXPECT_GT(merged[k], merged[k - 1]);
+
+    // Batches fail from the one holding point 61 000 on: that one's error, nothing from it merged.
+    try {
+        walk(61'000, merged);
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        std::istringstream text(e.what());
+        std::int64_t first = -1, count = 0;
+        text >> first >> count;
+        EXPECT_LE(first, 61'000);
+        EXPECT_GT(first + count, 61'000);
+        EXPECT_EQ(merged.empty() ? 0 : merged.back(), first);
+    }
+
+    std::atomic<bool> stop{true};
+    const StopOnRequest stoppable(stop);
+    EXPECT_THROW(walk(n, merged), CalculationStopped);
+    EXPECT_TRUE(merged.empty());
 }
 
 // The stepwise results converge onto the exact ones at first order: a tenfold finer step gives

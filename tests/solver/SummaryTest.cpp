@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 namespace kordel {
 namespace {
@@ -87,6 +90,66 @@ TEST_F(SummaryTest, TheLargestMomentMayBeTheOneJustLeftOfAJump) {
     EXPECT_NEAR(static_cast<double>(std::fabs(s.x.maxMoment.value)), 4830, 1e-6);
     // Right of the jump the moment is the smaller one.
     EXPECT_NEAR(static_cast<double>(std::fabs(exact_->at(70).Mx)), 2100, 1e-9);
+}
+
+// Batches read apart and handed over in order pick the same best as every point considered in
+// turn, ties within kSameSize included (the first of them is kept): sizes that creep up by less
+// than kSameSize a point, equal ones, a best to start from that a batch only ties, batches of
+// every length, with and without the floor of the best before each.
+TEST(LargestSize, BatchesHandedOverPickAsThePointsInTurn) {
+    const long double below = 1 - 0.4e-12L, above = 1 + 0.7e-12L;
+    struct Case {
+        const char* name;
+        long double start;  // the best's size before the points
+        std::vector<long double> sizes;
+    };
+    std::vector<Case> cases = {
+        {"rising", 0, {1, 2, 3, 2.5L, 4, 0, 4, 5}},
+        {"falling", 0, {5, 4, 3, 2, 1}},
+        {"equal", 0, {2, 2, 2, 2, 2, 2}},
+        {"started above", 10, {1, 10, 10 * above, 11, 10}},
+        {"creeping", 1, {}},
+        {"creeping from zero", 0, {}},
+        {"noise on a plateau", 3, {}},
+    };
+    long double v = 1;
+    for (int k = 0; k < 40; ++k) cases[4].sizes.push_back(v *= above);
+    cases[5].sizes = cases[4].sizes;
+    for (int k = 0; k < 40; ++k)
+        cases[6].sizes.push_back(3 * (k % 3 ? below : above) * (k % 7 ? 1 : above));
+    for (const Case& c : cases) {
+        const auto fresh = [&c] {
+            detail::Largest t;
+            t.to = 1e9L;
+            t.bestSize = c.start;
+            t.bestAtLoad = true;
+            return t;
+        };
+        const long double h = 0.1L;
+        detail::Largest inTurn = fresh();
+        for (std::size_t i = 0; i < c.sizes.size(); ++i) {
+            inTurn.consider(static_cast<long double>(i) * h, c.sizes[i]);
+        }
+        for (std::size_t batch = 1; batch <= c.sizes.size() * 2; ++batch) {
+            // Every other time with the floor the best before the batch sets.
+            const bool floor = batch > c.sizes.size();
+            const std::size_t length = floor ? batch - c.sizes.size() : batch;
+            SCOPED_TRACE(std::string(c.name) + ", batches of " + std::to_string(length) +
+                         (floor ? ", floor" : ""));
+            detail::Largest merged = fresh();
+            detail::BatchRecords records;
+            for (std::size_t first = 0; first < c.sizes.size(); first += length) {
+                records.clear(floor ? merged.bestSize * detail::kSameSize : -1);
+                for (std::size_t i = first; i < std::min(first + length, c.sizes.size()); ++i) {
+                    records.add(static_cast<std::int64_t>(i), c.sizes[i]);
+                }
+                records.mergeInto(merged, h);
+            }
+            EXPECT_EQ(merged.best, inTurn.best);
+            EXPECT_EQ(merged.bestSize, inTurn.bestSize);
+            EXPECT_EQ(merged.bestAtLoad, inTurn.bestAtLoad);
+        }
+    }
 }
 
 TEST_F(SummaryTest, StiffnessChecksJudgeTheExactValues) {
