@@ -19,6 +19,7 @@
 #include "model/TextEscape.h"
 #include "model/Texts.h"
 #include "solver/Calculation.h"
+#include "solver/Processors.h"
 #include "solver/Scheme.h"
 #include "solver/ShaftStrength.h"
 
@@ -472,6 +473,9 @@ private:
                 finished.notify_all();
             }
         };
+        // The jobs beyond the first hold processors of their own: a shaft's passes take helper
+        // threads only from what the jobs leave.
+        const SpareProcessors held(static_cast<int>(jobs) - 1);
         std::vector<std::thread> threads;
         threads.reserve(jobs);
         for (std::size_t t = 0; t < jobs; ++t) threads.emplace_back(work);

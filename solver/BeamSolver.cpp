@@ -22,6 +22,7 @@
 #include "model/Numbers.h"
 #include "model/Real48.h"
 #include "solver/GaussRule.h"
+#include "solver/Processors.h"
 #include "solver/Stop.h"
 
 #include <algorithm>
@@ -1022,10 +1023,13 @@ void ExactSolution::walkPointsShared(
     const std::function<void(int, std::int64_t, const ExactPoint*, std::int64_t)>& read,
     const std::function<void(int)>& merge) const {
     const std::int64_t total = (std::max<std::int64_t>(n, 0) + kBatch - 1) / kBatch;
-    const unsigned cores = std::thread::hardware_concurrency();
-    const std::int64_t threads = std::min<std::int64_t>(
-        {static_cast<std::int64_t>(std::min(cores, kMostWalkThreads)), slots, total});
-    if (threads <= 1 || total < kLeastSharedBatches) {
+    // The helpers come out of the process's spare processors, shared with the shafts calculated
+    // beside this one.
+    const std::int64_t wanted =
+        std::min<std::int64_t>({static_cast<std::int64_t>(kMostWalkThreads), slots, total});
+    const SpareProcessors spare(total < kLeastSharedBatches ? 0 : static_cast<int>(wanted - 1));
+    const std::int64_t threads = 1 + spare.count();
+    if (threads <= 1) {
         walkPoints(h, n, [&](std::int64_t first, const ExactPoint* points, std::int64_t count) {
             read(0, first, points, count);
             merge(0);

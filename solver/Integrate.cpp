@@ -8,6 +8,7 @@
 
 #include "model/ElementBlame.h"
 #include "solver/Calculation.h"
+#include "solver/Processors.h"
 #include "solver/Scheme.h"
 #include "solver/Stop.h"
 #include "solver/StoredValue.h"
@@ -22,10 +23,6 @@
 #include <optional>
 #include <thread>
 #include <vector>
-
-#if defined(__linux__)
-#include <sched.h>
-#endif
 
 namespace kordel {
 
@@ -376,43 +373,6 @@ constexpr std::int64_t kExactLevers = std::int64_t{1} << 24;
 static_assert(kMaxPoints < kExactLevers, "the running lever of the moments needs exact products");
 
 // ---- Threads.
-
-// The processors this process may run on.
-int usableProcessors() {
-#if defined(__linux__)
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(CPU_COUNT(&set), 1);
-#endif
-    return std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
-}
-
-// Processors beyond the calling threads, shared by the calculations running at once: several
-// shafts calculated side by side each take what the others left, down to none.
-std::atomic<int>& spareProcessors() {
-    static std::atomic<int> spare{usableProcessors() - 1};
-    return spare;
-}
-
-// Up to `wanted` of the spare processors, given back when done.
-class Helpers {
-public:
-    explicit Helpers(int wanted) {
-        std::atomic<int>& spare = spareProcessors();
-        int have = spare.load();
-        do {
-            count_ = std::clamp(have, 0, wanted);
-        } while (count_ > 0 && !spare.compare_exchange_weak(have, have - count_));
-    }
-    ~Helpers() { spareProcessors() += count_; }
-    Helpers(const Helpers&) = delete;
-    Helpers& operator=(const Helpers&) = delete;
-
-    int count() const { return count_; }
-
-private:
-    int count_ = 0;
-};
 
 // Threads working beside the calling one. The first failure of any of them, the calling one
 // included, is kept; the others give up at their next wait, and finish() throws it on the calling
@@ -1236,7 +1196,7 @@ void Integrate(Tshem& shem, const treact& react, const Shaft& shaft, const Worki
     // 6 to 9.
     const double e = ModulUpr.exactDouble();  // as a double, the loops take it from memory
     Steps steps(p, n, h, e, shaft, x, y, formed, working);
-    const Helpers helpers(n >= threads.fromPoints ? threads.helpers : 0);
+    const SpareProcessors helpers(n >= threads.fromPoints ? threads.helpers : 0);
     if (helpers.count() == 0) {
         steps.here();
     } else {
