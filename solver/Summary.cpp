@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace kordel {
 
@@ -409,6 +410,12 @@ std::vector<StiffnessCheck> checkStiffness(const ResultsSummary& summary,
 
 CalculationSummary summarizeCalculation(const Shaft& shaft, const Results& results,
                                         long double poisson) {
+    SummarySolution dropped;
+    return summarizeCalculation(shaft, results, poisson, dropped);
+}
+
+CalculationSummary summarizeCalculation(const Shaft& shaft, const Results& results,
+                                        long double poisson, SummarySolution& kept) {
     CalculationSummary out;
     const Tshem& shem = results.Shem;
     CalcSettings settings{shem.step, results.ModulUpr};
@@ -427,10 +434,12 @@ CalculationSummary summarizeCalculation(const Shaft& shaft, const Results& resul
         out.refusals = std::move(shear.refusals);
         return out;
     }
-    const std::vector<ExactPoint> at = exact.solution->atPoints(shem.step, shem.count());
+    std::vector<ExactPoint> at = exact.solution->atPoints(shem.step, shem.count());
     out.summary = summarize(shaft, shem, *exact.solution, at, *shear.solution, poisson);
     out.za = exact.solution->za();
     out.zb = exact.solution->zb();
+    kept.solution = std::move(exact.solution);
+    kept.atPoints = std::move(at);
     return out;
 }
 
