@@ -5,6 +5,7 @@
 #include "ui/common/CommandButton.h"
 #include "ui/common/Dialogs.h"
 #include "ui/main/Main.h"
+#include "ui/main/StrengthWindow.h"
 #include "ui/main/SummaryWindow.h"
 
 #include <QAction>
@@ -115,6 +116,12 @@ constexpr CommandEntry kCommands[] = {
      .keys = Qt::CTRL | Qt::Key_R,
      .onItem = &TForm3::summaryItemClick,
      .item = &TForm3::summaryItem},
+    {.name = "StrengthItem",
+     .menu = "CalcMenu",
+     .text = "Проверка про&чности",
+     .keys = Qt::CTRL | Qt::Key_T,
+     .onItem = &TForm3::strengthItemClick,
+     .item = &TForm3::strengthItem},
 
     // The segment panel's button stays usable without a shaft; its item does not.
     {.kind = E::Menu, .name = "PanelsMenu", .text = "&Панели"},
@@ -413,6 +420,7 @@ void TForm3::buildMenu() {
         for (QAction* a : group) exclusive->addAction(a);
     }
     summaryWindow = new SummaryWindow(model, this);
+    strengthWindow = new StrengthWindow(model, this);
 }
 
 QToolButton* TForm3::commandButton(const char* name) {

@@ -13,6 +13,7 @@
 #include "ui/main/CalculationRunner.h"
 #include "ui/main/Main.h"
 #include "ui/main/RecentFiles.h"
+#include "ui/main/StrengthWindow.h"
 #include "ui/main/SummaryWindow.h"
 
 #include <QAction>
@@ -94,10 +95,16 @@ void TForm3::ToolButton6Click() {
     ToolButton6->repaint();
     // The previous results are discarded at the start; they never outlive a failed calculation.
     model.results.reset();
+    model.along.reset();
     summaryWindow->calculationStarted();
+    // The strength check beside it takes the grade's data and the settings as they are now.
+    const StrengthInputs strength = strengthWindow->inputs();
+    strengthWindow->calculationStarted();
     try {
-        runner.start(model.shaft, CalcSettings{model.Shag, model.ModulUpr, settings.resultants,
-                                               localeDecimalSeparator()});
+        runner.start(
+            model.shaft,
+            CalcSettings{model.Shag, model.ModulUpr, settings.resultants, localeDecimalSeparator()},
+            strength);
     } catch (...) {
         ToolButton6->setDown(false);  // no thread to be had: reported as any failure
         throw;
@@ -174,6 +181,7 @@ void TForm3::finishCalculation() {
     };
     if (end.stopped) {
         summaryWindow->calculationEnded(QStringLiteral("расчет остановлен."));
+        strengthWindow->calculationEnded(QStringLiteral("расчет остановлен."));
         release();
         return;
     }
@@ -187,6 +195,7 @@ void TForm3::finishCalculation() {
         } catch (...) {
         }
         summaryWindow->calculationEnded(why);
+        strengthWindow->calculationEnded(why);
         release();
         std::rethrow_exception(end.failure);
     }
@@ -196,8 +205,10 @@ void TForm3::finishCalculation() {
         for (const Message& refusal : outcome.refusals) {
             refusals << QString::fromStdString(refusal.text());
         }
-        summaryWindow->calculationEnded(QStringLiteral("расчет не проведен: ") +
-                                        refusals.join(QStringLiteral("; ")) + QStringLiteral("."));
+        const QString why = QStringLiteral("расчет не проведен: ") +
+                            refusals.join(QStringLiteral("; ")) + QStringLiteral(".");
+        summaryWindow->calculationEnded(why);
+        strengthWindow->calculationEnded(why);
     }
     for (const Message& refusal : outcome.refusals) {
         dialogs().error(QString::fromStdString(refusal.text()));
@@ -207,8 +218,10 @@ void TForm3::finishCalculation() {
         for (const auto& [panel, text] : outcome.statusTexts) {
             StatusBar1->setPanelText(panel, QString::fromStdString(text));
         }
+        model.along = std::move(end.strength.along);
         Panel2->calculated();
         summaryWindow->calculated(end.summary);
+        strengthWindow->calculated(end.strength);
         repaintViews();
         ProgressBar1->setValue(4);
     }

@@ -66,6 +66,7 @@ TForm3::TForm3(QWidget* parent) : QMainWindow(parent) {
     buildMenu();
     joinHistory();
     buildBody();
+    joinStrength();
     wire();
     joinKeyboard();
 

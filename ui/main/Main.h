@@ -36,6 +36,7 @@ class EntryPanels;
 class RecentFiles;
 class ShaftCommands;
 class ShaftHistory;
+class StrengthWindow;
 class SummaryWindow;
 
 class TForm3 : public QMainWindow {
@@ -76,8 +77,9 @@ public:
     QAction* N310;  // "Загрузить демовал 3"
     QAction* N8;    // "Выход"
     // "Расчет"
-    QAction* N11;          // "Провести расчет"
-    QAction* summaryItem;  // "Сводка результатов", Ctrl+R: opens summaryWindow
+    QAction* N11;           // "Провести расчет"
+    QAction* summaryItem;   // "Сводка результатов", Ctrl+R: opens summaryWindow
+    QAction* strengthItem;  // "Проверка прочности", Ctrl+T: opens strengthWindow
     // "Панели"
     QAction* N13;  // "Цилиндр/конус"
     QAction* N39;  // "Отверстие"
@@ -164,10 +166,13 @@ public:
     void ToolButton16Click();  // delete all
     void N50Click();
     void N19Click();
-    void summaryItemClick();  // shows "Сводка результатов"
+    void summaryItemClick();   // shows "Сводка результатов"
+    void strengthItemClick();  // shows "Проверка прочности"
 
     /// The results summary window, non-modal, following every calculation.
     SummaryWindow* summaryWindow = nullptr;
+    /// The strength check's window, non-modal, following every calculation.
+    StrengthWindow* strengthWindow = nullptr;
 
     // ---- Materials.
     void FillMaterials();
@@ -254,7 +259,8 @@ private:
     // Shortcuts from every field, menu letters in either layout, Enter in the panels, the tab
     // order, accessible names.
     void joinKeyboard();
-    void joinHistory();                    // undo stack, shaft commands, caption, recent files
+    void joinHistory();   // undo stack, shaft commands, caption, recent files
+    void joinStrength();  // the strength window with the materials table and the diagrams
     void shaftSaved(const QString& name);  // the saved shaft is the unchanged one now
     void buildToolBar();
     void buildMenu();  // the menus from the table of commands

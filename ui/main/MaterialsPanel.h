@@ -78,6 +78,9 @@ public:
     QString chooseGrade(const QString& grade);
     /// Closing the panel: FillMaterials, chooseFirstGrade, hide. Returns modulusText().
     QString closePanel(QComboBox* box);
+    /// Shows the table as it is now after a change made past the grid (fields added, values
+    /// written), the current record kept.
+    void refreshGrid();
     /// At the end of the program: posts a pending edit and closes the table.
     void closeTable();
 

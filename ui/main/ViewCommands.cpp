@@ -2,6 +2,7 @@
 // captions, plane visibility and the legend, forwarded to the parts that own them.
 #include "ui/main/EntryPanels.h"
 #include "ui/main/Main.h"
+#include "ui/main/StrengthWindow.h"
 #include "ui/main/SummaryWindow.h"
 #include "ui/views/PlaneViews.h"
 
@@ -25,13 +26,22 @@ void TForm3::joinViews() {
 
 void TForm3::repaintViews() {
     Panel2->repaintViews();
-    if (summaryWindow) summaryWindow->follow();  // results discarded: say so there too
+    // Results discarded, or the shaft changed since: say so there too.
+    if (summaryWindow) summaryWindow->follow();
+    if (strengthWindow) strengthWindow->follow();
 }
 
 void TForm3::summaryItemClick() {
     summaryWindow->show();
     summaryWindow->raise();
     summaryWindow->activateWindow();
+}
+
+void TForm3::strengthItemClick() {
+    strengthWindow->gradeChanged();  // the table may have been edited since
+    strengthWindow->show();
+    strengthWindow->raise();
+    strengthWindow->activateWindow();
 }
 
 void TForm3::resetScale() { Panel2->resetScale(); }

@@ -73,7 +73,7 @@ private slots:
     void theItemFollowsTheWrittenOneWithItsShortcut() {
         auto* menu = w<QMenu>(form_.get(), "CalcMenu");
         const QList<QAction*> items = menu->actions();
-        QCOMPARE(items.size(), 2);
+        QCOMPARE(items.size(), 3);  // and "Проверка прочности" after it
         QCOMPARE(items[0]->objectName(), QStringLiteral("N11"));
         QCOMPARE(items[1]->text().remove(QLatin1Char('&')), QStringLiteral("Сводка результатов"));
         QCOMPARE(items[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
