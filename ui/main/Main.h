@@ -108,6 +108,9 @@ public:
     QAction* N46;  // "Показывать эпюры углов прекосов"
     QAction* N47;  // "Показывать эпюры прогибов"
     QAction* N48;  // "Показывать эпюры изгибающих моментов"
+    QAction* shearDiagramsItem;  // "Показывать эпюры поперечных сил"
+    QAction* torqueDiagramsItem;  // "Показывать эпюры крутящих моментов"
+    QAction* stressDiagramsItem;  // "Показывать эпюры эквивалентных напряжений"
     // "Справка"
     QAction* N50;  // "Как с этим бороться..."
     QAction* N19;  // "О программе"
@@ -195,6 +198,9 @@ public:
     void N46Click();
     void N47Click();
     void N48Click();
+    void shearDiagramsClick();
+    void torqueDiagramsClick();
+    void stressDiagramsClick();
     void ComboBox2Change();
     /// Enter pressed in the step box or the box left: typed text that is no item gives way to the
     /// item of the step in use, so the box never shows a step that is not the one calculated with.

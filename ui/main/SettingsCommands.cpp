@@ -126,6 +126,24 @@ void TForm3::N48Click() {
     repaintViews();
 }
 
+void TForm3::shearDiagramsClick() {
+    settings.shearDiagrams = !settings.shearDiagrams;
+    shearDiagramsItem->setChecked(settings.shearDiagrams);
+    repaintViews();
+}
+
+void TForm3::torqueDiagramsClick() {
+    settings.torqueDiagrams = !settings.torqueDiagrams;
+    torqueDiagramsItem->setChecked(settings.torqueDiagrams);
+    repaintViews();
+}
+
+void TForm3::stressDiagramsClick() {
+    settings.stressDiagrams = !settings.stressDiagrams;
+    stressDiagramsItem->setChecked(settings.stressDiagrams);
+    repaintViews();
+}
+
 void TForm3::ComboBox2Change() {
     // Typed text counts as a choice only when it is exactly one of the items; anything else
     // leaves the step as it was.

@@ -199,7 +199,7 @@ void PlaneViews::setCaptionsShown(bool shown) {
 void PlaneViews::PaintBox1MouseMove(bool vertical, int x) {
     ReadoutTexts texts;
     if (!cursorReadout(x, PointStep[viewIndex(vertical)], settings_, localeDecimalSeparator(),
-                       model_, texts)) {
+                       model_, texts, vertical)) {
         return;
     }
     if (!statusText) return;
