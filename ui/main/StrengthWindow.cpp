@@ -481,6 +481,7 @@ void StrengthWindow::showCheck() {
     sections_->setRowCount(0);
     for (const SectionRow& row : sectionRows(s, g4)) {
         const QList<QTableWidgetItem*> cells = addRow(sections_, row.cells, 1);
+        cells[1]->setToolTip(row.cells[1]);  // a long list of what is there cut short in its cell
         QTableWidgetItem* verdict = cells.back();
         QFont bold = verdict->font();
         bold.setBold(true);

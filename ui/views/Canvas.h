@@ -28,7 +28,7 @@ constexpr Rgb kGreen{0, 128, 0};
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kOlive{128, 128, 0};
 constexpr Rgb kFuchsia{255, 0, 255};
-constexpr Rgb kMaroon{128, 0, 0};
+constexpr Rgb kOrange{255, 128, 0};
 }  // namespace colors
 
 /// Pen patterns: solid, the axes' dash-dot, and the dashes and dots that tell the diagrams apart

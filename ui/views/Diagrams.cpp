@@ -206,7 +206,7 @@ std::vector<FurtherDiagram> furtherDiagrams(const Settings& settings, const Alon
     take(settings.shearDiagrams, vertical ? along.Qx : along.Qy, colors::kOlive,
          PenStyle::DashDotDot);
     take(settings.torqueDiagrams, along.T, colors::kFuchsia, PenStyle::LongDash);
-    take(settings.stressDiagrams, along.sigmaEq, colors::kMaroon, PenStyle::LongDashDot);
+    take(settings.stressDiagrams, along.sigmaEq, colors::kOrange, PenStyle::LongDashDot);
     return out;
 }
 

@@ -343,7 +343,7 @@ void TestDiagrams::furtherDiagramsFollowTheirItems() {
     along->T = {0, 150000, 150000};
     along->sigmaEq = {10, 40, 0};
     model_.along = along;
-    const Rgb colours[] = {colors::kOlive, colors::kFuchsia, colors::kMaroon};
+    const Rgb colours[] = {colors::kOlive, colors::kFuchsia, colors::kOrange};
     const Rgb written[] = {colors::kRed, colors::kBlue, colors::kAqua};
     ViewState state;
     state.ViewScale = 1;
