@@ -3,7 +3,18 @@
 
 #include "model/Objects.h"
 
+#include <QCoreApplication>
+
 namespace kordel {
+
+namespace {
+
+// The texts of the values with shear, in the window's language.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SummaryRows)
+};
+
+}  // namespace
 
 bool planeLoaded(const Shaft& shaft, bool horizontal) {
     for (const TforceRec& f : shaft.Forces) {
@@ -26,16 +37,27 @@ QString stepErrorText(bool horizontal, const StepError& e, bool loaded, const Nu
            QStringLiteral(", угол ") + share(e.Teta) + QStringLiteral(", момент ") + share(e.M);
 }
 
-QStringList summaryTitles() {
-    return {QStringLiteral("Величина"), QStringLiteral("z, мм"), QStringLiteral("Точно"),
-            QStringLiteral("По шагу")};
+QStringList summaryTitles(bool withShear) {
+    if (!withShear) {
+        return {QStringLiteral("Величина"), QStringLiteral("z, мм"), QStringLiteral("Точно"),
+                QStringLiteral("По шагу")};
+    }
+    return {QStringLiteral("Величина"), QStringLiteral("z, мм"), Texts::tr("Точно, изгиб"),
+            QStringLiteral("По шагу"),  Texts::tr("Со сдвигом"), Texts::tr("Доля сдвига, %")};
 }
 
 QList<QStringList> summaryRows(const ResultsSummary& s, bool loadedX, bool loadedY,
                                const NumberText& number) {
     QList<QStringList> out;
+    const bool withShear = s.poisson.has_value();
     const auto row = [&](const QString& name, const SummaryEntry& e, long double scale) {
-        out.append({name, number(e.z), number(e.exact * scale), number(e.value * scale)});
+        QStringList cells{name, number(e.z), number(e.exact * scale), number(e.value * scale)};
+        if (withShear) {
+            const std::optional<long double> share = shearShare(e);
+            cells << (e.withShear ? number(*e.withShear * scale) : QStringLiteral("-"))
+                  << (share ? number(*share * 100) : QStringLiteral("-"));
+        }
+        out.append(cells);
     };
     const struct {
         QString letter;
@@ -68,10 +90,13 @@ QList<QStringList> summaryRows(const ResultsSummary& s, bool loadedX, bool loade
     return out;
 }
 
-QStringList checkTitles() {
-    return {QStringLiteral("Проверка"), QStringLiteral("z, мм"),       QStringLiteral("Точно"),
-            QStringLiteral("По шагу"),  QStringLiteral("Допускается"), QStringLiteral("Запас"),
-            QStringLiteral("Итог")};
+QStringList checkTitles(bool withShear) {
+    QStringList out{QStringLiteral("Проверка"), QStringLiteral("z, мм"),
+                    withShear ? Texts::tr("Точно, изгиб") : QStringLiteral("Точно"),
+                    QStringLiteral("По шагу")};
+    if (withShear) out << Texts::tr("Со сдвигом");
+    out << QStringLiteral("Допускается") << QStringLiteral("Запас") << QStringLiteral("Итог");
+    return out;
 }
 
 QList<CheckRow> checkRows(const ResultsSummary& summary, const StiffnessLimits& limits,
@@ -82,12 +107,14 @@ QList<CheckRow> checkRows(const ResultsSummary& summary, const StiffnessLimits& 
         const bool length = c.unit.id == Msg::UnitMillimetre;
         const long double scale = length ? 1000 : 1;
         const QString unit = length ? QStringLiteral("мкм") : QString::fromStdString(c.unit.text());
-        out.append(
-            {{QString::fromStdString(c.name.text()) + QStringLiteral(", ") + unit, number(c.z),
-              number(c.exact * scale), number(c.stepwise * scale), number(c.allowable * scale),
-              c.margin ? number(*c.margin) : QStringLiteral("-"),
-              QString::fromStdString(c.verdict().text())},
-             c.ok});
+        QStringList cells{QString::fromStdString(c.name.text()) + QStringLiteral(", ") + unit,
+                          number(c.z), number(c.exact * scale), number(c.stepwise * scale)};
+        if (summary.poisson) {
+            cells << (c.withShear ? number(*c.withShear * scale) : QStringLiteral("-"));
+        }
+        cells << number(c.allowable * scale) << (c.margin ? number(*c.margin) : QStringLiteral("-"))
+              << QString::fromStdString(c.verdict().text());
+        out.append({cells, c.ok, c.judgedWithShear});
     }
     return out;
 }

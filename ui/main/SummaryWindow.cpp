@@ -9,6 +9,7 @@
 #include "ui/main/ShaftHistory.h"
 #include "ui/main/SummaryRows.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -97,7 +98,7 @@ SummaryWindow::SummaryWindow(const WindowModel& model, QWidget* parent)
     split->setObjectName(QStringLiteral("SummarySplitter"));
     split->setChildrenCollapsible(false);
     layout->addWidget(split, 1);
-    table_ = table(split, "SummaryTable", summaryTitles());
+    table_ = table(split, "SummaryTable", summaryTitles(/*withShear=*/true));
     split->addWidget(table_);
 
     auto* group = new QGroupBox(QStringLiteral("Проверка жесткости"), split);
@@ -153,6 +154,16 @@ SummaryWindow::SummaryWindow(const WindowModel& model, QWidget* parent)
               bearing_[k], k + 1, 0);
         label(QStringLiteral("свой допускаемый угол, рад:"), free_[k], k + 1, 2);
     }
+    // Bending alone by default: the values the stepwise calculation has too.
+    judgeWithShear_ = new QCheckBox(tr("Проверять по значениям с учетом сдвига"), this);
+    judgeWithShear_->setObjectName(QStringLiteral("JudgeWithShear"));
+    judgeWithShear_->setToolTip(
+        tr("Иначе проверяются значения только от изгиба; проверяемое значение выделено."));
+    form->addWidget(judgeWithShear_, 3, 0, 1, 4);
+    connect(judgeWithShear_, &QCheckBox::toggled, this, [this](bool on) {
+        limits_.withShear = on;
+        limitsChanged();
+    });
     form->setColumnStretch(1, 1);
     form->setColumnStretch(3, 1);
     limitsMessage_ = new QLabel(group);
@@ -166,7 +177,7 @@ SummaryWindow::SummaryWindow(const WindowModel& model, QWidget* parent)
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addLayout(form);
     groupLayout->addWidget(limitsMessage_);
-    checks_ = table(group, "StiffnessTable", checkTitles());
+    checks_ = table(group, "StiffnessTable", checkTitles(/*withShear=*/true));
     // The check table takes what the fields leave of the group, and grows with the window.
     groupLayout->addWidget(checks_, 1);
     split->setStretchFactor(0, 1);
@@ -259,10 +270,13 @@ void SummaryWindow::follow() {
 
 void SummaryWindow::fillSummary() {
     const ResultsSummary& s = *summary_;
-    const QString about = QStringLiteral("Расчет с шагом ") + g4(model_.results->Shem.step) +
-                          QStringLiteral(
-                              " мм: значения точные и по шагу (в точке схемы, как их "
-                              "показывает строка состояния). Прогибы в мкм.");
+    const QString about =
+        QStringLiteral("Расчет с шагом ") + g4(model_.results->Shem.step) +
+        QStringLiteral(
+            " мм: значения точные и по шагу (в точке схемы, как их "
+            "показывает строка состояния). Прогибы в мкм.") +
+        (s.poisson ? tr(" Со сдвигом — с учетом деформации сдвига при ν = %1.").arg(g4(*s.poisson))
+                   : QString());
     stateText_ = stale_ ? QStringLiteral(
                               "Вал изменен после расчета: здесь результаты вала до "
                               "изменения. Проведите расчет заново. ") +
@@ -347,6 +361,11 @@ void SummaryWindow::fillChecks() {
     if (!summary_) return;
     for (const CheckRow& row : checkRows(*summary_, limits_, za_, zb_, g4)) {
         const QList<QTableWidgetItem*> cells = addRow(checks_, row.cells);
+        // The value judged in bold: of bending alone, or with shear.
+        QTableWidgetItem* judged = cells[row.judgedWithShear ? 4 : 2];
+        QFont strong = judged->font();
+        strong.setBold(true);
+        judged->setFont(strong);
         if (!row.ok) {
             QTableWidgetItem* verdict = cells.back();
             verdict->setForeground(kAlarm);

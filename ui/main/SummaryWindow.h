@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -71,14 +72,15 @@ private:
 
     QLabel* state_;  // "StateLabel": what is shown, or why nothing is
     QLabel* errorX_;  // "StepErrorX": "Погрешность шага: …", or that the plane has no load
-    QLabel* errorY_;         // "StepErrorY"
-    QTableWidget* table_;    // "SummaryTable"
-    QLineEdit* span_;        // "SpanFraction"
-    QLineEdit* force_;       // "UnderForce"
-    QComboBox* bearing_[2];  // "BearingA", "BearingB"
-    QLineEdit* free_[2];     // "FreeSlopeA", "FreeSlopeB"
-    QLabel* limitsMessage_;  // "LimitsMessage": why a typed allowable value was refused
-    QTableWidget* checks_;   // "StiffnessTable"
+    QLabel* errorY_;             // "StepErrorY"
+    QTableWidget* table_;        // "SummaryTable"
+    QLineEdit* span_;            // "SpanFraction"
+    QLineEdit* force_;           // "UnderForce"
+    QComboBox* bearing_[2];      // "BearingA", "BearingB"
+    QLineEdit* free_[2];         // "FreeSlopeA", "FreeSlopeB"
+    QLabel* limitsMessage_;      // "LimitsMessage": why a typed allowable value was refused
+    QCheckBox* judgeWithShear_;  // "JudgeWithShear": the values with shear judged
+    QTableWidget* checks_;       // "StiffnessTable"
 
     StiffnessLimits limits_;
     std::optional<ResultsSummary> summary_;
