@@ -14,7 +14,20 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace kordel {
+
+/// What the strength window shows: the check (none when there is none), the grade and the data and
+/// settings it was made with, or why there is none; and whether the shaft has changed since.
+struct StrengthShown {
+    std::optional<ShaftStrength> strength;
+    QString grade;
+    GradeStrength data;
+    StrengthSettings settings;
+    QString why;  // the state line when there is no check
+    bool stale = false;
+};
 
 /// "z, мм", "Что в сечении", "σи, Н/мм²", "τ, Н/мм²", "σэкв, Н/мм²", "σэкв пик, Н/мм²", "sT",
 /// "sσ", "sτ", "s", "Итог". The stresses are the nominal ones; the peak one is with the

@@ -9,6 +9,7 @@
 
 #include "files/MaterialStrength.h"
 #include "ui/main/StrengthBeside.h"
+#include "ui/main/StrengthRows.h"
 #include "ui/views/WindowModel.h"
 
 #include <QHash>
@@ -77,17 +78,8 @@ public:
     /// the new check, for the main window's diagrams.
     std::function<void(std::shared_ptr<const AlongShaft>)> onRechecked;
 
-    /// What the window shows, for the report: the check (none when there is none), the grade and
-    /// the data and settings it was made with, or why there is none; and whether the shaft has
-    /// changed since.
-    struct Shown {
-        std::optional<ShaftStrength> strength;
-        QString grade;
-        GradeStrength data;
-        StrengthSettings settings;
-        QString why;  // the state line when there is no check
-        bool stale = false;
-    };
+    /// What the window shows, for the report.
+    using Shown = StrengthShown;
     Shown shown() const;
 
     /// Waits until a check started after a change of the settings has ended and is shown (the
