@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QSignalBlocker>
 #include <QToolBar>
 
@@ -21,6 +22,13 @@ void TForm3::joinViews() {
     ToolBar1->insertWidget(scaleBoxSlot_, scaleBox)->setVisible(true);
     Panel2->statusText = [this](int panel, const QString& text) {
         StatusBar2->setPanelText(panel, text);
+    };
+    // The further diagrams' values under the pointer, after the readout's panels.
+    Panel2->furtherText = [this](const QString& text) {
+        if (text.isEmpty() && !StatusBar2->findChild<QLabel*>(QStringLiteral("FurtherReadout"))) {
+            return;
+        }
+        StatusBar2->trailingLabel(QStringLiteral("FurtherReadout"))->setText(text);
     };
 }
 

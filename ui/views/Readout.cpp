@@ -17,7 +17,8 @@ std::string micrometres(long double millimetres, char sep) {
 }  // namespace
 
 bool cursorReadout(int x, const Real48& pointStep, const Settings& settings, char decimalSeparator,
-                   const WindowModel& model, ReadoutTexts& texts, bool vertical) {
+                   const WindowModel& model, ReadoutTexts& texts, bool vertical,
+                   std::string* further) {
     const Tshem* shem = model.scheme();
     if (!shem || pointStep.isZero() || shem->empty()) return false;
     const long double q = (x - kLeftMargin) / pointStep.value();
@@ -47,12 +48,15 @@ bool cursorReadout(int x, const Real48& pointStep, const Settings& settings, cha
     }
     const std::int64_t z = Round(resultStep(model) * static_cast<long double>(i));
     texts[4] = "Координата по Z: " + std::to_string(z) + "мм";
+    if (!further) return true;
+    further->clear();
     if (const AlongShaft* along = model.alongShaft()) {
         const auto at = static_cast<std::size_t>(i);
         const auto add = [&](bool shown, const std::vector<double>& v, const char* name,
                              const char* units) {
             if (shown && at < v.size()) {
-                texts[4] += std::string("; ") + name + ": " + formatGeneral(v[at], 6, sep) + units;
+                if (!further->empty()) *further += "; ";
+                *further += std::string(name) + ": " + formatGeneral(v[at], 6, sep) + units;
             }
         };
         add(settings.shearDiagrams, vertical ? along->Qx : along->Qy, vertical ? "Q X" : "Q Y",

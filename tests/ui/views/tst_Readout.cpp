@@ -211,15 +211,19 @@ void TestReadout::furtherDiagramsAddTheirValues() {
     along->T = {0, 150000, 0};
     along->sigmaEq = {0, 12.25, 0};
     model_.along = along;
-    QCOMPARE(text(readAt(model_, 11, 1), 4), QStringLiteral("Координата по Z: 1мм"));
-    Settings settings;
-    settings.shearDiagrams = settings.torqueDiagrams = settings.stressDiagrams = true;
-    QCOMPARE(text(readAt(model_, 11, 1, settings), 4),
-             QStringLiteral("Координата по Z: 1мм; Q X: 2,5Н; T: 150000Н·мм; σэкв: 12,25Н/мм²"));
     ReadoutTexts texts;
+    std::string further = "unchanged";
+    Settings settings;
+    QVERIFY(cursorReadout(11, 1, settings, ',', model_, texts, /*vertical=*/true, &further));
+    QCOMPARE(further, std::string());  // none shown
+    settings.shearDiagrams = settings.torqueDiagrams = settings.stressDiagrams = true;
+    QVERIFY(cursorReadout(11, 1, settings, ',', model_, texts, /*vertical=*/true, &further));
+    QCOMPARE(QString::fromStdString(further),
+             QStringLiteral("Q X: 2,5Н; T: 150000Н·мм; σэкв: 12,25Н/мм²"));
+    QCOMPARE(text(texts, 4), QStringLiteral("Координата по Z: 1мм"));  // the panel as it is
     settings.torqueDiagrams = settings.stressDiagrams = false;
-    QVERIFY(cursorReadout(11, 1, settings, ',', model_, texts, /*vertical=*/false));
-    QCOMPARE(QString::fromStdString(texts[4]), QStringLiteral("Координата по Z: 1мм; Q Y: -5Н"));
+    QVERIFY(cursorReadout(11, 1, settings, ',', model_, texts, /*vertical=*/false, &further));
+    QCOMPARE(QString::fromStdString(further), QStringLiteral("Q Y: -5Н"));
 }
 
 KORDEL_VIEWS_TEST_MAIN(TestReadout)
