@@ -65,7 +65,10 @@ CalculationRunner& TForm3::calculation() {
             "Доля точек схемы, пройденных на этапе расчета, который идет сейчас. Esc или "
             "повторное нажатие «Расчет» останавливает расчет."));
         progress->setContentsMargins(8, 0, 4, 0);
-        progressShown_ = ToolBar1->addWidget(progress);
+        // Before the further panels' buttons, which stand after the written controls too: a
+        // calculation holds them anyway, and the progress keeps its place within the width.
+        progressShown_ = furtherButtonsSlot_ ? ToolBar1->insertWidget(furtherButtonsSlot_, progress)
+                                             : ToolBar1->addWidget(progress);
         progressShown_->setVisible(false);
         progressLabel_ = progress;
         progressTimer_ = new QTimer(this);

@@ -40,9 +40,9 @@ const QString kMomentValueSwitched = QStringLiteral("Значение,Нмм");
 const QString kMomentValueOpened = QStringLiteral("Значение, Нмм");
 
 constexpr int kPanelWidth = 127;
-constexpr int kEditWidth = 49;
-constexpr int kRowHeight = 16;  // the rows of every group box are 16 pixels apart
-constexpr int kButtonHeight = 17;
+constexpr int kEditWidth = EntryPanels::kEditWidth;
+constexpr int kRowHeight = EntryPanels::kRowHeight;  // the rows of every group box are 16 apart
+constexpr int kButtonHeight = EntryPanels::kButtonHeight;
 
 // The legend's text as the user reads it, and the three lines it breaks into beside the bars.
 const QString kLegendText = QStringLiteral("Углы поворотов Прогибы     Эпюра моментов");
@@ -367,6 +367,24 @@ void EntryPanels::N45Click() {
     if (binding_.settings) binding_.settings->legend = show;
 }
 
+void EntryPanels::addFurtherBox(QGroupBox* box) {
+    box->setParent(this);
+    box->hide();
+    furtherBoxes_.append(box);
+    // Above the written boxes, the first further one lowest: after the stretch at index 0.
+    static_cast<QVBoxLayout*>(layout())->insertWidget(1, box);
+}
+
+bool EntryPanels::toggleFurtherBox(QGroupBox* box) {
+    if (box->isHidden()) {
+        openPanel();
+        box->show();
+        return true;
+    }
+    closeBox(box);
+    return false;
+}
+
 void EntryPanels::openPanel() {
     show();
     if (binding_.relayout) binding_.relayout();
@@ -380,8 +398,10 @@ void EntryPanels::closeBox(QGroupBox* box) {
         (views ? views : window())->setFocus(Qt::OtherFocusReason);
     }
     box->hide();
+    const bool furtherOpen = std::any_of(furtherBoxes_.begin(), furtherBoxes_.end(),
+                                         [](const QGroupBox* b) { return !b->isHidden(); });
     if (GroupBox1->isHidden() && GroupBox2->isHidden() && GroupBox3->isHidden() &&
-        GroupBox6->isHidden()) {
+        GroupBox6->isHidden() && !furtherOpen) {
         hide();
         if (binding_.relayout) binding_.relayout();
     }

@@ -88,6 +88,16 @@ public:
     void Button3Click();  // a force or, in moment mode, a moment; repaints even when nothing added
     void Button5Click();  // a support; a third one is refused with "Слишком много опор"
 
+    /// A group box of a further panel, stacked above the written ones and hidden; Panel1 hides
+    /// when it is closed with the others. `box` becomes Panel1's child.
+    void addFurtherBox(QGroupBox* box);
+    /// Opens a further box (and Panel1) or closes it; answers whether it is open now.
+    bool toggleFurtherBox(QGroupBox* box);
+    /// The numeric key filter and the look of the written boxes, for the further ones.
+    static constexpr int kRowHeight = 16;
+    static constexpr int kButtonHeight = 17;
+    static constexpr int kEditWidth = 49;
+
     bool boreMode() const;    // GroupBox1 captioned "Отверстия"
     bool momentMode() const;  // GroupBox2 captioned "Изгибающие моменты"
 
@@ -142,6 +152,7 @@ private:
     ShaftCommands& commands();
 
     EntryPanelsBinding binding_;
+    QList<QGroupBox*> furtherBoxes_;
     WindowModel ownModel_;
     ShaftCommands ownCommands_{ownModel_};
 };

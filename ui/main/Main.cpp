@@ -151,6 +151,10 @@ void TForm3::buildToolBar() {
     gap();
 
     commandButton("ToolButton11");
+    furtherButtonsSlot_ = gap();
+    commandButton("TorquesButton");
+    commandButton("AxialForcesButton");
+    commandButton("ConcentratorsButton");
 }
 
 void TForm3::buildBody() {

@@ -36,6 +36,7 @@ class EntryPanels;
 class RecentFiles;
 class ShaftCommands;
 class ShaftHistory;
+class StrengthPanels;
 class StrengthWindow;
 class SummaryWindow;
 
@@ -50,13 +51,16 @@ public:
 
     // ---- Tool bar, left to right.
     QToolBar* ToolBar1;
-    QToolButton* ToolButton9;   // "Сохранить", image 5
-    QToolButton* ToolButton15;  // "Открыть", image 8
-    QToolButton* ToolButton1;   // "Цилиндр/Конус", image 0; never disabled
-    QToolButton* ToolButton10;  // "Отверстие", image 11
-    QToolButton* ToolButton8;   // "Опора", image 4
-    QToolButton* ToolButton2;   // "Сила", image 1
-    QToolButton* ToolButton4;   // "Изгибающий момент", image 2
+    QToolButton* ToolButton9;    // "Сохранить", image 5
+    QToolButton* ToolButton15;   // "Открыть", image 8
+    QToolButton* ToolButton1;    // "Цилиндр/Конус", image 0; never disabled
+    QToolButton* ToolButton10;   // "Отверстие", image 11
+    QToolButton* torquesButton;  // the strength check's panels, after the written buttons
+    QToolButton* axialForcesButton;
+    QToolButton* concentratorsButton;
+    QToolButton* ToolButton8;  // "Опора", image 4
+    QToolButton* ToolButton2;  // "Сила", image 1
+    QToolButton* ToolButton4;  // "Изгибающий момент", image 2
     QToolButton*
         ToolButton14;  // "Редактирование элементов", image 7; left down while the editor is open
     QToolButton* ToolButton6;    // "Расчет", image 3; down while a calculation runs
@@ -81,11 +85,14 @@ public:
     QAction* summaryItem;   // "Сводка результатов", Ctrl+R: opens summaryWindow
     QAction* strengthItem;  // "Проверка прочности", Ctrl+T: opens strengthWindow
     // "Панели"
-    QAction* N13;  // "Цилиндр/конус"
-    QAction* N39;  // "Отверстие"
-    QAction* N14;  // "Сила"
-    QAction* N15;  // "Изгибающий момент"
-    QAction* N16;  // "Опора"
+    QAction* N13;                // "Цилиндр/конус"
+    QAction* N39;                // "Отверстие"
+    QAction* N14;                // "Сила"
+    QAction* N15;                // "Изгибающий момент"
+    QAction* N16;                // "Опора"
+    QAction* torquesItem;        // "Крутящий момент": the torques' panel
+    QAction* axialForcesItem;    // "Осевая сила"
+    QAction* concentratorsItem;  // "Концентратор напряжений"
     // "Редактирование"
     QAction* N22;  // "Материалы"
     QAction* N17;  // "Удаление и вставка элементов"
@@ -171,6 +178,11 @@ public:
     void N19Click();
     void summaryItemClick();   // shows "Сводка результатов"
     void strengthItemClick();  // shows "Проверка прочности"
+    void torquesClick();       // the strength check's panels, opened or closed
+    void axialForcesClick();
+    void concentratorsClick();
+    /// The panels of torques, axial forces and concentrators beside the written ones.
+    StrengthPanels* strengthPanels = nullptr;
 
     /// The results summary window, non-modal, following every calculation.
     SummaryWindow* summaryWindow = nullptr;
@@ -286,7 +298,8 @@ private:
     void showPlaneCaptions(bool shown);
     void relayout();
 
-    QAction* scaleBoxSlot_ = nullptr;  // the tool bar gap before which the scale box stands
+    QAction* scaleBoxSlot_ = nullptr;        // the tool bar gap before which the scale box stands
+    QAction* furtherButtonsSlot_ = nullptr;  // the gap before the further panels' buttons
 
     // The calculation in the background (CalculationCommand.cpp).
     CalculationRunner& calculation();

@@ -4,9 +4,12 @@
 #include "ui/common/Dialogs.h"
 #include "ui/main/Main.h"
 #include "ui/main/MaterialsPanel.h"
+#include "ui/main/StrengthPanels.h"
 #include "ui/main/StrengthWindow.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QToolButton>
 
 #include <utility>
 
@@ -20,7 +23,8 @@ void TForm3::ComboBox1Change() {
 }
 
 // The strength window takes the chosen grade's data from the materials table and writes the values
-// the user gives into it; its check done again goes into the diagrams.
+// the user gives into it; its check done again goes into the diagrams. The strength check's entry
+// panels join Panel1.
 void TForm3::joinStrength() {
     StrengthWindow::GradeSource source;
     source.grade = [this] {
@@ -55,6 +59,34 @@ void TForm3::joinStrength() {
     };
     connect(strengthWindow, &StrengthWindow::stopRequested, this,
             [this] { guarded([this] { stopCalculation(); }); });
+
+    strengthPanels = new StrengthPanels(*Panel1, shaftCommands());
+    strengthPanels->repaintViews = [this] { repaintViews(); };
+    for (QAction* item : {torquesItem, axialForcesItem, concentratorsItem}) {
+        item->setCheckable(true);
+    }
+    for (QToolButton* button : {torquesButton, axialForcesButton, concentratorsButton}) {
+        button->setCheckable(true);
+    }
+}
+
+// Each opens or closes its box; the item's check mark and the button's state say which.
+void TForm3::torquesClick() {
+    const bool open = strengthPanels->toggleTorques();
+    torquesItem->setChecked(open);
+    torquesButton->setChecked(open);
+}
+
+void TForm3::axialForcesClick() {
+    const bool open = strengthPanels->toggleAxialForces();
+    axialForcesItem->setChecked(open);
+    axialForcesButton->setChecked(open);
+}
+
+void TForm3::concentratorsClick() {
+    const bool open = strengthPanels->toggleConcentrators();
+    concentratorsItem->setChecked(open);
+    concentratorsButton->setChecked(open);
 }
 
 void TForm3::N22Click() {

@@ -2,6 +2,7 @@
 // captions, plane visibility and the legend, forwarded to the parts that own them.
 #include "ui/main/EntryPanels.h"
 #include "ui/main/Main.h"
+#include "ui/main/StrengthPanels.h"
 #include "ui/main/StrengthWindow.h"
 #include "ui/main/SummaryWindow.h"
 #include "ui/views/PlaneViews.h"
@@ -37,6 +38,7 @@ void TForm3::repaintViews() {
     // Results discarded, or the shaft changed since: say so there too.
     if (summaryWindow) summaryWindow->follow();
     if (strengthWindow) strengthWindow->follow();
+    if (strengthPanels) strengthPanels->showShaft(model.shaft);  // a shaft opened or undone
 }
 
 void TForm3::summaryItemClick() {

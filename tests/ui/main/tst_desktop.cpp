@@ -349,13 +349,37 @@ private slots:
         form_->ToolButton8->click();
         form_->ToolButton2->click();
         form_->ToolButton1->click();
-        const QStringList window = {"ToolButton9", "ToolButton15", "ToolButton1", "ToolButton10",
-                                    "ToolButton8", "ToolButton2",  "ToolButton4", "ToolButton14",
-                                    "ToolButton6", "ToolButton16", "ComboBox1",   "ComboBox2",
-                                    "ComboBox3",   "ToolButton11", "ScrollBox1",  "ScrollBox2",
-                                    "Edit4",       "Button5",      "Edit5",       "Edit6",
-                                    "Edit22",      "RadioButton4", "Button3",     "Edit1",
-                                    "Edit2",       "Edit3",        "Button1",     "ToolButton9"};
+        const QStringList window = {"ToolButton9",
+                                    "ToolButton15",
+                                    "ToolButton1",
+                                    "ToolButton10",
+                                    "ToolButton8",
+                                    "ToolButton2",
+                                    "ToolButton4",
+                                    "ToolButton14",
+                                    "ToolButton6",
+                                    "ToolButton16",
+                                    "ComboBox1",
+                                    "ComboBox2",
+                                    "ComboBox3",
+                                    "ToolButton11",
+                                    "TorquesButton",
+                                    "AxialForcesButton",
+                                    "ConcentratorsButton",
+                                    "ScrollBox1",
+                                    "ScrollBox2",
+                                    "Edit4",
+                                    "Button5",
+                                    "Edit5",
+                                    "Edit6",
+                                    "Edit22",
+                                    "RadioButton4",
+                                    "Button3",
+                                    "Edit1",
+                                    "Edit2",
+                                    "Edit3",
+                                    "Button1",
+                                    "ToolButton9"};
         form_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         w<QWidget>("ToolButton9")->setFocus();
