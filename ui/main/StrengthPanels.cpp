@@ -48,21 +48,34 @@ bool accepted(bool ok, const QString& why) {
 StrengthPanels::StrengthPanels(EntryPanels& panels, ShaftCommands& commands)
     : QObject(&panels), panels_(panels), commands_(commands) {
     setObjectName(QStringLiteral("StrengthPanels"));
-    const auto label = [](QWidget* box, const QString& text, int x, int y, int width = 56) {
+    QLabel* lastLabel = nullptr;  // the buddy of the next field, for a screen reader
+    const auto label = [&lastLabel](QWidget* box, const QString& text, int x, int y,
+                                    int width = 56) {
         auto* l = new QLabel(text, box);
         l->setGeometry(x, y, width, kRow);
+        lastLabel = l;
         return l;
     };
-    const auto edit = [this](QWidget* box, const char* name, const QString& text, int y) {
+    const auto edit = [this, &lastLabel](QWidget* box, const char* name, const QString& text,
+                                         int y) {
         auto* e = named(new QLineEdit(text, box), name);
         e->setGeometry(kFieldX, y, EntryPanels::kEditWidth, kRow);
         panels_.keyFilter->watch(e);
+        if (lastLabel) lastLabel->setBuddy(e);
         return e;
     };
+    // Enter in a box's field presses its "Добавить", as in the written boxes; the three are told
+    // apart by what they add.
     const auto button = [](QWidget* box, const char* name, const QString& hint, int y) {
         auto* b = named(new QPushButton(tr("Добавить"), box), name);
         b->setGeometry(8, y, 57, EntryPanels::kButtonHeight);
         b->setToolTip(hint);
+        b->setAccessibleDescription(hint);
+        for (QLineEdit* field : box->findChildren<QLineEdit*>()) {
+            connect(field, &QLineEdit::returnPressed, b, [b] {
+                if (b->isVisible() && b->isEnabled()) b->click();
+            });
+        }
         return b;
     };
     const auto group = [](const char* name, const QString& caption, int height) {

@@ -933,6 +933,9 @@ private slots:
         QCOMPARE(c.type(), ConcentratorType::Groove);
         QVERIFY(c.hasR && c.hasT && !c.hasKSigma && !c.hasKTau);
         QCOMPARE(static_cast<double>(c.t), 0.5);
+        // Enter in a field presses its box's "Добавить".
+        QTest::keyClick(byName<QLineEdit>(&f, QStringLiteral("ConcentratorZ")), Qt::Key_Return);
+        QCOMPARE(f.model.shaft.concentrators.count(), 2);
 
         f.axialForcesItem->trigger();
         auto* b = byName<QRadioButton>(&f, QStringLiteral("AxialSupportB"));
