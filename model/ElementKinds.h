@@ -221,6 +221,11 @@ inline constexpr std::array<EditorColumn, 2> kMassColumns{
 /// The kinds of concentrator in JSON, in the order of ConcentratorType.
 inline constexpr std::array<std::string_view, kConcentratorTypes> kConcentratorTypeNames{
     "fillet", "keyway_end_mill", "keyway_disc_mill", "press_fit", "groove", "thread", "user"};
+/// The same kinds as the program's texts name them ("галтель", "канавка", ...), in the same order.
+inline constexpr std::array<Msg, kConcentratorTypes> kConcentratorTypeTexts{
+    Msg::ConcentratorFillet,     Msg::ConcentratorKeywayEndMill, Msg::ConcentratorKeywayDiscMill,
+    Msg::ConcentratorPressFit,   Msg::ConcentratorGroove,        Msg::ConcentratorThread,
+    Msg::ConcentratorUserFactors};
 
 inline constexpr std::array<FieldDesc<ConcentratorRec>, 6> kConcentratorFields{{
     {.key = "Z", .number = &ConcentratorRec::z, .unit = Unit::Millimetre},
