@@ -39,13 +39,22 @@ const std::array<StrengthField, kGradeValueCount>& strengthFields() {
     return kFields;
 }
 
+namespace {
+
+// The field of a strength value, after the grade's name and its modulus; -1 when there is none.
+int fieldOf(const MaterialTable& table, const StrengthField& f) {
+    for (int field = 2; field < table.fieldCount(); ++field) {
+        if (sameName(table.fieldName(field), f.name)) return field;
+    }
+    return -1;
+}
+
+}  // namespace
+
 GradeStrengthRead readGradeStrength(const MaterialTable& table, int row) {
     GradeStrengthRead out;
     for (const StrengthField& f : strengthFields()) {
-        int found = -1;
-        for (int field = 2; field < table.fieldCount() && found < 0; ++field) {
-            if (sameName(table.fieldName(field), f.name)) found = field;
-        }
+        const int found = fieldOf(table, f);
         if (found < 0 || blank(table.text(row, found))) {
             out.missing.push_back(f.value);
             continue;
@@ -53,6 +62,19 @@ GradeStrengthRead readGradeStrength(const MaterialTable& table, int row) {
         out.data[f.value] = table.number(row, found);
     }
     return out;
+}
+
+void writeGradeStrength(MaterialTable& table, int row, const GradeStrength& data,
+                        const std::vector<GradeValue>& values) {
+    for (const GradeValue v : values) {
+        const StrengthField& f = strengthFields()[static_cast<std::size_t>(v)];
+        int field = fieldOf(table, f);
+        if (field < 0) {
+            table.addNumericField(f.name, f.width, f.decimals);
+            field = table.fieldCount() - 1;
+        }
+        table.setNumber(row, field, data[v]);
+    }
 }
 
 GradeStrength requireGradeStrength(const MaterialTable& table, int row) {

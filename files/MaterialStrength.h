@@ -36,6 +36,14 @@ struct GradeStrengthRead {
 /// MaterialTable::number does.
 GradeStrengthRead readGradeStrength(const MaterialTable& table, int row);
 
+/// Writes the values `values` of `data` into the grade of `row`, each into its field as
+/// readGradeStrength finds it, through the table's safe writes. A field the table lacks is added
+/// first (of the shipped table's width and decimals, blank in every other record), so a table
+/// made before the strength data takes them too. Throws what the table's writes throw (a value
+/// too wide for its field named); the values written before a failure stay written.
+void writeGradeStrength(MaterialTable& table, int row, const GradeStrength& data,
+                        const std::vector<GradeValue>& values);
+
 /// The complete data of a row, or EStrengthError naming the grade and the missing values:
 /// "Для марки «Ст 45» нет данных прочности: σ-1, τ-1".
 GradeStrength requireGradeStrength(const MaterialTable& table, int row);

@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <locale.h>  // newlocale, uselocale: the per-thread C locale around shapelib's calls
 #include <shapefil.h>
+#include <strings.h>  // strcasecmp: dBASE field names in either case
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -796,6 +797,35 @@ void MaterialTable::setNumber(int row, int field, double value) {
         std::snprintf(buffer, sizeof buffer, "%.17g", value);
     }
     setText(row, field, buffer, '.');
+}
+
+void MaterialTable::addNumericField(const std::string& name, int width, int decimals) {
+    checkWritable();
+    if (name.empty() || name.size() > 10) {
+        throw ETableError("Имя поля «" + name +
+                          "» не годится для таблицы материалов (от 1 до 10 "
+                          "знаков)");
+    }
+    for (int field = 0; field < fieldCount(); ++field) {
+        if (strcasecmp(fieldName(field).c_str(), name.c_str()) == 0) {
+            throw ETableError("Поле «" + name + "» в таблице материалов " + path_ + " уже есть");
+        }
+    }
+    change([&](void* handle) {
+        DBFHandle h = db(handle);
+        const int field = DBFAddField(h, name.c_str(), FTDouble, width, decimals);
+        if (field < 0) {
+            throw ETableError("Поле «" + name + "» не добавлено в таблицу материалов " + path_);
+        }
+        // shapelib fills a new field with the asterisks of a null value, which dBASE programs
+        // show as an overflow: a value not given is blank here, as in a record appended.
+        const std::string blanks(static_cast<std::size_t>(width), ' ');
+        for (int rec = 0; rec < DBFGetRecordCount(h); ++rec) {
+            if (!DBFWriteAttributeDirectly(h, rec, field, bytesOf(blanks))) {
+                throw ETableError("Ошибка записи в таблицу материалов " + path_);
+            }
+        }
+    });
 }
 
 int MaterialTable::appendBlank() {

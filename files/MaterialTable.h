@@ -90,6 +90,10 @@ public:
     void setNumber(int row, int field, double value);
     /// Appends a record with every field blank; returns its row (the last).
     int appendBlank();
+    /// Adds a numeric field (N) named `name` of `width` with `decimals` after the last one, blank
+    /// in every record, through the same safe replacement as any change. Refuses a name the table
+    /// has already (whatever the letters' case) and one dBASE cannot hold (more than 10 letters).
+    void addNumericField(const std::string& name, int width, int decimals);
     /// Marks the record deleted; it disappears from the rows (the file keeps it, marked).
     void Delete(int row);
     /// Closes and opens the file again, so that changes made by other programs are seen.

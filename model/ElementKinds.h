@@ -57,6 +57,9 @@ struct FieldDesc {
     // the last, as any plane byte but 0 is horizontal), and a name not listed is refused. A plane
     // byte has the names of kPlaneNames without listing them here.
     std::span<const std::string_view> names = {};
+    // The same values as the program's texts name them, in the same order, where the editor
+    // offers them as a choice (a concentrator's kind).
+    std::span<const Msg> texts = {};
 };
 
 /// The names of a plane byte in JSON: 0 vertical, anything else horizontal.
@@ -221,10 +224,18 @@ inline constexpr std::array<EditorColumn, 2> kMassColumns{
 /// The kinds of concentrator in JSON, in the order of ConcentratorType.
 inline constexpr std::array<std::string_view, kConcentratorTypes> kConcentratorTypeNames{
     "fillet", "keyway_end_mill", "keyway_disc_mill", "press_fit", "groove", "thread", "user"};
+/// The same kinds as the program's texts name them ("галтель", "канавка", ...), in the same order.
+inline constexpr std::array<Msg, kConcentratorTypes> kConcentratorTypeTexts{
+    Msg::ConcentratorFillet,     Msg::ConcentratorKeywayEndMill, Msg::ConcentratorKeywayDiscMill,
+    Msg::ConcentratorPressFit,   Msg::ConcentratorGroove,        Msg::ConcentratorThread,
+    Msg::ConcentratorUserFactors};
 
 inline constexpr std::array<FieldDesc<ConcentratorRec>, 6> kConcentratorFields{{
     {.key = "Z", .number = &ConcentratorRec::z, .unit = Unit::Millimetre},
-    {.key = "kind", .byte = &ConcentratorRec::kind, .names = kConcentratorTypeNames},
+    {.key = "kind",
+     .byte = &ConcentratorRec::kind,
+     .names = kConcentratorTypeNames,
+     .texts = kConcentratorTypeTexts},
     {.key = "r",
      .number = &ConcentratorRec::r,
      .unit = Unit::Millimetre,

@@ -9,11 +9,13 @@
 #include "ui/common/Dialogs.h"
 #include "ui/common/WindowFont.h"
 #include "ui/main/Main.h"
+#include "ui/main/StrengthWindow.h"
 #include "ui/main/SummaryWindow.h"
 #include "ui/views/Diagrams.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QFont>
 #include <QGroupBox>
@@ -80,8 +82,12 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent, Qt::Window) {
     boxes->addWidget(CheckBox2);
     boxes->addWidget(CheckBox3);
     boxes->addWidget(CheckBox4);
-    // The fourth box below the written three: the window grows by its height.
-    resize(227, 382 + CheckBox4->sizeHint().height() + boxes->spacing());
+    CheckBox5 = checkBox("CheckBox5", tr("Проверку прочности"), GroupBox1);
+    CheckBox5->setChecked(false);
+    boxes->addWidget(CheckBox5);
+    // The fourth and fifth boxes below the written three: the window grows by their height.
+    resize(227, 382 + CheckBox4->sizeHint().height() + CheckBox5->sizeHint().height() +
+                    2 * boxes->spacing());
 
     Button1 = button("Button1", tr("Просмотр"), this);
     Button2 = button("Button2", tr("Закрыть"), this);
@@ -125,6 +131,10 @@ PrintSelection TForm9::selection() const {
     s.loads = CheckBox3->isChecked();
     s.summary = CheckBox4->isChecked();
     if (mainWindow_ && mainWindow_->summaryWindow) s.limits = mainWindow_->summaryWindow->limits();
+    s.strength = CheckBox5->isChecked();
+    if (s.strength && mainWindow_ && mainWindow_->strengthWindow) {
+        s.strengthShown = mainWindow_->strengthWindow->shown();
+    }
     if (mainWindow_) {
         // The footer names the shaft, its material and the step of the results printed.
         const char sep = localeDecimalSeparator();

@@ -34,6 +34,7 @@ public:
     QCheckBox* CheckBox2;  // "геометрические элементы": the segments
     QCheckBox* CheckBox3;  // "Нагрузки": forces, moments and reactions
     QCheckBox* CheckBox4;  // "Сводку результатов": the second page, unchecked at start
+    QCheckBox* CheckBox5;  // "Проверку прочности": the page after it, unchecked at start
     QPushButton* Button1;   // "Просмотр"
     QPushButton* Button2;   // "Закрыть"
     QLabel* Label1;         // "Список точек (не более 11), мм"

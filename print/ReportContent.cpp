@@ -2,6 +2,7 @@
 #include "print/ReportContent.h"
 
 #include "model/Objects.h"
+#include "print/StrengthPage.h"
 #include "print/SummaryPage.h"
 
 #include <QCoreApplication>
@@ -139,6 +140,7 @@ ReportContent buildReportContent(const PrintSelection& selection, char sep, View
     content.QRRichText2 = loadLines(selection, sep, model);
     content.QRRichText3 = resultLines(selection, sep, model);
     if (selection.summary) content.summaryPage = summaryPage(selection.limits, sep, model);
+    if (selection.strength) content.strengthPage = strengthPage(selection.strengthShown, sep);
     content.footer = footerText(selection.footer);
     if (!model.shaft.Cilinders.empty() && selection.schemePictures && capture) {
         capture->prepare();

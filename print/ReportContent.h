@@ -3,6 +3,7 @@
 #pragma once
 
 #include "solver/Summary.h"
+#include "ui/main/StrengthRows.h"
 #include "ui/views/WindowModel.h"
 
 #include <QImage>
@@ -33,6 +34,8 @@ struct PrintSelection {
     bool summary = false;    // CheckBox4 "Сводку результатов": the second page
     StiffnessLimits limits;  // the allowable values of the summary window
     ReportFooter footer;     // the main window's shaft, material and step
+    bool strength = false;  // CheckBox5 "Проверку прочности": the page after the summary's
+    StrengthShown strengthShown;  // what the strength window shows
 };
 
 /// A table of a page beyond the first: a title above it, column titles, rows of texts (the first
@@ -55,12 +58,13 @@ struct SummaryPage {
 /// The contents of the report's elements, named after them. A null picture prints nothing inside
 /// its area; the columns hold logical lines (a long one wraps on the page).
 struct ReportContent {
-    QImage QRImage1;          // the vertical-plane view
-    QImage QRImage2;          // the horizontal-plane view
-    QStringList QRRichText1;  // the segments
-    QStringList QRRichText2;  // the loads and reactions
-    QStringList QRRichText3;  // the results at the listed positions
-    SummaryPage summaryPage;  // the second page; none when empty
+    QImage QRImage1;           // the vertical-plane view
+    QImage QRImage2;           // the horizontal-plane view
+    QStringList QRRichText1;   // the segments
+    QStringList QRRichText2;   // the loads and reactions
+    QStringList QRRichText3;   // the results at the listed positions
+    SummaryPage summaryPage;   // the second page; none when empty
+    SummaryPage strengthPage;  // the strength check, on a page after those; none when empty
     /// The footer line of every page, beside the legend of the three line patterns (slopes
     /// dashed, deflections solid, moments dotted); no footer when empty.
     QString footer;

@@ -267,6 +267,8 @@ double paintTable(QPainter& p, const PageMapping& map, const ReportTable& table,
     return y + ruleWidth;
 }
 
+QStringList wrapLine(const QString& text, const QFontMetricsF& fm, double widthPx);
+
 void paintSummaryPage(QPainter& p, const PageMapping& map, const SummaryPage& page,
                       const QString& footer) {
     const RectMm& column = reportPage::kSummaryColumn;
@@ -282,9 +284,12 @@ void paintSummaryPage(QPainter& p, const PageMapping& map, const SummaryPage& pa
                page.heading);
     y += QFontMetricsF(heading, p.device()).height() + pitch / 2;
     p.setFont(font);
+    // A line longer than the column wraps at its blanks.
     for (const QString& line : page.lines) {
-        p.drawText(QPointF(map.x(column.left), y + fm.ascent()), line);
-        y += pitch;
+        for (const QString& part : wrapLine(line, fm, column.width * map.dotsPerMmX)) {
+            p.drawText(QPointF(map.x(column.left), y + fm.ascent()), part);
+            y += pitch;
+        }
     }
     for (const ReportTable& table : page.tables) {
         y += pitch;
@@ -371,10 +376,13 @@ void paintReportPage(QPainter& painter, const QPageLayout& layout, const ReportC
     paintColumn(painter, map, reportPage::QRRichText2, content.QRRichText2);
     paintColumn(painter, map, reportPage::QRRichText3, content.QRRichText3);
     paintFooter(painter, map, content.footer);
-    if (content.summaryPage.isEmpty()) return;
-    auto* paged = dynamic_cast<QPagedPaintDevice*>(painter.device());
-    if (!paged || !paged->newPage()) return;
-    paintSummaryPage(painter, map, content.summaryPage, content.footer);
+    // The further pages, each from a page of its own.
+    for (const SummaryPage* page : {&content.summaryPage, &content.strengthPage}) {
+        if (page->isEmpty()) continue;
+        auto* paged = dynamic_cast<QPagedPaintDevice*>(painter.device());
+        if (!paged || !paged->newPage()) return;
+        paintSummaryPage(painter, map, *page, content.footer);
+    }
 }
 
 bool paintReportPage(QPagedPaintDevice& device, const ReportContent& content) {

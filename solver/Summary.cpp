@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <numeric>
+#include <utility>
 
 namespace kordel {
 
@@ -569,8 +570,13 @@ std::vector<StiffnessCheck> checkStiffness(const ResultsSummary& summary,
     return out;
 }
 
-CalculationSummary summarizeCalculation(const Shaft& shaft, const Results& results,
-                                        long double poisson) {
+namespace {
+
+// The summary of a calculation; with `kept`, its exact solution in bending alone and that
+// solution's values at the scheme's points handed out too. Without it no point is kept: the
+// summary walks them a batch at a time.
+CalculationSummary summarizeKeeping(const Shaft& shaft, const Results& results, long double poisson,
+                                    SummarySolution* kept) {
     CalculationSummary out;
     const Tshem& shem = results.Shem;
     CalcSettings settings{shem.step, results.ModulUpr};
@@ -592,7 +598,23 @@ CalculationSummary summarizeCalculation(const Shaft& shaft, const Results& resul
     out.summary = summarize(shaft, shem, *exact.solution, *shear.solution, poisson);
     out.za = exact.solution->za();
     out.zb = exact.solution->zb();
+    if (kept) {
+        kept->atPoints = exact.solution->atPoints(shem.step, shem.count());
+        kept->solution = std::move(exact.solution);
+    }
     return out;
+}
+
+}  // namespace
+
+CalculationSummary summarizeCalculation(const Shaft& shaft, const Results& results,
+                                        long double poisson) {
+    return summarizeKeeping(shaft, results, poisson, nullptr);
+}
+
+CalculationSummary summarizeCalculation(const Shaft& shaft, const Results& results,
+                                        long double poisson, SummarySolution& kept) {
+    return summarizeKeeping(shaft, results, poisson, &kept);
 }
 
 }  // namespace kordel

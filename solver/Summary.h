@@ -152,6 +152,19 @@ struct CalculationSummary {
 CalculationSummary summarizeCalculation(const Shaft& shaft, const Results& results,
                                         long double poisson = 0.3L);
 
+/// The exact solution in bending alone that a summary compared the results with, and its values
+/// at the scheme's points: what else stands on the same solution (the strength check) takes it
+/// from here instead of solving the shaft again.
+struct SummarySolution {
+    std::optional<ExactSolution> solution;
+    std::vector<ExactPoint> atPoints;
+};
+
+/// summarizeCalculation, handing out its exact solution in bending alone through `kept` (left
+/// empty when the summary has none).
+CalculationSummary summarizeCalculation(const Shaft& shaft, const Results& results,
+                                        long double poisson, SummarySolution& kept);
+
 /// Bearing kinds with their usual allowable slopes, and a value of the user's own.
 enum class BearingKind { DeepGrooveBall, CylindricalRoller, TaperedRoller, SelfAligning, Free };
 inline constexpr int kBearingKinds = 5;

@@ -495,6 +495,144 @@ The folder does not exist. Check the path.</translation>
     </message>
 </context>
 <context>
+    <name>StrengthPage</name>
+    <message>
+        <source>Проверка прочности</source>
+        <translation>Strength check</translation>
+    </message>
+    <message>
+        <source>Проверки прочности нет: расчет не проведен.</source>
+        <translation>No strength check: no calculation has been run.</translation>
+    </message>
+    <message>
+        <source>Вал изменен после расчета: здесь проверка вала до изменения.</source>
+        <translation>The shaft has changed since the calculation: this is the check of the shaft before the change.</translation>
+    </message>
+    <message>
+        <source>Напряжения номинальные (σэкв пик — с концентрацией), Н/мм²; запасы статической прочности sT и сопротивления усталости s.</source>
+        <translation>Nominal stresses (σeq peak with the concentration), N/mm²; safety factors of static strength sT and of fatigue resistance s.</translation>
+    </message>
+    <message>
+        <source>Опасные сечения</source>
+        <translation>Dangerous sections</translation>
+    </message>
+    <message>
+        <source>Что в сечениях</source>
+        <translation>What is in the sections</translation>
+    </message>
+    <message>
+        <source>Коэффициенты сечений</source>
+        <translation>Factors of the sections</translation>
+    </message>
+    <message>
+        <source>Источники коэффициентов</source>
+        <translation>Sources of the factors</translation>
+    </message>
+    <message>
+        <source>Источник</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Сечения z, мм</source>
+        <translation>Sections z, mm</translation>
+    </message>
+</context>
+<context>
+    <name>StrengthRows</name>
+    <message>
+        <source>z, мм</source>
+        <translation>z, mm</translation>
+    </message>
+    <message>
+        <source>Что в сечении</source>
+        <translation>What is in the section</translation>
+    </message>
+    <message>
+        <source>σи, Н/мм²</source>
+        <translation>σb, N/mm²</translation>
+    </message>
+    <message>
+        <source>τ, Н/мм²</source>
+        <translation>τ, N/mm²</translation>
+    </message>
+    <message>
+        <source>σэкв, Н/мм²</source>
+        <translation>σeq, N/mm²</translation>
+    </message>
+    <message>
+        <source>σэкв пик, Н/мм²</source>
+        <translation>σeq peak, N/mm²</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Сторона</source>
+        <translation>Side</translation>
+    </message>
+    <message>
+        <source>d, мм</source>
+        <translation>d, mm</translation>
+    </message>
+    <message>
+        <source>Источник</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source> (отв. %1)</source>
+        <translation> (bore %1)</translation>
+    </message>
+    <message>
+        <source>слева</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>справа</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>Статическая прочность: наименьший sT = %1 при z = %2 мм, [sT] = %3: %4</source>
+        <translation>Static strength: the smallest sT = %1 at z = %2 mm, [sT] = %3: %4</translation>
+    </message>
+    <message>
+        <source>Сопротивление усталости: наименьший s = %1 при z = %2 мм, [s] = %3: %4</source>
+        <translation>Fatigue resistance: the smallest s = %1 at z = %2 mm, [s] = %3: %4</translation>
+    </message>
+    <message>
+        <source>KF = %1</source>
+        <translation>KF = %1</translation>
+    </message>
+    <message>
+        <source>Rz = %1 мкм</source>
+        <translation>Rz = %1 µm</translation>
+    </message>
+    <message>
+        <source>Марка %1: σв = %2, σт = %3, σ-1 = %4, τ-1 = %5 Н/мм², ψσ = %6, ψτ = %7</source>
+        <translation>Grade %1: σu = %2, σy = %3, σ-1 = %4, τ-1 = %5 N/mm², ψσ = %6, ψτ = %7</translation>
+    </message>
+    <message>
+        <source>Kп = %1, [sT] = %2, [s] = %3, σэкв %4, кручение %5, %6, KV = %7</source>
+        <translation>Kp = %1, [sT] = %2, [s] = %3, σeq %4, torsion %5, %6, KV = %7</translation>
+    </message>
+    <message>
+        <source>по Треска</source>
+        <translation>by Tresca</translation>
+    </message>
+    <message>
+        <source>по Мизесу</source>
+        <translation>by von Mises</translation>
+    </message>
+    <message>
+        <source>симметричное</source>
+        <translation>fully reversed</translation>
+    </message>
+    <message>
+        <source>пульсирующее</source>
+        <translation>pulsating</translation>
+    </message>
+</context>
+<context>
     <name>SummaryRows</name>
     <message>
         <source>Горизонтальная плоскость</source>
@@ -579,6 +717,18 @@ The folder does not exist. Check the path.</translation>
     <message>
         <source>мкм</source>
         <translation>µm</translation>
+    </message>
+    <message>
+        <source>Точно, изгиб</source>
+        <translation>Exact, bending</translation>
+    </message>
+    <message>
+        <source>Со сдвигом</source>
+        <translation>With shear</translation>
+    </message>
+    <message>
+        <source>Доля сдвига, %</source>
+        <translation>Shear share, %</translation>
     </message>
 </context>
 <context>
@@ -778,6 +928,31 @@ The folder does not exist. Check the path.</translation>
         <source>Н/мм</source>
         <translation>N/mm</translation>
     </message>
+    <message>
+        <source>Г</source>
+        <comment>concentrator: fillet</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Ш</source>
+        <comment>concentrator: keyway</comment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>П</source>
+        <comment>concentrator: press fit</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>К</source>
+        <comment>concentrator: groove</comment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>Р</source>
+        <comment>concentrator: thread</comment>
+        <translation>T</translation>
+    </message>
 </context>
 <context>
     <name>kordel::HelpViewer</name>
@@ -877,6 +1052,13 @@ The folder does not exist. Check the path.</translation>
     </message>
 </context>
 <context>
+    <name>kordel::Readout</name>
+    <message>
+        <source>Н/мм²</source>
+        <translation>N/mm²</translation>
+    </message>
+</context>
+<context>
     <name>kordel::ShaftCommands</name>
     <message>
         <source>изменение жесткости опор и собственного веса</source>
@@ -889,6 +1071,280 @@ The folder does not exist. Check the path.</translation>
     <message>
         <source>изменение собственного веса</source>
         <translation>change of the own weight</translation>
+    </message>
+</context>
+<context>
+    <name>kordel::StrengthPanels</name>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Крутящие моменты</source>
+        <translation>Torques</translation>
+    </message>
+    <message>
+        <source>T, Н·мм</source>
+        <translation>T, N·mm</translation>
+    </message>
+    <message>
+        <source>Z, мм</source>
+        <translation>Z, mm</translation>
+    </message>
+    <message>
+        <source>Создать крутящий момент</source>
+        <translation>Create a torque</translation>
+    </message>
+    <message>
+        <source>Осевые силы</source>
+        <translation>Axial forces</translation>
+    </message>
+    <message>
+        <source>Fa, Н</source>
+        <translation>Fa, N</translation>
+    </message>
+    <message>
+        <source>Опора</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Осевые силы воспринимает опора A</source>
+        <translation>Support A takes the axial forces</translation>
+    </message>
+    <message>
+        <source>Осевые силы воспринимает опора B</source>
+        <translation>Support B takes the axial forces</translation>
+    </message>
+    <message>
+        <source>Создать осевую силу</source>
+        <translation>Create an axial force</translation>
+    </message>
+    <message>
+        <source>Концентраторы</source>
+        <translation>Concentrators</translation>
+    </message>
+    <message>
+        <source>r, мм</source>
+        <translation>r, mm</translation>
+    </message>
+    <message>
+        <source>t, мм</source>
+        <translation>t, mm</translation>
+    </message>
+    <message>
+        <source>Создать концентратор напряжений</source>
+        <translation>Create a stress concentrator</translation>
+    </message>
+    <message>
+        <source>Координата крутящего момента Z = %1 мм не может быть отрицательной</source>
+        <translation>The torque&apos;s coordinate Z = %1 mm cannot be negative</translation>
+    </message>
+    <message>
+        <source>Крутящий момент T должен быть отличен от нуля</source>
+        <translation>The torque T must not be zero</translation>
+    </message>
+    <message>
+        <source>Координата осевой силы Z = %1 мм не может быть отрицательной</source>
+        <translation>The axial force&apos;s coordinate Z = %1 mm cannot be negative</translation>
+    </message>
+    <message>
+        <source>Осевая сила Fa должна быть отлична от нуля</source>
+        <translation>The axial force Fa must not be zero</translation>
+    </message>
+    <message>
+        <source>Координата концентратора Z = %1 мм не может быть отрицательной</source>
+        <translation>The concentrator&apos;s coordinate Z = %1 mm cannot be negative</translation>
+    </message>
+    <message>
+        <source>Радиус r = %1 мм должен быть больше нуля</source>
+        <translation>The radius r = %1 mm must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Глубина канавки t = %1 мм должна быть больше нуля</source>
+        <translation>The groove&apos;s depth t = %1 mm must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Отношения Kσ/Kdσ и Kτ/Kdτ должны быть больше нуля</source>
+        <translation>The ratios Kσ/Kdσ and Kτ/Kdτ must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Коэффициенты Kσ и Kτ должны быть не меньше 1</source>
+        <translation>The factors Kσ and Kτ must be at least 1</translation>
+    </message>
+</context>
+<context>
+    <name>kordel::StrengthWindow</name>
+    <message>
+        <source>Проверка прочности</source>
+        <translation>Strength check</translation>
+    </message>
+    <message>
+        <source>Параметры проверки</source>
+        <translation>Check settings</translation>
+    </message>
+    <message>
+        <source>Данные прочности марки</source>
+        <translation>The grade&apos;s strength data</translation>
+    </message>
+    <message>
+        <source>Результатов нет: проведите расчет.</source>
+        <translation>No results: run the calculation.</translation>
+    </message>
+    <message>
+        <source>Коэффициент перегрузки Kп:</source>
+        <translation>Overload factor Kp:</translation>
+    </message>
+    <message>
+        <source>Коэффициент упрочнения KV:</source>
+        <translation>Hardening factor KV:</translation>
+    </message>
+    <message>
+        <source>Допускаемый запас [sT]:</source>
+        <translation>Allowable safety factor [sT]:</translation>
+    </message>
+    <message>
+        <source>Допускаемый запас [s]:</source>
+        <translation>Allowable safety factor [s]:</translation>
+    </message>
+    <message>
+        <source>по Мизесу √(σ² + 3τ²)</source>
+        <translation>von Mises √(σ² + 3τ²)</translation>
+    </message>
+    <message>
+        <source>по Треска √(σ² + 4τ²)</source>
+        <translation>Tresca √(σ² + 4τ²)</translation>
+    </message>
+    <message>
+        <source>пульсирующий</source>
+        <translation>pulsating</translation>
+    </message>
+    <message>
+        <source>симметричный</source>
+        <translation>fully reversed</translation>
+    </message>
+    <message>
+        <source>Эквивалентное напряжение:</source>
+        <translation>Equivalent stress:</translation>
+    </message>
+    <message>
+        <source>Цикл кручения:</source>
+        <translation>Torsion cycle:</translation>
+    </message>
+    <message>
+        <source>Шероховатость Rz, мкм:</source>
+        <translation>Roughness Rz, µm:</translation>
+    </message>
+    <message>
+        <source>Коэффициент KF:</source>
+        <translation>Surface factor KF:</translation>
+    </message>
+    <message>
+        <source>, Н/мм²</source>
+        <translation>, N/mm²</translation>
+    </message>
+    <message>
+        <source>Принять для расчета</source>
+        <translation>Use for the calculation</translation>
+    </message>
+    <message>
+        <source>Введенные значения действуют, пока программа не закрыта; таблица материалов не меняется.</source>
+        <translation>The values entered hold until the program is closed; the materials table does not change.</translation>
+    </message>
+    <message>
+        <source>Записать в таблицу материалов</source>
+        <translation>Write into the materials table</translation>
+    </message>
+    <message>
+        <source>Введенные значения записываются в таблицу материалов; поля, которых в ней нет, добавляются.</source>
+        <translation>The values entered are written into the materials table; the fields it lacks are added.</translation>
+    </message>
+    <message>
+        <source>Расчет идет… Esc — остановить расчет.</source>
+        <translation>Calculating… Esc stops the calculation.</translation>
+    </message>
+    <message>
+        <source>Результатов нет: </source>
+        <translation>No results: </translation>
+    </message>
+    <message>
+        <source>проведите расчет.</source>
+        <translation>run the calculation.</translation>
+    </message>
+    <message>
+        <source>Результатов нет: они сброшены после изменения вала. Проведите расчет.</source>
+        <translation>No results: they were discarded when the shaft changed. Run the calculation.</translation>
+    </message>
+    <message>
+        <source>Опасные сечения вала по ГОСТ 25.504-82: напряжения номинальные (σэкв пик — с концентрацией), запасы статической прочности sT и сопротивления усталости s.</source>
+        <translation>The shaft&apos;s dangerous sections by GOST 25.504-82: nominal stresses (σeq peak with the concentration), safety factors of static strength sT and of fatigue resistance s.</translation>
+    </message>
+    <message>
+        <source>Вал изменен после расчета: здесь проверка вала до изменения. Проведите расчет заново. </source>
+        <translation>The shaft has changed since the calculation: this is the check of the shaft before the change. Run the calculation again. </translation>
+    </message>
+    <message>
+        <source>Проверка прочности не проведена: </source>
+        <translation>The strength check was not made: </translation>
+    </message>
+    <message>
+        <source>это не число</source>
+        <translation>it is not a number</translation>
+    </message>
+    <message>
+        <source>Значение «%1» не принято: %2. Действует %3.</source>
+        <translation>The value “%1” is not taken: %2. %3 is in use.</translation>
+    </message>
+    <message>
+        <source>из таблицы материалов</source>
+        <translation>from the materials table</translation>
+    </message>
+    <message>
+        <source>введено для расчета</source>
+        <translation>entered for the calculation</translation>
+    </message>
+    <message>
+        <source>нет в таблице материалов: введите</source>
+        <translation>not in the materials table: enter it</translation>
+    </message>
+    <message>
+        <source>Марка не выбрана.</source>
+        <translation>No grade chosen.</translation>
+    </message>
+    <message>
+        <source>Марка «%1»: данные таблицы материалов.</source>
+        <translation>Grade “%1”: the data of the materials table.</translation>
+    </message>
+    <message>
+        <source>Таблица материалов не прочитана: %1</source>
+        <translation>The materials table could not be read: %1</translation>
+    </message>
+    <message>
+        <source>Для марки «%1» нет данных прочности: %2. Введите их и примите для расчета или запишите в таблицу материалов.</source>
+        <translation>The grade “%1” lacks strength data: %2. Enter them and use them for the calculation, or write them into the materials table.</translation>
+    </message>
+    <message>
+        <source>%1 введены для расчета; в таблице материалов их нет.</source>
+        <translation>%1 entered for the calculation; the materials table does not hold them.</translation>
+    </message>
+    <message>
+        <source>значение не введено</source>
+        <translation>no value entered</translation>
+    </message>
+    <message>
+        <source>«%1» — не число</source>
+        <translation>“%1” is not a number</translation>
+    </message>
+    <message>
+        <source>%1 не принято: %2.</source>
+        <translation>%1 not taken: %2.</translation>
+    </message>
+    <message>
+        <source>Проверка прочности с новыми параметрами идет…</source>
+        <translation>Checking the strength with the new settings…</translation>
+    </message>
+    <message>
+        <source>Проверка прочности прервана ошибкой: </source>
+        <translation>The strength check stopped on an error: </translation>
     </message>
 </context>
 <context>
@@ -995,6 +1451,18 @@ The folder does not exist. Check the path.</translation>
     <message>
         <source>Реакции промежуточных опор:</source>
         <translation>Reactions of the intermediate supports:</translation>
+    </message>
+    <message>
+        <source>Проверять по значениям с учетом сдвига</source>
+        <translation>Judge the values with shear</translation>
+    </message>
+    <message>
+        <source>Иначе проверяются значения только от изгиба; проверяемое значение выделено.</source>
+        <translation>Otherwise the values of bending alone are judged; the judged value is in bold.</translation>
+    </message>
+    <message>
+        <source> Со сдвигом — с учетом деформации сдвига при ν = %1.</source>
+        <translation> “With shear”: with the shear deformation, at ν = %1.</translation>
     </message>
 </context>
 <context>
@@ -1462,6 +1930,46 @@ The folder does not exist. Check the path.</translation>
         <source> Такой файл уже есть: он будет заменен.</source>
         <translation> That file exists already: it will be replaced.</translation>
     </message>
+    <message>
+        <source>Проверка про&amp;чности</source>
+        <translation>S&amp;trength check</translation>
+    </message>
+    <message>
+        <source>&amp;Крутящий момент</source>
+        <translation>&amp;Torque</translation>
+    </message>
+    <message>
+        <source>Крутящий момент</source>
+        <translation>Torque</translation>
+    </message>
+    <message>
+        <source>Осевая си&amp;ла</source>
+        <translation>A&amp;xial force</translation>
+    </message>
+    <message>
+        <source>Осевая сила</source>
+        <translation>Axial force</translation>
+    </message>
+    <message>
+        <source>Концентратор &amp;напряжений</source>
+        <translation>Stress co&amp;ncentrator</translation>
+    </message>
+    <message>
+        <source>Концентратор напряжений</source>
+        <translation>Stress concentrator</translation>
+    </message>
+    <message>
+        <source>Показывать эпюры попере&amp;чных сил</source>
+        <translation>Show the shear-&amp;force diagrams</translation>
+    </message>
+    <message>
+        <source>Показывать эпюры &amp;крутящих моментов</source>
+        <translation>Show the tor&amp;que diagrams</translation>
+    </message>
+    <message>
+        <source>Показывать эпюры &amp;эквивалентных напряжений</source>
+        <translation>Show the equivalent-st&amp;ress diagrams</translation>
+    </message>
 </context>
 <context>
     <name>kordel::TForm6</name>
@@ -1591,6 +2099,10 @@ The folder does not exist. Check the path.</translation>
     <message>
         <source>Список точек (не более 11), мм</source>
         <translation>List of points (at most 11), mm</translation>
+    </message>
+    <message>
+        <source>Проверку прочности</source>
+        <translation>Strength check</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/Program.h"
 #include "print/ReportContent.h"
+#include "tests/support/GearboxShaft.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/WindowTestFolder.h"
 #include "ui/common/HelpViewer.h"
@@ -13,6 +14,7 @@
 #include "ui/editor/Editor.h"
 #include "ui/main/EntryPanels.h"
 #include "ui/main/MaterialsPanel.h"
+#include "ui/main/StrengthWindow.h"
 #include "ui/main/SummaryWindow.h"
 #include "ui/views/PlaneViews.h"
 
@@ -160,6 +162,21 @@ class TestLanguage : public QObject {
         TForm3& w = program_->form3;
         test::RecordingDialogs& d = *dialogs_;
         TextGatherer texts;
+        // The strength check of a gearbox's shaft in its window, with its panels and the three
+        // further diagrams under the pointer; then sample 3 as below.
+        w.model.shaft = test::gearboxShaft();
+        w.ToolButton6->click();
+        w.strengthItem->trigger();
+        for (QAction* a : {w.torquesItem, w.axialForcesItem, w.concentratorsItem,
+                           w.shearDiagramsItem, w.torqueDiagramsItem, w.stressDiagramsItem}) {
+            a->trigger();
+        }
+        QMouseEvent over(QEvent::MouseMove, QPointF(120, 60),
+                         w.Panel2->PaintBox1->mapToGlobal(QPointF(120, 60)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.Panel2->PaintBox1, &over);
+        texts.window(w.strengthWindow);
+        texts.window(w.StatusBar2);
         w.N310->trigger();
         w.ToolButton6->click();
         w.summaryItem->trigger();
@@ -204,6 +221,7 @@ class TestLanguage : public QObject {
         w.N28->trigger();
         print.Memo1->setPlainText(QStringLiteral("65"));
         print.CheckBox4->setChecked(true);
+        print.CheckBox5->setChecked(true);
         texts.window(&print);
         QTimer::singleShot(0, this, [&] {
             if (QPrintPreviewDialog* preview = program_->quickReport10.previewDialog()) {
@@ -218,14 +236,15 @@ class TestLanguage : public QObject {
             for (const QString& line : *column) texts.add(QStringLiteral("report"), line);
         }
         texts.add(QStringLiteral("report footer"), report.footer);
-        const SummaryPage& page = report.summaryPage;
-        texts.add(QStringLiteral("summary page"), page.heading);
-        for (const QString& line : page.lines) texts.add(QStringLiteral("summary page"), line);
-        for (const ReportTable& t : page.tables) {
-            texts.add(QStringLiteral("summary table"), t.title);
-            for (const QString& c : t.columns) texts.add(QStringLiteral("summary table"), c);
-            for (const QStringList& row : t.rows) {
-                texts.add(QStringLiteral("summary table"), row.join(QLatin1Char('|')));
+        for (const SummaryPage* page : {&report.summaryPage, &report.strengthPage}) {
+            texts.add(QStringLiteral("summary page"), page->heading);
+            for (const QString& line : page->lines) texts.add(QStringLiteral("summary page"), line);
+            for (const ReportTable& t : page->tables) {
+                texts.add(QStringLiteral("summary table"), t.title);
+                for (const QString& c : t.columns) texts.add(QStringLiteral("summary table"), c);
+                for (const QStringList& row : t.rows) {
+                    texts.add(QStringLiteral("summary table"), row.join(QLatin1Char('|')));
+                }
             }
         }
 

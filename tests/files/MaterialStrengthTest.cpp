@@ -90,6 +90,53 @@ TEST_F(StrengthFields, AWrittenTableHasNone) {
     }
 }
 
+// Values entered for a grade go into its fields: a field the table has is written, one it lacks
+// is added (blank in the other records, the grades' names and moduli kept), and what is written is
+// read back as the same data; the file is a table any other program reads.
+TEST_F(StrengthFields, AreWrittenIntoTheTableAddingTheFieldsItLacks) {
+    kordel::MaterialTable t;
+    const std::string path = makeTable({"SIGMAV"});
+    t.open(path);
+    for (const char* grade : {"Ст 45", "40Х"}) {
+        const int row = t.appendBlank();
+        t.setText(row, 0, grade);
+        t.setNumber(row, 1, 206000);
+    }
+    t.setText(0, 2, "600", '.');
+    kordel::GradeStrength entered;
+    entered.sigmaV = 980;
+    entered.sigmaT = 785;
+    entered.tauM1 = 176.4;
+    entered.psiTau = 0.108;
+    const std::vector<GradeValue> written = {GradeValue::SigmaV, GradeValue::SigmaT,
+                                             GradeValue::TauM1, GradeValue::PsiTau};
+    kordel::writeGradeStrength(t, 1, entered, written);
+
+    EXPECT_EQ(t.fieldCount(), 3 + 3) << "SigmaT, TauM1 and PsiTau added after SIGMAV";
+    const kordel::GradeStrengthRead read = kordel::readGradeStrength(t, 1);
+    EXPECT_EQ(read.missing, (std::vector<GradeValue>{GradeValue::SigmaM1, GradeValue::PsiSigma,
+                                                     GradeValue::Poisson, GradeValue::Density}));
+    EXPECT_DOUBLE_EQ(read.data.sigmaV, 980);
+    EXPECT_DOUBLE_EQ(read.data.sigmaT, 785);
+    EXPECT_DOUBLE_EQ(read.data.tauM1, 176.4);
+    EXPECT_DOUBLE_EQ(read.data.psiTau, 0.108);
+    // The other grade keeps its one value and has none of the new ones.
+    const kordel::GradeStrengthRead other = kordel::readGradeStrength(t, 0);
+    EXPECT_DOUBLE_EQ(other.data.sigmaV, 600);
+    EXPECT_EQ(other.missing.size(), kordel::kGradeValueCount - 1);
+    EXPECT_EQ(t.grade(0), "Ст 45");
+    EXPECT_EQ(t.modulus(1), 206000);
+
+    kordel::MaterialTable again;
+    again.open(path);
+    EXPECT_EQ(again.recordCount(), 2);
+    EXPECT_DOUBLE_EQ(kordel::readGradeStrength(again, 1).data.tauM1, 176.4);
+
+    // A field of that name exists already: refused, the table as it was.
+    EXPECT_THROW(t.addNumericField("sigmat", 9, 2), kordel::ETableError);
+    EXPECT_EQ(t.fieldCount(), 6);
+}
+
 // Every shipped grade has every value, and the values are those data/README.md derives: σв and
 // σт of the steel standards, the estimates of GOST 25.504-82 (7), (8), (48), (49) from σв to the
 // stored decimals, ν and ρ of carbon steel.

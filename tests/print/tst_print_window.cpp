@@ -122,15 +122,22 @@ private slots:
         // Shown, so that the layout's minimum size has had its say: the controls fit 227 pixels.
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        // The written 227 x 382, grown by the height of the fourth check box below the three.
+        // The written 227 x 382, grown by the heights of the fourth and fifth check boxes below
+        // the three.
         auto* fourth = child<QCheckBox>(form_->GroupBox1, "CheckBox4");
-        QVERIFY(fourth);
-        QCOMPARE(form_->size(), QSize(227, 382 + fourth->sizeHint().height() +
-                                               form_->GroupBox1->layout()->spacing()));
+        auto* fifth = child<QCheckBox>(form_->GroupBox1, "CheckBox5");
+        QVERIFY(fourth && fifth);
+        QCOMPARE(form_->size(),
+                 QSize(227, 382 + fourth->sizeHint().height() + fifth->sizeHint().height() +
+                                2 * form_->GroupBox1->layout()->spacing()));
         QCOMPARE(fourth->text(), QString("Сводку результатов"));
-        QVERIFY(!fourth->isChecked());  // the written one-page report is the default
+        QCOMPARE(fifth->text(), QString("Проверку прочности"));
+        // The written one-page report is the default.
+        QVERIFY(!fourth->isChecked() && !fifth->isChecked());
         QVERIFY(fourth->y() > form_->CheckBox3->y());
+        QVERIFY(fifth->y() > fourth->y());
         QVERIFY(!form_->selection().summary);
+        QVERIFY(!form_->selection().strength);
         QCOMPARE(form_->font().pointSize(), 8);
         QVERIFY(form_->minimumSize() != form_->maximumSize());  // sizeable
         QCOMPARE(child<QGroupBox>(form_.get(), "GroupBox1")->title(), QString("Печатать:"));
@@ -178,8 +185,8 @@ private slots:
         form_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         const QList<QWidget*> order = {form_->CheckBox1, form_->CheckBox2, form_->CheckBox3,
-                                       form_->CheckBox4, form_->Button1,   form_->Button2,
-                                       form_->Memo1,     form_->CheckBox1};
+                                       form_->CheckBox4, form_->CheckBox5, form_->Button1,
+                                       form_->Button2,   form_->Memo1,     form_->CheckBox1};
         order.first()->setFocus();
         for (int i = 1; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

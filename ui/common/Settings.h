@@ -19,6 +19,10 @@ struct Settings {
     bool slopeDiagrams = true;       // N46
     bool deflectionDiagrams = true;  // N47
     bool momentDiagrams = true;      // N48
+    // The further diagrams, off at start-up so that the views look as they always have.
+    bool shearDiagrams = false;   // ShearDiagramsItem: shear force of the view's plane
+    bool torqueDiagrams = false;  // TorqueDiagramsItem: torque
+    bool stressDiagrams = false;  // StressDiagramsItem: nominal equivalent stress
 };
 
 }  // namespace kordel

@@ -10,6 +10,7 @@
 #include "ui/common/WindowFont.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -50,6 +52,13 @@ QString planeText(std::uint8_t plane) {
 
 QString utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The program's text of a named byte's value, in the window's language; a byte past the last
+// value takes the last, as its JSON name does.
+QString choiceText(std::span<const Msg> texts, std::uint8_t value) {
+    const std::size_t at = std::min<std::size_t>(value, texts.size() - 1);
+    return QString::fromStdString(Message(texts[at]).text());
 }
 
 // The cell of an optional number that is not given.
@@ -97,10 +106,11 @@ void fillTable(StringGrid& grid, const Kind& kind, const Shaft& shaft) {
             const auto& field = kind.fields[column.field];
             const bool absent = field.present && rec.*field.present == 0;
             grid.setCells(c++, i + 1,
-                          absent         ? absentText(column)
-                          : field.plane  ? planeText(rec.*field.byte)
-                          : field.number ? format(rec.*field.number)
-                                         : QString::number(rec.*field.byte));
+                          absent                 ? absentText(column)
+                          : field.plane          ? planeText(rec.*field.byte)
+                          : field.number         ? format(rec.*field.number)
+                          : !field.texts.empty() ? choiceText(field.texts, rec.*field.byte)
+                                                 : QString::number(rec.*field.byte));
         }
         grid.resizeRows(i + 2);
     }
@@ -359,12 +369,23 @@ void TForm6::buildKindPages() {
                 const auto& field = kind.fields[column.field];
                 QLineEdit* edit = nullptr;
                 QCheckBox* given = nullptr;
+                QComboBox* choice = nullptr;
                 if (field.plane) {
                     page.horizontal =
                         makeRadio(tr("Гор-ая пл-ть"), base + QStringLiteral("Horizontal"), false,
                                   p.group, p.fields);
                     page.vertical = makeRadio(tr("Вер-ая пл-ть"), base + QStringLiteral("Vertical"),
                                               true, p.group, p.fields);
+                } else if (!field.texts.empty()) {
+                    auto* caption = new QLabel(captionOf(column), p.group);
+                    p.fields->addWidget(caption);
+                    choice = new QComboBox(p.group);
+                    choice->setObjectName(base + nameOf(field.key));
+                    for (const Msg text : field.texts) {
+                        choice->addItem(QString::fromStdString(Message(text).text()));
+                    }
+                    caption->setBuddy(choice);  // a screen reader names the choice by its label
+                    p.fields->addWidget(choice);
                 } else if (field.present) {
                     given = new QCheckBox(captionOf(column), p.group);
                     given->setObjectName(base + nameOf(field.key) + QStringLiteral("Given"));
@@ -381,6 +402,7 @@ void TForm6::buildKindPages() {
                 }
                 page.fields.push_back(edit);
                 page.given.push_back(given);
+                page.choices.push_back(choice);
             }
             kindPages.push_back(page);
         });
@@ -602,6 +624,9 @@ typename Kind::Record recordFrom(const Kind& kind, const TForm6::KindPage& page)
         const auto& field = kind.fields[kind.editorColumns[c].field];
         if (field.plane) {
             rec.*field.byte = page.horizontal->isChecked() ? kHorizontal : kVertical;
+        } else if (page.choices[c]) {
+            rec.*field.byte =
+                static_cast<std::uint8_t>(std::max(0, page.choices[c]->currentIndex()));
         } else if (field.present && !page.given[c]->isChecked()) {
             rec.*field.present = 0;
         } else if (field.number) {

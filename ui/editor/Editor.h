@@ -18,6 +18,7 @@
 #include <functional>
 #include <vector>
 
+class QComboBox;
 class QWindow;
 
 namespace kordel {
@@ -129,6 +130,8 @@ public:
         // the check box of an optional one.
         std::vector<QLineEdit*> fields;
         std::vector<QCheckBox*> given;
+        // The choice of a byte with named values (a concentrator's kind), none for the others.
+        std::vector<QComboBox*> choices;
         QRadioButton* horizontal = nullptr;
         QRadioButton* vertical = nullptr;
     };

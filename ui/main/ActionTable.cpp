@@ -5,6 +5,7 @@
 #include "ui/common/CommandButton.h"
 #include "ui/common/Dialogs.h"
 #include "ui/main/Main.h"
+#include "ui/main/StrengthWindow.h"
 #include "ui/main/SummaryWindow.h"
 
 #include <QAction>
@@ -116,6 +117,12 @@ constexpr CommandEntry kCommands[] = {
      .keys = Qt::CTRL | Qt::Key_R,
      .onItem = &TForm3::summaryItemClick,
      .item = &TForm3::summaryItem},
+    {.name = "StrengthItem",
+     .menu = "CalcMenu",
+     .text = QT_TRANSLATE_NOOP("kordel::TForm3", "Проверка про&чности"),
+     .keys = Qt::CTRL | Qt::Key_T,
+     .onItem = &TForm3::strengthItemClick,
+     .item = &TForm3::strengthItem},
 
     // The segment panel's button stays usable without a shaft; its item does not.
     {.kind = E::Menu, .name = "PanelsMenu", .text = QT_TRANSLATE_NOOP("kordel::TForm3", "&Панели")},
@@ -229,6 +236,44 @@ constexpr CommandEntry kCommands[] = {
      .onButton = &TForm3::supportStiffnessPanelClick,
      .buttonFlags = kNeedsShaft | kChangesShaft,
      .buttonMember = &TForm3::SupportStiffnessButton},
+    // The strength check's panels, after the further kinds'; their buttons after theirs.
+    {.kind = E::Separator, .menu = "PanelsMenu"},
+    {.name = "TorquesItem",
+     .menu = "PanelsMenu",
+     .text = QT_TRANSLATE_NOOP("kordel::TForm3", "&Крутящий момент"),
+     .onItem = &TForm3::torquesClick,
+     .flags = kNeedsShaft | kChangesShaft,
+     .item = &TForm3::torquesItem,
+     .button = "TorquesButton",
+     .hint = QT_TRANSLATE_NOOP("kordel::TForm3", "Крутящий момент"),
+     .image = 20,
+     .onButton = &TForm3::torquesClick,
+     .buttonFlags = kNeedsShaft | kChangesShaft,
+     .buttonMember = &TForm3::torquesButton},
+    {.name = "AxialForcesItem",
+     .menu = "PanelsMenu",
+     .text = QT_TRANSLATE_NOOP("kordel::TForm3", "Осевая си&ла"),
+     .onItem = &TForm3::axialForcesClick,
+     .flags = kNeedsShaft | kChangesShaft,
+     .item = &TForm3::axialForcesItem,
+     .button = "AxialForcesButton",
+     .hint = QT_TRANSLATE_NOOP("kordel::TForm3", "Осевая сила"),
+     .image = 21,
+     .onButton = &TForm3::axialForcesClick,
+     .buttonFlags = kNeedsShaft | kChangesShaft,
+     .buttonMember = &TForm3::axialForcesButton},
+    {.name = "ConcentratorsItem",
+     .menu = "PanelsMenu",
+     .text = QT_TRANSLATE_NOOP("kordel::TForm3", "Концентратор &напряжений"),
+     .onItem = &TForm3::concentratorsClick,
+     .flags = kNeedsShaft | kChangesShaft,
+     .item = &TForm3::concentratorsItem,
+     .button = "ConcentratorsButton",
+     .hint = QT_TRANSLATE_NOOP("kordel::TForm3", "Концентратор напряжений"),
+     .image = 22,
+     .onButton = &TForm3::concentratorsClick,
+     .buttonFlags = kNeedsShaft | kChangesShaft,
+     .buttonMember = &TForm3::concentratorsButton},
 
     {.kind = E::Menu,
      .name = "EditMenu",
@@ -382,6 +427,25 @@ constexpr CommandEntry kCommands[] = {
      .onItem = &TForm3::N48Click,
      .flags = kCheckable | kChecked,
      .item = &TForm3::N48},
+    // The further diagrams, unchecked: the views show what they always have until one is chosen.
+    {.name = "ShearDiagramsItem",
+     .menu = "N21",
+     .text = QT_TRANSLATE_NOOP("kordel::TForm3", "Показывать эпюры попере&чных сил"),
+     .onItem = &TForm3::shearDiagramsClick,
+     .flags = kCheckable,
+     .item = &TForm3::shearDiagramsItem},
+    {.name = "TorqueDiagramsItem",
+     .menu = "N21",
+     .text = QT_TRANSLATE_NOOP("kordel::TForm3", "Показывать эпюры &крутящих моментов"),
+     .onItem = &TForm3::torqueDiagramsClick,
+     .flags = kCheckable,
+     .item = &TForm3::torqueDiagramsItem},
+    {.name = "StressDiagramsItem",
+     .menu = "N21",
+     .text = QT_TRANSLATE_NOOP("kordel::TForm3", "Показывать эпюры &эквивалентных напряжений"),
+     .onItem = &TForm3::stressDiagramsClick,
+     .flags = kCheckable,
+     .item = &TForm3::stressDiagramsItem},
     // Added after the written items: the language of the interface, from the next start on. Each
     // item names its language in the language shown.
     {.kind = E::Separator, .menu = "N21"},
@@ -492,18 +556,20 @@ void TForm3::buildMenu() {
         for (QAction* a : group) exclusive->addAction(a);
     }
     summaryWindow = new SummaryWindow(model, this);
+    strengthWindow = new StrengthWindow(model, this);
 }
 
-QToolButton* TForm3::commandButton(const char* name) {
+QToolButton* TForm3::commandButton(const char* name, QToolBar* bar) {
+    if (!bar) bar = ToolBar1;
     const CommandEntry* e = commandOfButton(name);
-    auto* b = new CommandButton(ToolBar1);
+    auto* b = new CommandButton(bar);
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTip(text(e->hint));
     b->setIcon(toolIcon(e->image));
     b->setProperty("image", e->image);
     b->setAutoRaise(true);
     b->setFixedSize(kToolButtonSize, kToolButtonSize);
-    ToolBar1->addWidget(b);
+    bar->addWidget(b);
     this->*e->buttonMember = b;
     return b;
 }

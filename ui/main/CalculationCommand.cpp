@@ -13,6 +13,7 @@
 #include "ui/main/CalculationRunner.h"
 #include "ui/main/Main.h"
 #include "ui/main/RecentFiles.h"
+#include "ui/main/StrengthWindow.h"
 #include "ui/main/SummaryWindow.h"
 
 #include <QAction>
@@ -63,7 +64,11 @@ CalculationRunner& TForm3::calculation() {
             tr("Доля точек схемы, пройденных на этапе расчета, который идет сейчас. Esc или "
                "повторное нажатие «Расчет» останавливает расчет."));
         progress->setContentsMargins(8, 0, 4, 0);
-        progressShown_ = ToolBar1->insertWidget(furtherButtonsSlot_, progress);
+        // Before the further kinds' and the strength panels' buttons, which stand after the written
+        // controls: a calculation holds them anyway, and the progress keeps its place within the
+        // width.
+        progressShown_ = furtherButtonsSlot_ ? ToolBar1->insertWidget(furtherButtonsSlot_, progress)
+                                             : ToolBar1->addWidget(progress);
         progressShown_->setVisible(false);
         progressLabel_ = progress;
         progressTimer_ = new QTimer(this);
@@ -93,12 +98,18 @@ void TForm3::ToolButton6Click() {
     ToolButton6->repaint();
     // The previous results are discarded at the start; they never outlive a failed calculation.
     model.results.reset();
+    model.along.reset();
     summaryWindow->calculationStarted();
+    // The strength check beside it takes the grade's data and the settings as they are now.
+    const StrengthInputs strength = strengthWindow->inputs();
+    strengthWindow->calculationStarted();
     try {
         // The grade's density, where its strength data give one, for the own weight and the
         // critical speed, as the calculator takes it.
-        runner.start(model.shaft, CalcSettings{model.Shag, model.ModulUpr, settings.resultants,
-                                               localeDecimalSeparator(), Panel7->density()});
+        runner.start(model.shaft,
+                     CalcSettings{model.Shag, model.ModulUpr, settings.resultants,
+                                  localeDecimalSeparator(), Panel7->density()},
+                     strength);
     } catch (...) {
         ToolButton6->setDown(false);  // no thread to be had: reported as any failure
         throw;
@@ -174,7 +185,9 @@ void TForm3::finishCalculation() {
         ProgressBar1->setValue(0);
     };
     if (end.stopped) {
-        summaryWindow->calculationEnded(tr("расчет остановлен."));
+        const QString why = tr("расчет остановлен.");
+        summaryWindow->calculationEnded(why);
+        strengthWindow->calculationEnded(why);
         release();
         return;
     }
@@ -187,6 +200,7 @@ void TForm3::finishCalculation() {
         } catch (...) {
         }
         summaryWindow->calculationEnded(why);
+        strengthWindow->calculationEnded(why);
         release();
         std::rethrow_exception(end.failure);
     }
@@ -196,8 +210,9 @@ void TForm3::finishCalculation() {
         for (const Message& refusal : outcome.refusals) {
             refusals << QString::fromStdString(refusal.text());
         }
-        summaryWindow->calculationEnded(
-            tr("расчет не проведен: %1.").arg(refusals.join(QStringLiteral("; "))));
+        const QString why = tr("расчет не проведен: %1.").arg(refusals.join(QStringLiteral("; ")));
+        summaryWindow->calculationEnded(why);
+        strengthWindow->calculationEnded(why);
     }
     for (const Message& refusal : outcome.refusals) {
         dialogs().error(QString::fromStdString(refusal.text()));
@@ -207,8 +222,10 @@ void TForm3::finishCalculation() {
         for (const auto& [panel, text] : outcome.statusTexts) {
             StatusBar1->setPanelText(panel, QString::fromStdString(text));
         }
+        model.along = std::move(end.strength.along);
         Panel2->calculated();
         summaryWindow->calculated(end.summary);
+        strengthWindow->calculated(end.strength);
         repaintViews();
         ProgressBar1->setValue(4);
     }

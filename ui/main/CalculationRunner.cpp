@@ -14,19 +14,21 @@ CalculationRunner::~CalculationRunner() {
     worker_.join();
 }
 
-void CalculationRunner::start(const Shaft& shaft, const CalcSettings& settings) {
+void CalculationRunner::start(const Shaft& shaft, const CalcSettings& settings,
+                              const StrengthInputs& strength) {
     run_ = std::make_shared<Run>();
     shownStage_ = 0;
     inBackground_ = false;
     // The worker has a shaft of its own: the window may show and change its one meanwhile.
-    worker_ = std::thread(&CalculationRunner::work, this, run_, shaft, settings);
+    worker_ = std::thread(&CalculationRunner::work, this, run_, shaft, settings, strength);
 }
 
 void CalculationRunner::requestStop() {
     if (run_) run_->stop = true;
 }
 
-void CalculationRunner::work(const std::shared_ptr<Run>& run, Shaft shaft, CalcSettings settings) {
+void CalculationRunner::work(const std::shared_ptr<Run>& run, Shaft shaft, CalcSettings settings,
+                             StrengthInputs strength) {
     // A test's hold: the thread waits where it is told to, until the stop it waits for.
     const std::function<void(int)> heard = [&run, hold = holdAt](int points) {
         Progress at;
@@ -59,13 +61,31 @@ void CalculationRunner::work(const std::shared_ptr<Run>& run, Shaft shaft, CalcS
         // The summary of the same shaft, so that it belongs to these results and a fine
         // scheme's exact solution never holds up the window.
         if (end.outcome.solved) {
+            const Results& results = *end.outcome.results;
+            SummarySolution solution;
             try {
-                end.summary = summarizeCalculation(shaft, *end.outcome.results);
+                end.summary = summarizeCalculation(shaft, results, strength.poisson, solution);
             } catch (const CalculationStopped&) {
                 throw;
             } catch (const KordelError& e) {
                 // The results stand; only their summary is missing, and the window says why.
                 end.summary.refusals.assign(1, e.message());
+            }
+            // The strength check and the diagrams' values on the summary's exact solution; without
+            // one the strength window says why, with the summary's words.
+            try {
+                if (solution.solution) {
+                    end.strength =
+                        strengthBeside(shaft, *solution.solution, solution.atPoints,
+                                       results.Shem.step, strength, settings.decimalSeparator);
+                } else {
+                    end.strength.inputs = strength;
+                    end.strength.outcome.refusals = end.summary.refusals;
+                }
+            } catch (const CalculationStopped&) {
+                throw;
+            } catch (const KordelError& e) {
+                end.strength.outcome.refusals.assign(1, e.message());
             }
         }
     } catch (const CalculationStopped&) {

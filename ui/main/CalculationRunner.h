@@ -6,6 +6,7 @@
 
 #include "solver/Calculation.h"
 #include "solver/Summary.h"
+#include "ui/main/StrengthBeside.h"
 
 #include <QObject>
 
@@ -29,6 +30,7 @@ public:
         std::exception_ptr failure;  // a failure it threw, other than the stop
         bool stopped = false;        // stopped on request: nothing of it is to be kept
         CalculationSummary summary;  // when solved: the exact solution's comparison
+        StrengthBeside strength;     // when solved: the strength check on the same solution
     };
 
     explicit CalculationRunner(QObject* parent = nullptr);
@@ -39,9 +41,10 @@ public:
     /// background; a calculation that ends within it looks as if run in place.
     std::chrono::milliseconds patience{500};
 
-    /// Starts the calculation of a copy of `shaft` at `settings` in a thread of its own. Not while
-    /// one runs.
-    void start(const Shaft& shaft, const CalcSettings& settings);
+    /// Starts the calculation of a copy of `shaft` at `settings` in a thread of its own, and
+    /// beside it the summary and the strength check with `strength`. Not while one runs.
+    void start(const Shaft& shaft, const CalcSettings& settings,
+               const StrengthInputs& strength = {});
     /// From start until the end has been taken.
     bool running() const { return worker_.joinable(); }
     /// Asks the running calculation to stop at its next stop point.
@@ -84,7 +87,8 @@ private:
         End end;
     };
 
-    void work(const std::shared_ptr<Run>& run, Shaft shaft, CalcSettings settings);
+    void work(const std::shared_ptr<Run>& run, Shaft shaft, CalcSettings settings,
+              StrengthInputs strength);
     // On the window's thread, whenever the worker has moved on: signals what is new.
     void poll(const std::shared_ptr<Run>& run);
 

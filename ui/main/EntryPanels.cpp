@@ -41,9 +41,9 @@ QString momentValueSwitched() { return EntryPanels::tr("Значение,Нмм"
 QString momentValueOpened() { return EntryPanels::tr("Значение, Нмм"); }
 
 constexpr int kPanelWidth = 127;
-constexpr int kEditWidth = 49;
-constexpr int kRowHeight = 16;  // the rows of every group box are 16 pixels apart
-constexpr int kButtonHeight = 17;
+constexpr int kEditWidth = EntryPanels::kEditWidth;
+constexpr int kRowHeight = EntryPanels::kRowHeight;  // the rows of every group box are 16 apart
+constexpr int kButtonHeight = EntryPanels::kButtonHeight;
 
 // The legend's text as the user reads it, and the three lines it breaks into beside the bars.
 QString legendText() { return EntryPanels::tr("Углы поворотов Прогибы     Эпюра моментов"); }
@@ -360,6 +360,26 @@ void EntryPanels::N45Click() {
         setCheckMark(binding_.N45, false);
     }
     if (binding_.settings) binding_.settings->legend = show;
+}
+
+void EntryPanels::addFurtherBox(QGroupBox* box) {
+    QWidget* column = FurtherPanels->widget();
+    box->setParent(column);
+    box->hide();
+    furtherBoxes_.append(box);
+    // Above the further kinds' boxes, the first one added lowest: after the column's stretch at
+    // index 0.
+    static_cast<QVBoxLayout*>(column->layout())->insertWidget(1, box);
+}
+
+bool EntryPanels::toggleFurtherBox(QGroupBox* box) {
+    if (box->isHidden()) {
+        openPanel();
+        box->show();
+        return true;
+    }
+    closeBox(box);
+    return false;
 }
 
 void EntryPanels::openPanel() {

@@ -126,6 +126,17 @@ public:
     /// differ from what it shows (an undo, a file opened): what the user typed otherwise stays.
     void followShaft();
 
+    /// A group box of a further panel (the strength check's), stacked in FurtherPanels above the
+    /// further kinds' boxes and hidden; Panel1 hides when it is closed with the others. `box`
+    /// becomes a child of FurtherPanels' column.
+    void addFurtherBox(QGroupBox* box);
+    /// Opens a further box (and Panel1) or closes it; answers whether it is open now.
+    bool toggleFurtherBox(QGroupBox* box);
+    /// The numeric key filter and the look of the written boxes, for the further ones.
+    static constexpr int kRowHeight = 16;
+    static constexpr int kButtonHeight = 17;
+    static constexpr int kEditWidth = 49;
+
     bool boreMode() const;    // GroupBox1 captioned "Отверстия"
     bool momentMode() const;  // GroupBox2 captioned "Изгибающие моменты"
 
@@ -228,6 +239,8 @@ private:
     // put there.
     SupportStiffness shownStiffness_;
     bool shownSelfWeight_ = false;
+    // The strength check's group boxes, in FurtherPanels above the further kinds' ones.
+    QList<QGroupBox*> furtherBoxes_;
     WindowModel ownModel_;
     ShaftCommands ownCommands_{ownModel_};
 };

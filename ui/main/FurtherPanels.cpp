@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kordel {
 
 namespace {
@@ -171,7 +173,8 @@ bool EntryPanels::allBoxesHidden() const {
                                  DistributedLoadBox, MassBox, SupportStiffnessBox}) {
         if (!box->isHidden()) return false;
     }
-    return true;
+    return std::all_of(furtherBoxes_.begin(), furtherBoxes_.end(),
+                       [](const QGroupBox* b) { return b->isHidden(); });
 }
 
 void EntryPanels::toggleBox(QGroupBox* box, QAction* item, QToolButton* button) {

@@ -5,12 +5,14 @@
 #include "ui/main/ActionTable.h"
 #include "ui/main/EntryPanels.h"
 #include "ui/main/Main.h"
+#include "ui/main/StrengthPanels.h"
 #include "ui/views/PlaneViews.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -280,14 +282,23 @@ void TForm3::joinKeyboard() {
     }
 
     // Tab walks the window as it is read: the tool bar left to right (the scale box in its place
-    // there, though the views made it), the two views, the materials panel floating over them,
-    // then the entry panels from the top down (supports, loads, segments and bores).
+    // there, though the views made it) and its second row, the two views, the materials panel
+    // floating over them, then the entry panels from the top down (supports, loads, segments and
+    // bores).
     QList<QWidget*> order;
-    for (QAction* a : ToolBar1->actions()) {
-        QWidget* w = ToolBar1->widgetForAction(a);
-        if (w && takesTab(w)) order << w;
+    for (QToolBar* row : {ToolBar1, StrengthToolBar}) {
+        for (QAction* a : row->actions()) {
+            QWidget* w = row->widgetForAction(a);
+            if (w && takesTab(w)) order << w;
+        }
     }
     order << Panel2->ScrollBox1 << Panel2->ScrollBox2 << tabStopsIn(Panel7);
+    // The column above the written boxes from its top: the strength check's boxes, then the
+    // further kinds'.
+    for (QGroupBox* box :
+         {strengthPanels->torquesBox, strengthPanels->axialBox, strengthPanels->concentratorsBox}) {
+        order << tabStopsIn(box);
+    }
     order << panels->StiffnessAElastic << panels->StiffnessA << panels->StiffnessBElastic
           << panels->StiffnessB << panels->SelfWeight << panels->SupportStiffnessApply;
     order << panels->MassZ << panels->MassM << panels->MassAdd;

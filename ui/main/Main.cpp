@@ -66,6 +66,7 @@ TForm3::TForm3(QWidget* parent) : QMainWindow(parent) {
     buildMenu();
     joinHistory();
     buildBody();
+    joinStrength();
     wire();
     joinKeyboard();
 
@@ -157,6 +158,19 @@ void TForm3::buildToolBar() {
     commandButton("DistributedLoadButton");
     commandButton("MassButton");
     commandButton("SupportStiffnessButton");
+
+    // The strength check's panels after the further kinds' ones, on a row of their own: the
+    // written window's width holds no more on the first.
+    addToolBarBreak(Qt::TopToolBarArea);
+    StrengthToolBar = new QToolBar(this);
+    StrengthToolBar->setObjectName(QStringLiteral("StrengthToolBar"));
+    StrengthToolBar->setMovable(false);
+    StrengthToolBar->setFloatable(false);
+    StrengthToolBar->setIconSize(QSize(16, 16));
+    addToolBar(Qt::TopToolBarArea, StrengthToolBar);
+    commandButton("TorquesButton", StrengthToolBar);
+    commandButton("AxialForcesButton", StrengthToolBar);
+    commandButton("ConcentratorsButton", StrengthToolBar);
 }
 
 void TForm3::buildBody() {

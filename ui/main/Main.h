@@ -38,6 +38,8 @@ class EntryPanels;
 class RecentFiles;
 class ShaftCommands;
 class ShaftHistory;
+class StrengthPanels;
+class StrengthWindow;
 class SummaryWindow;
 
 class TForm3 : public QMainWindow {
@@ -51,13 +53,19 @@ public:
 
     // ---- Tool bar, left to right.
     QToolBar* ToolBar1;
-    QToolButton* ToolButton9;   // "Сохранить", image 5
-    QToolButton* ToolButton15;  // "Открыть", image 8
-    QToolButton* ToolButton1;   // "Цилиндр/Конус", image 0; never disabled
-    QToolButton* ToolButton10;  // "Отверстие", image 11
-    QToolButton* ToolButton8;   // "Опора", image 4
-    QToolButton* ToolButton2;   // "Сила", image 1
-    QToolButton* ToolButton4;   // "Изгибающий момент", image 2
+    // The strength check's panel buttons, in a row of their own below ToolBar1: the written
+    // controls and the further kinds' buttons fill the written window's width.
+    QToolBar* StrengthToolBar = nullptr;
+    QToolButton* ToolButton9;    // "Сохранить", image 5
+    QToolButton* ToolButton15;   // "Открыть", image 8
+    QToolButton* ToolButton1;    // "Цилиндр/Конус", image 0; never disabled
+    QToolButton* ToolButton10;   // "Отверстие", image 11
+    QToolButton* torquesButton;  // the strength check's panels, after the written buttons
+    QToolButton* axialForcesButton;
+    QToolButton* concentratorsButton;
+    QToolButton* ToolButton8;  // "Опора", image 4
+    QToolButton* ToolButton2;  // "Сила", image 1
+    QToolButton* ToolButton4;  // "Изгибающий момент", image 2
     QToolButton*
         ToolButton14;  // "Редактирование элементов", image 7; left down while the editor is open
     QToolButton* ToolButton6;    // "Расчет", image 3; down while a calculation runs
@@ -83,8 +91,9 @@ public:
     QAction* N310;  // "Загрузить демовал 3"
     QAction* N8;    // "Выход"
     // "Расчет"
-    QAction* N11;          // "Провести расчет"
-    QAction* summaryItem;  // "Сводка результатов", Ctrl+R: opens summaryWindow
+    QAction* N11;           // "Провести расчет"
+    QAction* summaryItem;   // "Сводка результатов", Ctrl+R: opens summaryWindow
+    QAction* strengthItem;  // "Проверка прочности", Ctrl+T: opens strengthWindow
     // "Панели"
     QAction* N13;  // "Цилиндр/конус"
     QAction* N39;  // "Отверстие"
@@ -96,6 +105,10 @@ public:
     QAction* DistributedLoadItem = nullptr;   // "Распределенная нагрузка"
     QAction* MassItem = nullptr;              // "Масса"
     QAction* SupportStiffnessItem = nullptr;  // "Жесткость опор и вес"
+    // After them: the panels of the strength check.
+    QAction* torquesItem;        // "Крутящий момент": the torques' panel
+    QAction* axialForcesItem;    // "Осевая сила"
+    QAction* concentratorsItem;  // "Концентратор напряжений"
     // "Редактирование"
     QAction* N22;  // "Материалы"
     QAction* N17;  // "Удаление и вставка элементов"
@@ -118,6 +131,9 @@ public:
     QAction* N46;  // "Показывать эпюры углов прекосов"
     QAction* N47;  // "Показывать эпюры прогибов"
     QAction* N48;  // "Показывать эпюры изгибающих моментов"
+    QAction* shearDiagramsItem;  // "Показывать эпюры поперечных сил"
+    QAction* torqueDiagramsItem;  // "Показывать эпюры крутящих моментов"
+    QAction* stressDiagramsItem;  // "Показывать эпюры эквивалентных напряжений"
     // "Язык интерфейса", after the written items: one checked, the language in use at start.
     QAction* languageRussian = nullptr;  // "Русский"
     QAction* languageEnglish = nullptr;  // "English"
@@ -183,10 +199,18 @@ public:
     void ToolButton16Click();  // delete all
     void N50Click();
     void N19Click();
-    void summaryItemClick();  // shows "Сводка результатов"
+    void summaryItemClick();   // shows "Сводка результатов"
+    void strengthItemClick();  // shows "Проверка прочности"
+    void torquesClick();       // the strength check's panels, opened or closed
+    void axialForcesClick();
+    void concentratorsClick();
+    /// The panels of torques, axial forces and concentrators beside the written ones.
+    StrengthPanels* strengthPanels = nullptr;
 
     /// The results summary window, non-modal, following every calculation.
     SummaryWindow* summaryWindow = nullptr;
+    /// The strength check's window, non-modal, following every calculation.
+    StrengthWindow* strengthWindow = nullptr;
 
     // ---- Materials.
     void FillMaterials();
@@ -209,6 +233,9 @@ public:
     void N46Click();
     void N47Click();
     void N48Click();
+    void shearDiagramsClick();
+    void torqueDiagramsClick();
+    void stressDiagramsClick();
     /// "Русский", "English": kept for the next start; the window says so in the language chosen.
     void languageRussianClick();
     void languageEnglishClick();
@@ -286,11 +313,12 @@ private:
     void joinKeyboard();
     void chooseLanguage(Language chosen);  // the language of the next start
     void joinHistory();                    // undo stack, shaft commands, caption, recent files
+    void joinStrength();  // the strength window with the materials table and the diagrams
     void shaftSaved(const QString& name);  // the saved shaft is the unchanged one now
     void buildToolBar();
     void buildMenu();  // the menus from the table of commands
     // The tool button `name` of the table of commands, appended to the tool bar.
-    QToolButton* commandButton(const char* name);
+    QToolButton* commandButton(const char* name, QToolBar* bar = nullptr);  // on ToolBar1 if none
     void buildBody();
     void wire();
     void wireCommands();  // each item and tool button of the table to its handler

@@ -435,6 +435,8 @@ void MaterialsPanel::refreshTable() {
     afterReload(row);
 }
 
+void MaterialsPanel::refreshGrid() { afterReload(currentRow()); }
+
 void MaterialsPanel::afterReload(int row) {
     model_->reload();
     setCurrentRow(std::min(row, model_->rowCount() - 1));

@@ -84,6 +84,9 @@ public:
     std::optional<long double> density() const { return density_; }
     /// Closing the panel: FillMaterials, chooseFirstGrade, hide. Returns modulusText().
     QString closePanel(QComboBox* box);
+    /// Shows the table as it is now after a change made past the grid (fields added, values
+    /// written), the current record kept.
+    void refreshGrid();
     /// At the end of the program: posts a pending edit and closes the table.
     void closeTable();
 

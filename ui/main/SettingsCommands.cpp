@@ -70,6 +70,7 @@ void TForm3::N37Click() {
     settings.toolBar = !settings.toolBar;
     N37->setChecked(settings.toolBar);
     ToolBar1->setVisible(settings.toolBar);
+    StrengthToolBar->setVisible(settings.toolBar);
     relayout();
 }
 
@@ -155,6 +156,24 @@ void TForm3::chooseLanguage(Language chosen) {
     languageEnglish->setChecked(chosen == Language::English);
     storeLanguage(chosen);
     if (chosen != textLanguage()) dialogs().message(languageChangeNote(chosen));
+}
+
+void TForm3::shearDiagramsClick() {
+    settings.shearDiagrams = !settings.shearDiagrams;
+    shearDiagramsItem->setChecked(settings.shearDiagrams);
+    repaintViews();
+}
+
+void TForm3::torqueDiagramsClick() {
+    settings.torqueDiagrams = !settings.torqueDiagrams;
+    torqueDiagramsItem->setChecked(settings.torqueDiagrams);
+    repaintViews();
+}
+
+void TForm3::stressDiagramsClick() {
+    settings.stressDiagrams = !settings.stressDiagrams;
+    stressDiagramsItem->setChecked(settings.stressDiagrams);
+    repaintViews();
 }
 
 void TForm3::ComboBox2Change() {

@@ -66,6 +66,35 @@ bool ShaftCommands::addForce(std::uint8_t Plane, Real48 Value, Real48 Z) {
     });
 }
 
+bool ShaftCommands::addTorque(Real48 Z, Real48 Value) {
+    return change(kTorqueKind.addStep, [&](Shaft& s) {
+        s.torques.append({Z, Value});
+        return true;
+    });
+}
+
+bool ShaftCommands::addAxialForce(Real48 Z, Real48 Value) {
+    return change(kAxialForceKind.addStep, [&](Shaft& s) {
+        s.axialForces.append({Z, Value});
+        return true;
+    });
+}
+
+bool ShaftCommands::addConcentrator(const ConcentratorRec& concentrator) {
+    return change(kConcentratorKind.addStep, [&](Shaft& s) {
+        s.concentrators.append(concentrator);
+        return true;
+    });
+}
+
+bool ShaftCommands::setAxialSupport(AxialSupport support) {
+    return change("выбор опоры осевых сил", [&](Shaft& s) {
+        if (s.axialSupport == support) return false;
+        s.axialSupport = support;
+        return true;
+    });
+}
+
 bool ShaftCommands::addMoment(std::uint8_t Plane, Real48 Value, Real48 Z) {
     return change(kMomentKind.addStep, [&](Shaft& s) {
         s.Mi.Add(Plane, Value, Z);

@@ -60,6 +60,13 @@ public:
     bool addMoment(std::uint8_t Plane, Real48 Value, Real48 Z);  // "добавление момента"
     /// "добавление опоры"; a third support is refused with the message "Слишком много опор".
     bool addSupport(Real48 Z);
+    bool addTorque(Real48 Z, Real48 Value);  // "добавление крутящего момента"
+    bool addAxialForce(Real48 Z, Real48 Value);  // "добавление осевой силы"
+    /// "добавление концентратора напряжений": the record as given (its kind and what it holds).
+    bool addConcentrator(const ConcentratorRec& concentrator);
+    /// "выбор опоры осевых сил": the support that takes the axial forces; no step when it is the
+    /// one already.
+    bool setAxialSupport(AxialSupport support);
 
     // ---- "Вставить" of the editor ("вставку цилиндра/конуса" …): before the element at
     // `position`, or appended past the last one; a negative position throws the list-index error.

@@ -29,6 +29,17 @@ StatusBar::StatusBar(const QString& name, const QList<int>& panelWidths, int hei
     row->addStretch(1);
 }
 
+QLabel* StatusBar::trailingLabel(const QString& name) {
+    if (trailing_) return trailing_;
+    trailing_ = new QLabel(this);
+    trailing_->setObjectName(name);
+    trailing_->setTextFormat(Qt::PlainText);
+    trailing_->setContentsMargins(4, 0, 2, 0);
+    auto* row = static_cast<QHBoxLayout*>(layout());
+    row->insertWidget(row->count() - 1, trailing_);  // before the stretch
+    return trailing_;
+}
+
 QString StatusBar::panelText(int i) const {
     if (i < 0 || i >= panels_.size()) return {};
     return panels_[i]->text();

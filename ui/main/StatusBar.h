@@ -22,6 +22,9 @@ public:
     int panelCount() const { return static_cast<int>(panels_.size()); }
     /// Text of panel i; an empty string for a panel that does not exist.
     QString panelText(int i) const;
+    /// A label after the panels, as wide as its text (not a panel: the panels stay as they are),
+    /// made on first use with the object name `name`.
+    QLabel* trailingLabel(const QString& name);
     /// Writes panel i; an index outside the bar is ignored.
     void setPanelText(int i, const QString& text);
     /// What panel i stands for ("Шаг расчета"), for a screen reader: the panel's accessible name
@@ -39,6 +42,7 @@ private:
 
     QList<QLabel*> panels_;
     QList<QString> captions_;
+    QLabel* trailing_ = nullptr;
 };
 
 }  // namespace kordel

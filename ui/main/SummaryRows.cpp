@@ -102,16 +102,28 @@ QStringList extraReactionLines(const std::vector<ExtraReaction>& reactions, char
     return out;
 }
 
-QStringList summaryTitles() {
-    return {SummaryRowTexts::tr("Величина"), SummaryRowTexts::tr("z, мм"),
-            SummaryRowTexts::tr("Точно"), SummaryRowTexts::tr("По шагу")};
+QStringList summaryTitles(bool withShear) {
+    if (!withShear) {
+        return {SummaryRowTexts::tr("Величина"), SummaryRowTexts::tr("z, мм"),
+                SummaryRowTexts::tr("Точно"), SummaryRowTexts::tr("По шагу")};
+    }
+    return {SummaryRowTexts::tr("Величина"),     SummaryRowTexts::tr("z, мм"),
+            SummaryRowTexts::tr("Точно, изгиб"), SummaryRowTexts::tr("По шагу"),
+            SummaryRowTexts::tr("Со сдвигом"),   SummaryRowTexts::tr("Доля сдвига, %")};
 }
 
 QList<QStringList> summaryRows(const ResultsSummary& s, bool loadedX, bool loadedY,
                                const NumberText& number) {
     QList<QStringList> out;
+    const bool withShear = s.poisson.has_value();
     const auto row = [&](const QString& name, const SummaryEntry& e, long double scale) {
-        out.append({name, number(e.z), number(e.exact * scale), number(e.value * scale)});
+        QStringList cells{name, number(e.z), number(e.exact * scale), number(e.value * scale)};
+        if (withShear) {
+            const std::optional<long double> share = shearShare(e);
+            cells << (e.withShear ? number(*e.withShear * scale) : QStringLiteral("-"))
+                  << (share ? number(*share * 100) : QStringLiteral("-"));
+        }
+        out.append(cells);
     };
     const struct {
         QString letter;
@@ -142,11 +154,14 @@ QList<QStringList> summaryRows(const ResultsSummary& s, bool loadedX, bool loade
     return out;
 }
 
-QStringList checkTitles() {
-    return {SummaryRowTexts::tr("Проверка"),    SummaryRowTexts::tr("z, мм"),
-            SummaryRowTexts::tr("Точно"),       SummaryRowTexts::tr("По шагу"),
-            SummaryRowTexts::tr("Допускается"), SummaryRowTexts::tr("Запас"),
-            SummaryRowTexts::tr("Итог")};
+QStringList checkTitles(bool withShear) {
+    QStringList out{SummaryRowTexts::tr("Проверка"), SummaryRowTexts::tr("z, мм"),
+                    withShear ? SummaryRowTexts::tr("Точно, изгиб") : SummaryRowTexts::tr("Точно"),
+                    SummaryRowTexts::tr("По шагу")};
+    if (withShear) out << SummaryRowTexts::tr("Со сдвигом");
+    out << SummaryRowTexts::tr("Допускается") << SummaryRowTexts::tr("Запас")
+        << SummaryRowTexts::tr("Итог");
+    return out;
 }
 
 QList<CheckRow> checkRows(const ResultsSummary& summary, const StiffnessLimits& limits,
@@ -158,12 +173,14 @@ QList<CheckRow> checkRows(const ResultsSummary& summary, const StiffnessLimits& 
         const long double scale = length ? 1000 : 1;
         const QString unit =
             length ? SummaryRowTexts::tr("мкм") : QString::fromStdString(c.unit.text());
-        out.append(
-            {{QString::fromStdString(c.name.text()) + QStringLiteral(", ") + unit, number(c.z),
-              number(c.exact * scale), number(c.stepwise * scale), number(c.allowable * scale),
-              c.margin ? number(*c.margin) : QStringLiteral("-"),
-              QString::fromStdString(c.verdict().text())},
-             c.ok});
+        QStringList cells{QString::fromStdString(c.name.text()) + QStringLiteral(", ") + unit,
+                          number(c.z), number(c.exact * scale), number(c.stepwise * scale)};
+        if (summary.poisson) {
+            cells << (c.withShear ? number(*c.withShear * scale) : QStringLiteral("-"));
+        }
+        cells << number(c.allowable * scale) << (c.margin ? number(*c.margin) : QStringLiteral("-"))
+              << QString::fromStdString(c.verdict().text());
+        out.append({cells, c.ok, c.judgedWithShear});
     }
     return out;
 }

@@ -48,19 +48,22 @@ QStringList criticalSpeedLines(const std::optional<CriticalSpeed>& speed,
 /// Rx= 625 H, Ry= 0 H", the numbers with 3 significant digits and the separator `sep`.
 QStringList extraReactionLines(const std::vector<ExtraReaction>& reactions, char sep);
 
-/// Column titles of the summary table: "Величина", "z, мм", "Точно", "По шагу".
-QStringList summaryTitles();
+/// Column titles of the summary table: "Величина", "z, мм", "Точно", "По шагу"; `withShear`:
+/// "Точно, изгиб" (bending alone), and after them "Со сдвигом", "Доля сдвига, %".
+QStringList summaryTitles(bool withShear = false);
 /// One row per quantity: each loaded plane (X, Y), then the resultant of both; an unloaded
-/// plane has no rows.
+/// plane has no rows. A summary with shear (its poisson set) has the two further columns, "-"
+/// where a value has none.
 QList<QStringList> summaryRows(const ResultsSummary& summary, bool loadedX, bool loadedY,
                                const NumberText& number);
 
 /// Column titles of the stiffness check: "Проверка", "z, мм", "Точно", "По шагу",
-/// "Допускается", "Запас", "Итог".
-QStringList checkTitles();
+/// "Допускается", "Запас", "Итог"; `withShear`: "Точно, изгиб" and "Со сдвигом" after "По шагу".
+QStringList checkTitles(bool withShear = false);
 struct CheckRow {
     QStringList cells;
-    bool ok = true;  // false: "превышено", shown in colour too
+    bool ok = true;                // false: "превышено", shown in colour too
+    bool judgedWithShear = false;  // the value with shear judged, not that of bending alone
 };
 QList<CheckRow> checkRows(const ResultsSummary& summary, const StiffnessLimits& limits,
                           long double za, long double zb, const NumberText& number);

@@ -9,6 +9,7 @@
 #include "ui/main/ShaftHistory.h"
 #include "ui/main/SummaryRows.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -109,7 +110,7 @@ SummaryWindow::SummaryWindow(const WindowModel& model, QWidget* parent)
     split->setObjectName(QStringLiteral("SummarySplitter"));
     split->setChildrenCollapsible(false);
     layout->addWidget(split, 1);
-    table_ = table(split, "SummaryTable", summaryTitles());
+    table_ = table(split, "SummaryTable", summaryTitles(/*withShear=*/true));
     split->addWidget(table_);
 
     auto* group = new QGroupBox(tr("Проверка жесткости"), split);
@@ -163,6 +164,16 @@ SummaryWindow::SummaryWindow(const WindowModel& model, QWidget* parent)
         label(k == 0 ? tr("Подшипник опоры A:") : tr("Подшипник опоры B:"), bearing_[k], k + 1, 0);
         label(tr("свой допускаемый угол, рад:"), free_[k], k + 1, 2);
     }
+    // Bending alone by default: the values the stepwise calculation has too.
+    judgeWithShear_ = new QCheckBox(tr("Проверять по значениям с учетом сдвига"), this);
+    judgeWithShear_->setObjectName(QStringLiteral("JudgeWithShear"));
+    judgeWithShear_->setToolTip(
+        tr("Иначе проверяются значения только от изгиба; проверяемое значение выделено."));
+    form->addWidget(judgeWithShear_, 3, 0, 1, 4);
+    connect(judgeWithShear_, &QCheckBox::toggled, this, [this](bool on) {
+        limits_.withShear = on;
+        limitsChanged();
+    });
     form->setColumnStretch(1, 1);
     form->setColumnStretch(3, 1);
     limitsMessage_ = new QLabel(group);
@@ -176,14 +187,15 @@ SummaryWindow::SummaryWindow(const WindowModel& model, QWidget* parent)
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addLayout(form);
     groupLayout->addWidget(limitsMessage_);
-    checks_ = table(group, "StiffnessTable", checkTitles());
+    checks_ = table(group, "StiffnessTable", checkTitles(/*withShear=*/true));
     // The check table takes what the fields leave of the group, and grows with the window.
     groupLayout->addWidget(checks_, 1);
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 1);
-    // At the start the check table has room for its rows of a shaft with a few forces; the
-    // summary above scrolls.
-    split->setSizes({300, 400});
+    // At the start the check table has room for its rows of a shaft with a few forces (below the
+    // critical speed's lines and the box that chooses the judged values); the summary above
+    // scrolls.
+    split->setSizes({250, 450});
     showNoResults(noResultsText());
 }
 
@@ -280,13 +292,15 @@ void SummaryWindow::follow() {
 void SummaryWindow::fillSummary() {
     const ResultsSummary& s = *summary_;
     const QString about =
-        s.exactPoints
-            ? tr("Расчет с шагом %1 мм: вал рассчитан точно, значения по шагу (в точке схемы, как "
-                 "их показывает строка состояния) — точное решение в ней. Прогибы в мкм.")
-                  .arg(g4(model_.results->Shem.step))
-            : tr("Расчет с шагом %1 мм: значения точные и по шагу (в точке схемы, как "
-                 "их показывает строка состояния). Прогибы в мкм.")
-                  .arg(g4(model_.results->Shem.step));
+        (s.exactPoints
+             ? tr("Расчет с шагом %1 мм: вал рассчитан точно, значения по шагу (в точке схемы, как "
+                  "их показывает строка состояния) — точное решение в ней. Прогибы в мкм.")
+                   .arg(g4(model_.results->Shem.step))
+             : tr("Расчет с шагом %1 мм: значения точные и по шагу (в точке схемы, как "
+                  "их показывает строка состояния). Прогибы в мкм.")
+                   .arg(g4(model_.results->Shem.step))) +
+        (s.poisson ? tr(" Со сдвигом — с учетом деформации сдвига при ν = %1.").arg(g4(*s.poisson))
+                   : QString());
     stateText_ = stale_ ? tr("Вал изменен после расчета: здесь результаты вала до изменения. "
                              "Проведите расчет заново. ") +
                               about
@@ -386,6 +400,11 @@ void SummaryWindow::fillChecks() {
     if (!summary_) return;
     for (const CheckRow& row : checkRows(*summary_, limits_, za_, zb_, g4)) {
         const QList<QTableWidgetItem*> cells = addRow(checks_, row.cells);
+        // The value judged in bold: of bending alone, or with shear.
+        QTableWidgetItem* judged = cells[row.judgedWithShear ? 4 : 2];
+        QFont strong = judged->font();
+        strong.setBold(true);
+        judged->setFont(strong);
         if (!row.ok) {
             QTableWidgetItem* verdict = cells.back();
             verdict->setForeground(kAlarm);

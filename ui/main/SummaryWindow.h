@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -80,7 +81,8 @@ private:
     QComboBox* bearing_[2];   // "BearingA", "BearingB"
     QLineEdit* free_[2];      // "FreeSlopeA", "FreeSlopeB"
     QLabel* limitsMessage_;   // "LimitsMessage": why a typed allowable value was refused
-    QTableWidget* checks_;    // "StiffnessTable"
+    QCheckBox* judgeWithShear_;  // "JudgeWithShear": the values with shear judged
+    QTableWidget* checks_;       // "StiffnessTable"
 
     StiffnessLimits limits_;
     std::optional<ResultsSummary> summary_;

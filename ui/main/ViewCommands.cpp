@@ -2,11 +2,14 @@
 // captions, plane visibility and the legend, forwarded to the parts that own them.
 #include "ui/main/EntryPanels.h"
 #include "ui/main/Main.h"
+#include "ui/main/StrengthPanels.h"
+#include "ui/main/StrengthWindow.h"
 #include "ui/main/SummaryWindow.h"
 #include "ui/views/PlaneViews.h"
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QSignalBlocker>
 #include <QToolBar>
 
@@ -21,18 +24,35 @@ void TForm3::joinViews() {
     Panel2->statusText = [this](int panel, const QString& text) {
         StatusBar2->setPanelText(panel, text);
     };
+    // The further diagrams' values under the pointer, after the readout's panels.
+    Panel2->furtherText = [this](const QString& text) {
+        if (text.isEmpty() && !StatusBar2->findChild<QLabel*>(QStringLiteral("FurtherReadout"))) {
+            return;
+        }
+        StatusBar2->trailingLabel(QStringLiteral("FurtherReadout"))->setText(text);
+    };
 }
 
 void TForm3::repaintViews() {
     Panel2->repaintViews();
-    if (summaryWindow) summaryWindow->follow();  // results discarded: say so there too
+    // Results discarded, or the shaft changed since: say so there too.
+    if (summaryWindow) summaryWindow->follow();
+    if (strengthWindow) strengthWindow->follow();
     Panel1->followShaft();  // the supports' stiffness and the weight after an undo, a file
+    if (strengthPanels) strengthPanels->showShaft(model.shaft);  // a shaft opened or undone
 }
 
 void TForm3::summaryItemClick() {
     summaryWindow->show();
     summaryWindow->raise();
     summaryWindow->activateWindow();
+}
+
+void TForm3::strengthItemClick() {
+    strengthWindow->gradeChanged();  // the table may have been edited since
+    strengthWindow->show();
+    strengthWindow->raise();
+    strengthWindow->activateWindow();
 }
 
 void TForm3::resetScale() { Panel2->resetScale(); }

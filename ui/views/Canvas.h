@@ -26,11 +26,14 @@ constexpr Rgb kAqua{0, 255, 255};
 constexpr Rgb kPurple{128, 0, 128};
 constexpr Rgb kGreen{0, 128, 0};
 constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kOlive{128, 128, 0};
+constexpr Rgb kFuchsia{255, 0, 255};
+constexpr Rgb kOrange{255, 128, 0};
 }  // namespace colors
 
 /// Pen patterns: solid, the axes' dash-dot, and the dashes and dots that tell the diagrams apart
 /// in black and white where they are drawn as lines.
-enum class PenStyle { Solid, DashDot, Dash, Dot };
+enum class PenStyle { Solid, DashDot, Dash, Dot, DashDotDot, LongDash, LongDashDot };
 
 /// A point in fractional paint-box pixels.
 struct PointF {

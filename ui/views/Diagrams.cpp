@@ -206,6 +206,84 @@ bool anyLoad(const Shaft& shaft) {
            !shaft.masses.empty() || shaft.selfWeight;
 }
 
+// The further diagrams: values along the shaft beside the results (the shear force of the view's
+// plane, the torque, the equivalent stress), each scaled by itself to a third of the view's height
+// as the written ones are, drawn after them in colours and patterns of their own.
+struct FurtherDiagram {
+    const std::vector<double>* values;
+    Rgb color;
+    PenStyle pattern;
+};
+
+std::vector<FurtherDiagram> furtherDiagrams(const Settings& settings, const AlongShaft& along,
+                                            bool vertical, std::size_t points) {
+    std::vector<FurtherDiagram> out;
+    const auto take = [&](bool shown, const std::vector<double>& v, Rgb color, PenStyle pattern) {
+        if (shown && v.size() == points) out.push_back({&v, color, pattern});
+    };
+    take(settings.shearDiagrams, vertical ? along.Qx : along.Qy, colors::kOlive,
+         PenStyle::DashDotDot);
+    take(settings.torqueDiagrams, along.T, colors::kFuchsia, PenStyle::LongDash);
+    take(settings.stressDiagrams, along.sigmaEq, colors::kOrange, PenStyle::LongDashDot);
+    return out;
+}
+
+void drawFurther(Canvas& canvas, const ViewState& state, const ViewBox& box, int axisY,
+                 const std::vector<FurtherDiagram>& diagrams, long double pointStep) {
+    const long double third = box.height * 1.0L / 3.0L;
+    const PixelRect clip = canvas.clipRect();
+    for (const FurtherDiagram& d : diagrams) {
+        const std::vector<double>& v = *d.values;
+        Extremes e;
+        for (const double x : v) e.take(x);
+        // A quantity that is zero all along (no torque on the shaft) shows as its axis.
+        const long double k =
+            e.empty() ? 0.0L : third / (static_cast<long double>(e.largest) - e.smallest);
+        const Rgb color = state.BlackAndWhite ? colors::kBlack : d.color;
+        if (canvas.diagramsAsLines()) {
+            // One stretch per kLineBucket of x keeping its first, last, lowest and highest point,
+            // as the written diagrams' lines do.
+            std::vector<PointF> line;
+            std::size_t i = 0;
+            while (i < v.size()) {
+                const double x0 =
+                    static_cast<double>(pointStep * static_cast<long double>(i)) + kLeftMargin;
+                const auto bucket = static_cast<long long>(std::floor(x0 / kLineBucket));
+                std::size_t low = i, high = i, last = i;
+                for (std::size_t j = i; j < v.size(); ++j) {
+                    const double xj =
+                        static_cast<double>(pointStep * static_cast<long double>(j)) + kLeftMargin;
+                    if (static_cast<long long>(std::floor(xj / kLineBucket)) != bucket) break;
+                    last = j;
+                    if (v[j] < v[low]) low = j;
+                    if (v[j] > v[high]) high = j;
+                }
+                std::size_t marks[] = {i, low, high, last};
+                std::sort(std::begin(marks), std::end(marks));
+                for (std::size_t m = 0; m < 4; ++m) {
+                    if (m > 0 && marks[m] == marks[m - 1]) continue;
+                    const std::size_t at = marks[m];
+                    line.push_back(
+                        {static_cast<double>(pointStep * static_cast<long double>(at)) +
+                             kLeftMargin,
+                         static_cast<double>(axisY - static_cast<long double>(v[at]) * k)});
+                }
+                i = last + 1;
+            }
+            canvas.setPenColor(color);
+            canvas.setPenStyle(d.pattern);
+            canvas.polyline(line);
+            canvas.setPenStyle(PenStyle::Solid);
+            continue;
+        }
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const int x = pixelOf(pointStep * static_cast<long double>(i)) + kLeftMargin;
+            if (x < clip.left || x >= clip.right) continue;
+            canvas.setPixel(x, axisY - pixelOf(static_cast<long double>(v[i]) * k), color);
+        }
+    }
+}
+
 }  // namespace
 
 Real48 resultStep(const WindowModel& model) {
@@ -220,11 +298,21 @@ const char* internalErrorText(bool vertical) {
 DiagramOutcome DrawDiagrams(Canvas& canvas, ViewState& state, const Settings& settings,
                             const ViewBox& box, int AxisY, const WindowModel& model) {
     const Shaft& shaft = model.shaft;
-    if (!model.results || shaft.Opor.empty() || !anyLoad(shaft)) {
-        return DiagramOutcome::NotDrawn;
-    }
+    if (!model.results || shaft.Opor.empty()) return DiagramOutcome::NotDrawn;
     const std::vector<TshemPoint>& points = model.results->Shem.records();
     const bool vertical = box.vertical;
+    // The further diagrams chosen, drawn after the written ones (and without them where the shaft
+    // has no load to bend it: a torque alone).
+    const std::vector<FurtherDiagram> further =
+        model.alongShaft() ? furtherDiagrams(settings, *model.alongShaft(), vertical, points.size())
+                           : std::vector<FurtherDiagram>{};
+    if (!anyLoad(shaft)) {
+        if (further.empty()) return DiagramOutcome::NotDrawn;
+        const Real48 pointStep = state.ViewScale * resultStep(model);
+        state.PointStep[viewIndex(vertical)] = pointStep;
+        drawFurther(canvas, state, box, AxisY, further, pointStep);
+        return DiagramOutcome::Drawn;
+    }
 
     // The extremes of each part of the scheme, then of the parts: the largest and the smallest of
     // all the values whatever the order they are looked at in.
@@ -279,14 +367,13 @@ DiagramOutcome DrawDiagrams(Canvas& canvas, ViewState& state, const Settings& se
     plot.axisY = AxisY;
     if (canvas.diagramsAsLines()) {
         drawLines(canvas, points, plot);
-        return DiagramOutcome::Drawn;
-    }
-    // The screen's canvas gets the loop with its pixel writes inlined, on several threads.
-    if (auto* image = dynamic_cast<ImageCanvas*>(&canvas)) {
+    } else if (auto* image = dynamic_cast<ImageCanvas*>(&canvas)) {
+        // The screen's canvas gets the loop with its pixel writes inlined, on several threads.
         plotOnThreads(*image, points, plot);
     } else {
         plotPoints(canvas, points, plot, 0, points.size());
     }
+    drawFurther(canvas, state, box, AxisY, further, pointStep);
     return DiagramOutcome::Drawn;
 }
 

@@ -26,6 +26,10 @@ const char* internalErrorText(bool vertical);
 /// only). Else
 /// point i is plotted at x = Round(PointStep × i) + 10, y = AxisY − Round(value × k) with
 /// k = (H / 3) / (largest − smallest), for each diagram whose toggle (N46, N47, N48) is on.
+/// After them the further diagrams chosen (the shear force of the box's plane, the torque, the
+/// equivalent stress) from the values along the shaft beside the results, each scaled the same way
+/// by itself, in colours and patterns of their own; these are drawn also on a shaft without forces
+/// and moments (a torque alone), which gives Drawn then.
 DiagramOutcome DrawDiagrams(Canvas& canvas, ViewState& state, const Settings& settings,
                             const ViewBox& box, int AxisY, const WindowModel& model);
 

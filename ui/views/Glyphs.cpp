@@ -207,6 +207,35 @@ QString intensityText(const DistributedLoadRec& load) {
     return g3(load.q1) + QChar(0x2026) + g3(load.q2) + QLatin1Char(' ') + unit;
 }
 
+// An arrowhead at (x, y) pointing along the axis, to larger z when `right`.
+void headAlong(Canvas& canvas, int x, int y, bool right) {
+    const int back = right ? -6 : 6;
+    canvas.moveTo(x + back, y - 4);
+    canvas.lineTo(x, y);
+    canvas.lineTo(x + back, y + 4 + 1);
+}
+
+// The letter of a concentrator's kind, in the window's language: галтель (fillet), шпоночный паз
+// (keyway, either mill), посадка (press fit), канавка (groove), резьба (thread), the user's Kσ.
+QString concentratorLetter(std::uint8_t kind) {
+    switch (static_cast<ConcentratorType>(kind)) {
+        case ConcentratorType::Fillet:
+            return QCoreApplication::translate("kordel::Glyphs", "Г", "concentrator: fillet");
+        case ConcentratorType::KeywayEndMill:
+        case ConcentratorType::KeywayDiscMill:
+            return QCoreApplication::translate("kordel::Glyphs", "Ш", "concentrator: keyway");
+        case ConcentratorType::PressFit:
+            return QCoreApplication::translate("kordel::Glyphs", "П", "concentrator: press fit");
+        case ConcentratorType::Groove:
+            return QCoreApplication::translate("kordel::Glyphs", "К", "concentrator: groove");
+        case ConcentratorType::Thread:
+            return QCoreApplication::translate("kordel::Glyphs", "Р", "concentrator: thread");
+        case ConcentratorType::UserFactors:
+            return QStringLiteral("Kσ");
+    }
+    return QStringLiteral("?");
+}
+
 }  // namespace
 
 void drawSpring(Canvas& canvas, int x, int a) {
@@ -323,6 +352,53 @@ void drawWeightDirection(Canvas& canvas, const ViewState& state, const ViewBox& 
     canvas.textOut(x + 7, 14, QStringLiteral("g"));
 }
 
+void draw(Canvas& canvas, const TorqueList& torques, const ViewState& state, const ViewBox&) {
+    const int y = state.AxisY - kTorqueOffset;
+    for (const TorqueRec& t : torques) {
+        if (t.value.isZero()) continue;
+        canvas.setPenColor(glyphColor(colors::kFuchsia, state));
+        const int x = xOf(t.z, state.ViewScale);
+        const bool right = t.value > 0;  // the moment's vector by the right-hand rule
+        const int tip = right ? x + kTorqueLength : x - kTorqueLength;
+        canvas.moveTo(x, y - 5);  // the point it acts at
+        canvas.lineTo(x, y + 5 + 1);
+        canvas.moveTo(x, y);
+        canvas.lineTo(tip, y);
+        headAlong(canvas, tip, y, right);
+        headAlong(canvas, right ? tip - 5 : tip + 5, y, right);
+    }
+}
+
+void draw(Canvas& canvas, const AxialForceList& forces, const ViewState& state, const ViewBox&) {
+    const int y = state.AxisY + kAxialOffset;
+    for (const AxialForceRec& f : forces) {
+        if (f.value.isZero()) continue;
+        canvas.setPenColor(glyphColor(colors::kRed, state));
+        const int x = xOf(f.z, state.ViewScale);
+        const bool right = f.value > 0;
+        // The arrow ends at its point, pushing towards the way it acts.
+        canvas.moveTo(right ? x - kAxialLength : x + kAxialLength, y);
+        canvas.lineTo(x, y);
+        headAlong(canvas, x, y, right);
+    }
+}
+
+void draw(Canvas& canvas, const ConcentratorList& concentrators, const ViewState& state,
+          const ViewBox&) {
+    const int y = state.AxisY + kConcentratorOffset;
+    for (const ConcentratorRec& c : concentrators) {
+        canvas.setPenColor(colors::kBlack);
+        const int x = xOf(c.z, state.ViewScale);
+        // A small notch pointing at the axis, the kind's letter beside it (clear of a shoulder's
+        // line at the notch).
+        canvas.moveTo(x - 3, y + 5);
+        canvas.lineTo(x, y);
+        canvas.lineTo(x + 3, y + 5);
+        canvas.lineTo(x - 3, y + 5);
+        canvas.textOut(x + 4, y - 2, concentratorLetter(c.kind));
+    }
+}
+
 DiagramOutcome paintPlaneView(Canvas& canvas, ViewState& state, const Settings& settings,
                               const ViewBox& box, const WindowModel& model) {
     try {
@@ -338,6 +414,9 @@ DiagramOutcome paintPlaneView(Canvas& canvas, ViewState& state, const Settings& 
         if (!shaft.Opor.empty()) draw(canvas, shaft.Opor, state, box);
         if (!shaft.extraSupports.empty()) draw(canvas, shaft.extraSupports, state, box);
         if (shaft.supportStiffness.any()) drawSupportSprings(canvas, shaft, state, box);
+        if (!shaft.torques.empty()) draw(canvas, shaft.torques, state, box);
+        if (!shaft.axialForces.empty()) draw(canvas, shaft.axialForces, state, box);
+        if (!shaft.concentrators.empty()) draw(canvas, shaft.concentrators, state, box);
         if (model.results) draw(canvas, model.results->React, state, box);
         if (model.results && !model.results->extraReactions.empty()) {
             drawExtraReactions(canvas, model.results->extraReactions, state, box);

@@ -99,6 +99,26 @@ void draw(Canvas& canvas, const Tforces& forces, const ViewState& state, const V
 void draw(Canvas& canvas, const Tmi& moments, const ViewState& state, const ViewBox& box);
 /// The supports, black triangles under the axis in both views.
 void draw(Canvas& canvas, const Topor& supports, const ViewState& state, const ViewBox& box);
+/// Where the glyphs of the strength check's loads stand about the axis (pixels) and how long they
+/// are: in both views, as they act about and along the axis, not in a plane.
+constexpr int kTorqueOffset = 14;  // the torques above the axis
+constexpr int kTorqueLength = 30;
+constexpr int kAxialOffset = 14;  // the axial forces below it
+constexpr int kAxialLength = 30;
+constexpr int kConcentratorOffset = 18;  // the concentrators' marks further below
+/// The torques: fuchsia double arrows along the axis (the moment's vector by the right-hand rule:
+/// to larger z for a positive value), kTorqueLength long from a tick at their z, kTorqueOffset
+/// above the axis. A torque of 0 is not drawn.
+void draw(Canvas& canvas, const TorqueList& torques, const ViewState& state, const ViewBox& box);
+/// The axial forces: red arrows along the axis ending at their z, kAxialLength long, pointing the
+/// way the force acts (to larger z when positive), kAxialOffset below the axis. A force of 0 is
+/// not drawn.
+void draw(Canvas& canvas, const AxialForceList& forces, const ViewState& state, const ViewBox& box);
+/// The concentrators: a small black notch pointing at the axis at their z, kConcentratorOffset
+/// below it, and the kind's letter right of it (Г fillet, Ш keyway, П press fit, К groove, Р
+/// thread, Kσ the user's factors).
+void draw(Canvas& canvas, const ConcentratorList& concentrators, const ViewState& state,
+          const ViewBox& box);
 /// The reactions of the box's plane, A first, as green force arrows; a reaction of exactly 0 is
 /// not drawn.
 void draw(Canvas& canvas, const treact& reactions, const ViewState& state, const ViewBox& box);
@@ -146,8 +166,9 @@ enum class DiagramOutcome {
     EmptyRange,  // a quantity is 0 over the whole scheme: the internal error of the view
 };
 
-/// One whole paint of a view: AxisY, the axes, the segments, bores, forces, moments, supports and
-/// reactions that exist, then the diagrams. Reads the window's shaft and results; never fails.
+/// One whole paint of a view: AxisY, the axes, the segments, bores, forces, moments, supports,
+/// torques, axial forces, concentrators and reactions that exist, then the diagrams. Reads the
+/// window's shaft and results; never fails.
 DiagramOutcome paintPlaneView(Canvas& canvas, ViewState& state, const Settings& settings,
                               const ViewBox& box, const WindowModel& model);
 

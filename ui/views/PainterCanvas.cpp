@@ -46,6 +46,16 @@ void PainterCanvas::applyPen(int width) {
             pen.setCapStyle(Qt::RoundCap);
             pen.setDashPattern({0.01, 2.5});
             break;
+        // The further diagrams' patterns, told apart from the three above in black and white.
+        case PenStyle::DashDotDot:
+            pen.setDashPattern({9, 4, 2, 4, 2, 4});
+            break;
+        case PenStyle::LongDash:
+            pen.setDashPattern({16, 5});
+            break;
+        case PenStyle::LongDashDot:
+            pen.setDashPattern({16, 4, 2, 4});
+            break;
     }
     painter_.setPen(pen);
     painter_.setBrush(Qt::NoBrush);

@@ -204,10 +204,12 @@ void PlaneViews::setCaptionsShown(bool shown) {
 
 void PlaneViews::PaintBox1MouseMove(bool vertical, int x) {
     ReadoutTexts texts;
+    std::string further;
     if (!cursorReadout(x, PointStep[viewIndex(vertical)], settings_, localeDecimalSeparator(),
-                       model_, texts)) {
+                       model_, texts, vertical, &further)) {
         return;
     }
+    if (furtherText) furtherText(QString::fromStdString(further));
     if (!statusText) return;
     for (int panel = 0; panel < static_cast<int>(texts.size()); ++panel) {
         statusText(panel, QString::fromStdString(texts[static_cast<std::size_t>(panel)]));

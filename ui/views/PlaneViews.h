@@ -53,6 +53,9 @@ public:
 
     /// Receives the readout: StatusBar2 panel (0..4) and its text.
     std::function<void(int panel, const QString& text)> statusText;
+    /// The values of the further diagrams shown under the pointer, beside the readout (empty
+    /// when none is shown).
+    std::function<void(const QString& text)> furtherText;
 
     /// Places the visible scroll boxes in the panel (both: halves, the vertical view on top; one:
     /// the whole panel), then applies the scale selection.

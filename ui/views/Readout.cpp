@@ -7,6 +7,8 @@
 #include "ui/views/Diagrams.h"
 #include "ui/views/Glyphs.h"  // kLeftMargin
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace kordel {
@@ -18,7 +20,8 @@ std::string micrometres(long double millimetres, char sep) {
 }  // namespace
 
 bool cursorReadout(int x, const Real48& pointStep, const Settings& settings, char decimalSeparator,
-                   const WindowModel& model, ReadoutTexts& texts) {
+                   const WindowModel& model, ReadoutTexts& texts, bool vertical,
+                   std::string* further) {
     const Tshem* shem = model.scheme();
     if (!shem || pointStep.isZero() || shem->empty()) return false;
     const long double q = (x - kLeftMargin) / pointStep.value();
@@ -48,6 +51,24 @@ bool cursorReadout(int x, const Real48& pointStep, const Settings& settings, cha
     }
     const std::int64_t z = Round(resultStep(model) * static_cast<long double>(i));
     texts[4] = text(Msg::ReadoutZ, {std::to_string(z)});
+    if (!further) return true;
+    further->clear();
+    if (const AlongShaft* along = model.alongShaft()) {
+        const auto at = static_cast<std::size_t>(i);
+        const auto add = [&](bool shown, const std::vector<double>& v, const std::string& name,
+                             const std::string& units) {
+            if (shown && at < v.size()) {
+                if (!further->empty()) *further += "; ";
+                *further += name + ": " + formatGeneral(v[at], 6, sep) + units;
+            }
+        };
+        // The names and units in the window's language: the core's where it has them.
+        add(settings.shearDiagrams, vertical ? along->Qx : along->Qy, vertical ? "Q X" : "Q Y",
+            text(Msg::UnitNewton));
+        add(settings.torqueDiagrams, along->T, "T", text(Msg::UnitNewtonMillimetre));
+        add(settings.stressDiagrams, along->sigmaEq, text(Msg::CliSigmaEquivalent),
+            QCoreApplication::translate("kordel::Readout", "Н/мм²").toStdString());
+    }
     return true;
 }
 

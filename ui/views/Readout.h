@@ -19,8 +19,12 @@ using ReadoutTexts = std::array<std::string, 5>;
 /// are no results, `pointStep` is 0, or the nearest point i = Round((x − 10) / pointStep) lies left
 /// of the first or past the last point. Projections or resultants and the angle unit come from
 /// `settings`; the position is Round(step × i) in whole mm, the step being that of the results.
-/// Constant work whatever the size of the scheme.
+/// Constant work whatever the size of the scheme. With `further`, the values there of the further
+/// diagrams shown go into it, "; " between them (empty with none shown): the shear force of the
+/// view's plane ("Q X", "Q Y", N), the torque ("T", N·mm) and the equivalent stress ("σэкв",
+/// N/mm²), to 6 significant digits, in the help's words.
 bool cursorReadout(int x, const Real48& pointStep, const Settings& settings, char decimalSeparator,
-                   const WindowModel& model, ReadoutTexts& texts);
+                   const WindowModel& model, ReadoutTexts& texts, bool vertical = true,
+                   std::string* further = nullptr);
 
 }  // namespace kordel

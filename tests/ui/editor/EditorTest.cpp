@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -664,6 +665,31 @@ private slots:
         QTest::mouseClick(insert, Qt::LeftButton);
         QCOMPARE(shaft().extraSupports[1], (ExtraSupportRec{120, 2500.5L, 1}));
         QCOMPARE(column(editor->grid(7), 2), (QStringList{"жесткая", "2501"}));
+    }
+
+    // A concentrator's kind is chosen among the kinds' texts, shown by its text in the table;
+    // only the numbers given are present.
+    void furtherTab_concentratorKindChosenByItsText() {
+        showPage(10);
+        auto* page = editor->PageControl1->widget(10);
+        QCOMPARE(page->objectName(), QStringLiteral("ConcentratorsTab"));
+        auto* kind = test::findByName<QComboBox>(page, "ConcentratorsKind");
+        QCOMPARE(kind->count(), int(kinds::kConcentratorTypeTexts.size()));
+        QCOMPARE(kind->itemText(4), QStringLiteral("канавка"));
+        kind->setCurrentIndex(4);
+        test::findByName<QLineEdit>(page, "ConcentratorsZ")->setText("30");
+        test::findByName<QCheckBox>(page, "ConcentratorsRGiven")->setChecked(true);
+        test::findByName<QLineEdit>(page, "ConcentratorsR")->setText("0,5");
+        test::findByName<QCheckBox>(page, "ConcentratorsTGiven")->setChecked(true);
+        test::findByName<QLineEdit>(page, "ConcentratorsT")->setText("0,3");
+        QTest::mouseClick(test::findByName<QPushButton>(page, "ConcentratorsInsert"),
+                          Qt::LeftButton);
+        QCOMPARE(shaft().concentrators.count(), 1);
+        const ConcentratorRec& c = shaft().concentrators[0];
+        QCOMPARE(c.type(), ConcentratorType::Groove);
+        QVERIFY(c.hasR && c.hasT && !c.hasKSigma && !c.hasKTau);
+        QCOMPARE(row(editor->grid(10), 1),
+                 (QStringList{"0", "30", "канавка", "0,5", "0,3", "-", "-"}));
     }
 };
 

@@ -15,6 +15,7 @@
 #include "ui/main/RecentFiles.h"
 #include "ui/main/ShaftCommands.h"
 #include "ui/main/ShaftHistory.h"
+#include "ui/main/StrengthWindow.h"
 #include "ui/main/SummaryWindow.h"
 
 #include <QAccessible>
@@ -160,6 +161,8 @@ private slots:
             {"N11", QKeySequence("F9"), [this] { return form_->model.results.has_value(); }},
             {"SummaryItem", QKeySequence("Ctrl+R"),
              [this] { return form_->summaryWindow->isVisible(); }},
+            {"StrengthItem", QKeySequence("Ctrl+T"),
+             [this] { return form_->strengthWindow->isVisible(); }},
             {"N50", QKeySequence("F1"), [this] { return helpOpened_; }},
             {"N17", QKeySequence("Ctrl+E"), [this] { return editorShown_; }},
             {"UndoAction", QKeySequence("Ctrl+Z"), [this] { return shaft().Forces.count() == 2; }},
@@ -183,6 +186,7 @@ private slots:
             QCOMPARE(item->shortcut(), c.keys);
             if (editor_->isVisible()) editor_->hide();
             form_->summaryWindow->hide();
+            form_->strengthWindow->hide();
             form_->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(form_.get()));
             QWidget* target = focus.isEmpty() ? form_.get() : w<QWidget>(qPrintable(focus));
@@ -351,8 +355,10 @@ private slots:
             "ComboBox1", "ComboBox2", "ComboBox3", "ToolButton11",
             // The further kinds' panels, after the written buttons.
             "ExtraSupportButton", "DistributedLoadButton", "MassButton", "SupportStiffnessButton",
-            "ScrollBox1", "ScrollBox2", "Edit4", "Button5", "Edit5", "Edit6", "Edit22",
-            "RadioButton4", "Button3", "Edit1", "Edit2", "Edit3", "Button1", "ToolButton9"};
+            // The strength check's panels, after them.
+            "TorquesButton", "AxialForcesButton", "ConcentratorsButton", "ScrollBox1", "ScrollBox2",
+            "Edit4", "Button5", "Edit5", "Edit6", "Edit22", "RadioButton4", "Button3", "Edit1",
+            "Edit2", "Edit3", "Button1", "ToolButton9"};
         form_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         w<QWidget>("ToolButton9")->setFocus();

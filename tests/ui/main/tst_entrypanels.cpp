@@ -8,8 +8,10 @@
 #include "ui/main/EntryPanels.h"
 #include "ui/main/Main.h"
 #include "ui/main/ShaftCommands.h"
+#include "ui/main/ShaftHistory.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +22,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -815,6 +818,136 @@ private slots:
         f.N45->trigger();  // the last one
         QVERIFY(f.Panel1->isHidden());
         QCOMPARE(f.Panel2->width(), full);
+    }
+
+    // The strength check's panels: items after the written ones of "Панели", buttons after the
+    // tool bar's written ones; each "Добавить" one undo step named from the kinds' table, what the
+    // check could never take refused in words with the shaft unchanged.
+    void strengthPanelsAddTheirElements_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QStringList>("fields");  // name=text, in order
+        QTest::addColumn<QString>("add");
+        QTest::addColumn<QString>("step");     // the undo step; empty: refused
+        QTest::addColumn<QString>("refusal");  // the message; empty: added
+        QTest::newRow("torque") << "TorquesItem"
+                                << "TorquesButton"
+                                << "TorquesBox" << QStringList{"TorqueValue=-150000", "TorqueZ=20"}
+                                << "TorqueAdd"
+                                << "добавление крутящего момента"
+                                << "";
+        QTest::newRow("torque of 0")
+            << "TorquesItem"
+            << "TorquesButton"
+            << "TorquesBox" << QStringList{"TorqueValue=0", "TorqueZ=20"} << "TorqueAdd"
+            << ""
+            << "Крутящий момент T должен быть отличен от нуля";
+        QTest::newRow("axial force")
+            << "AxialForcesItem"
+            << "AxialForcesButton"
+            << "AxialForcesBox" << QStringList{"AxialForceValue=800", "AxialForceZ=90"}
+            << "AxialForceAdd"
+            << "добавление осевой силы"
+            << "";
+        QTest::newRow("groove") << "ConcentratorsItem"
+                                << "ConcentratorsButton"
+                                << "ConcentratorsBox"
+                                << QStringList{"ConcentratorZ=30", "ConcentratorKind=4",
+                                               "ConcentratorR=0,5", "ConcentratorT=0,3"}
+                                << "ConcentratorAdd"
+                                << "добавление концентратора напряжений"
+                                << "";
+        QTest::newRow("user factors below 1")
+            << "ConcentratorsItem"
+            << "ConcentratorsButton"
+            << "ConcentratorsBox"
+            << QStringList{"ConcentratorZ=30", "ConcentratorKind=6", "ConcentratorKSigma=0,9"}
+            << "ConcentratorAdd"
+            << ""
+            << "Коэффициенты Kσ и Kτ должны быть не меньше 1";
+    }
+    void strengthPanelsAddTheirElements() {
+        QFETCH(QString, item);
+        QFETCH(QString, button);
+        QFETCH(QString, box);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, add);
+        QFETCH(QString, step);
+        QFETCH(QString, refusal);
+        TForm3& f = *form_;
+        QTest::mouseClick(f.ToolButton1, Qt::LeftButton);
+        QTest::mouseClick(byName<QPushButton>(&f, QStringLiteral("Button1")), Qt::LeftButton);
+        QTest::mouseClick(f.ToolButton1, Qt::LeftButton);  // the segments' box closed again
+
+        const QList<QAction*> panels = byName<QMenu>(&f, QStringLiteral("PanelsMenu"))->actions();
+        QVERIFY(panels.indexOf(byName<QAction>(&f, item)) > panels.indexOf(f.N16));
+        // On the tool bar's row below the written controls and the further kinds' buttons.
+        auto* shown = byName<QWidget>(&f, button);
+        QVERIFY(shown->isVisible());
+        QVERIFY(shown->mapTo(&f, QPoint()).y() > f.ToolButton11->mapTo(&f, QPoint()).y());
+        QTest::mouseClick(byName<QToolButton>(&f, button), Qt::LeftButton);
+        auto* group = byName<QGroupBox>(&f, box);
+        QVERIFY(group->isVisible() && f.Panel1->isVisible());
+        QVERIFY(byName<QAction>(&f, item)->isChecked());
+        for (const QString& field : fields) {
+            const QStringList nv = field.split(QLatin1Char('='));
+            if (auto* kind = qobject_cast<QComboBox*>(byName<QWidget>(&f, nv[0]))) {
+                kind->setCurrentIndex(nv[1].toInt());
+            } else {
+                byName<QLineEdit>(&f, nv[0])->setText(nv[1]);
+            }
+        }
+        const Shaft before = f.model.shaft;
+        const int steps = f.history->stack()->count();
+        QTest::mouseClick(byName<QPushButton>(&f, add), Qt::LeftButton);
+        if (refusal.isEmpty()) {
+            QVERIFY(dialogs_->shown.isEmpty());
+            QCOMPARE(f.history->stack()->count(), steps + 1);
+            QCOMPARE(f.history->stack()->undoText(), step);
+            const int added = f.model.shaft.torques.count() + f.model.shaft.axialForces.count() +
+                              f.model.shaft.concentrators.count();
+            QCOMPARE(added, 1);
+            f.history->stack()->undo();
+            QVERIFY(f.model.shaft == before);
+        } else {
+            QCOMPARE(dialogs_->texts("error"), QStringList{refusal});
+            QVERIFY(f.model.shaft == before);
+            QCOMPARE(f.history->stack()->count(), steps);
+        }
+        // Closed by its item; the panel goes with its last box.
+        byName<QAction>(&f, item)->trigger();
+        QVERIFY(group->isHidden() && f.Panel1->isHidden());
+    }
+
+    // A groove keeps what a groove needs; the axial forces' support is the shaft's setting, one
+    // undo step, and shows the shaft's after an undo.
+    void aConcentratorKeepsWhatItsKindNeedsAndTheSupportIsTheShafts() {
+        TForm3& f = *form_;
+        QTest::mouseClick(f.ToolButton1, Qt::LeftButton);
+        QTest::mouseClick(byName<QPushButton>(&f, QStringLiteral("Button1")), Qt::LeftButton);
+        f.concentratorsItem->trigger();
+        byName<QComboBox>(&f, QStringLiteral("ConcentratorKind"))->setCurrentIndex(4);  // groove
+        QVERIFY(!byName<QLineEdit>(&f, QStringLiteral("ConcentratorKSigma"))->isEnabled());
+        QTest::mouseClick(byName<QPushButton>(&f, QStringLiteral("ConcentratorAdd")),
+                          Qt::LeftButton);
+        QCOMPARE(f.model.shaft.concentrators.count(), 1);
+        const ConcentratorRec& c = f.model.shaft.concentrators[0];
+        QCOMPARE(c.type(), ConcentratorType::Groove);
+        QVERIFY(c.hasR && c.hasT && !c.hasKSigma && !c.hasKTau);
+        QCOMPARE(static_cast<double>(c.t), 0.5);
+        // Enter in a field presses its box's "Добавить".
+        QTest::keyClick(byName<QLineEdit>(&f, QStringLiteral("ConcentratorZ")), Qt::Key_Return);
+        QCOMPARE(f.model.shaft.concentrators.count(), 2);
+
+        f.axialForcesItem->trigger();
+        auto* b = byName<QRadioButton>(&f, QStringLiteral("AxialSupportB"));
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(f.model.shaft.axialSupport, AxialSupport::B);
+        QCOMPARE(f.history->stack()->undoText(), QStringLiteral("выбор опоры осевых сил"));
+        f.history->stack()->undo();
+        QCOMPARE(f.model.shaft.axialSupport, AxialSupport::A);
+        QVERIFY(byName<QRadioButton>(&f, QStringLiteral("AxialSupportA"))->isChecked());
     }
 
 private:

@@ -128,7 +128,8 @@ private slots:
             items << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
         }
         QCOMPARE(items, (QStringList{"N13", "N39", "N14", "N15", "N16", "-", "ExtraSupportItem",
-                                     "DistributedLoadItem", "MassItem", "SupportStiffnessItem"}));
+                                     "DistributedLoadItem", "MassItem", "SupportStiffnessItem", "-",
+                                     "TorquesItem", "AxialForcesItem", "ConcentratorsItem"}));
         QStringList buttons;
         for (QAction* a : form_->ToolBar1->actions()) {
             if (auto* b = qobject_cast<QToolButton*>(form_->ToolBar1->widgetForAction(a))) {

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cmath>
 #include <memory>
 
 using namespace kordel;
@@ -73,7 +75,7 @@ private slots:
     void theItemFollowsTheWrittenOneWithItsShortcut() {
         auto* menu = w<QMenu>(form_.get(), "CalcMenu");
         const QList<QAction*> items = menu->actions();
-        QCOMPARE(items.size(), 2);
+        QCOMPARE(items.size(), 3);  // and "Проверка прочности" after it
         QCOMPARE(items[0]->objectName(), QStringLiteral("N11"));
         QCOMPARE(items[1]->text().remove(QLatin1Char('&')), QStringLiteral("Сводка результатов"));
         QCOMPARE(items[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
@@ -126,21 +128,21 @@ private slots:
         calculateSample3();
         auto* checks = w<QTableWidget>(s, "StiffnessTable");
         QCOMPARE(checks->rowCount(), 1 + 6 + 2);
-        QCOMPARE(column(checks, 6), QStringList(9, QStringLiteral("в норме")));
+        QCOMPARE(column(checks, 7), QStringList(9, QStringLiteral("в норме")));
         // 0,0002 of the 100 mm span, in micrometres as every deflection of the window.
         QCOMPARE(checks->item(0, 0)->text(), QStringLiteral("Наибольший прогиб в пролете, мкм"));
-        QCOMPARE(checks->item(0, 4)->text(), QStringLiteral("20"));
+        QCOMPARE(checks->item(0, 5)->text(), QStringLiteral("20"));
 
         auto* force = w<QLineEdit>(s, "UnderForce");
         force->setText(QStringLiteral("0,001"));
         emit force->returnPressed();
         // Force 0 at 30 mm deflects about 2 µm: now too much, in words and in colour; force 2
         // sits on support A.
-        QCOMPARE(checks->item(1, 4)->text(), QStringLiteral("1"));
-        QCOMPARE(checks->item(1, 6)->text(), QStringLiteral("превышено"));
-        QCOMPARE(checks->item(1, 6)->foreground().color(), QColor(176, 0, 0));
-        QCOMPARE(checks->item(3, 6)->text(), QStringLiteral("в норме"));
-        QCOMPARE(checks->item(3, 6)->foreground().style(), Qt::NoBrush);
+        QCOMPARE(checks->item(1, 5)->text(), QStringLiteral("1"));
+        QCOMPARE(checks->item(1, 7)->text(), QStringLiteral("превышено"));
+        QCOMPARE(checks->item(1, 7)->foreground().color(), QColor(176, 0, 0));
+        QCOMPARE(checks->item(3, 7)->text(), QStringLiteral("в норме"));
+        QCOMPARE(checks->item(3, 7)->foreground().style(), Qt::NoBrush);
 
         auto* bearing = w<QComboBox>(s, "BearingB");
         auto* free = w<QLineEdit>(s, "FreeSlopeB");
@@ -149,11 +151,11 @@ private slots:
         QVERIFY(free->isEnabled());
         free->setText(QStringLiteral("1E-6"));
         emit free->returnPressed();
-        QCOMPARE(checks->item(8, 4)->text(), QStringLiteral("1E-6"));
-        QCOMPARE(checks->item(8, 6)->text(), QStringLiteral("превышено"));
+        QCOMPARE(checks->item(8, 5)->text(), QStringLiteral("1E-6"));
+        QCOMPARE(checks->item(8, 7)->text(), QStringLiteral("превышено"));
         bearing->setCurrentIndex(static_cast<int>(BearingKind::SelfAligning));
-        QCOMPARE(checks->item(8, 4)->text(), QStringLiteral("0,05"));
-        QCOMPARE(checks->item(8, 6)->text(), QStringLiteral("в норме"));
+        QCOMPARE(checks->item(8, 5)->text(), QStringLiteral("0,05"));
+        QCOMPARE(checks->item(8, 7)->text(), QStringLiteral("в норме"));
     }
 
     void bothTablesShowTheExactValueFirstInTheSameUnits() {
@@ -166,10 +168,11 @@ private slots:
         };
         auto* table = w<QTableWidget>(s, "SummaryTable");
         auto* checks = w<QTableWidget>(s, "StiffnessTable");
-        QCOMPARE(headers(table).mid(1), headers(checks).mid(1, 3));
+        QCOMPARE(headers(table).mid(1, 4), headers(checks).mid(1, 4));
         QCOMPARE(headers(table).mid(1),
-                 (QStringList{QStringLiteral("z, мм"), QStringLiteral("Точно"),
-                              QStringLiteral("По шагу")}));
+                 (QStringList{QStringLiteral("z, мм"), QStringLiteral("Точно, изгиб"),
+                              QStringLiteral("По шагу"), QStringLiteral("Со сдвигом"),
+                              QStringLiteral("Доля сдвига, %")}));
         // The deflection under force 0 judged below is the resultant's above: the same figures.
         const int total = int(
             column(table, 0).indexOf(QStringLiteral("Прогиб под силой 0 (результирующий), мкм")));
@@ -177,6 +180,46 @@ private slots:
         QCOMPARE(checks->item(1, 0)->text(), QStringLiteral("Прогиб под силой 0, мкм"));
         for (int c = 1; c < 4; ++c)
             QCOMPARE(checks->item(1, c)->text(), table->item(total, c)->text());
+    }
+
+    // Beside each exact value of bending alone its value with shear and the shear's share of it;
+    // the stiffness check judges bending alone until told to judge with shear, and says which.
+    void theValuesWithShearStandBesideAndCanBeJudged() {
+        SummaryWindow* s = open();
+        calculateSample3();
+        auto* table = w<QTableWidget>(s, "SummaryTable");
+        const int deflection = int(
+            column(table, 0).indexOf(QStringLiteral("Наибольший прогиб (результирующий), мкм")));
+        QVERIFY(deflection >= 0);
+        const auto value = [](QTableWidgetItem* item) {
+            return item->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+        };
+        const double bending = value(table->item(deflection, 2));
+        const double shear = value(table->item(deflection, 4));
+        const double share = value(table->item(deflection, 5));
+        QVERIFY(shear > bending);  // shear adds to the deflection
+        QVERIFY(std::abs(share - (shear - bending) / shear * 100) < 0.01 * share + 1e-3);
+        // A moment is the same in both: no share.
+        const int moment =
+            int(column(table, 0).indexOf(QStringLiteral("Наибольший момент X, Н·мм")));
+        QCOMPARE(table->item(moment, 4)->text(), table->item(moment, 2)->text());
+        QCOMPARE(table->item(moment, 5)->text(), QStringLiteral("0"));
+
+        auto* checks = w<QTableWidget>(s, "StiffnessTable");
+        auto* judge = w<QCheckBox>(s, "JudgeWithShear");
+        QVERIFY(!judge->isChecked());
+        QVERIFY(checks->item(1, 2)->font().bold() && !checks->item(1, 4)->font().bold());
+        // Under force 0, an allowable between the two values: only the one with shear exceeds it.
+        const double under0 = value(checks->item(1, 2));
+        const double under0Shear = value(checks->item(1, 4));
+        QVERIFY(under0Shear > under0);
+        auto* force = w<QLineEdit>(s, "UnderForce");
+        force->setText(QString::number((under0 + under0Shear) / 2 / 1000, 'g', 8));
+        emit force->returnPressed();
+        QCOMPARE(checks->item(1, 7)->text(), QStringLiteral("в норме"));
+        judge->setChecked(true);
+        QVERIFY(!checks->item(1, 2)->font().bold() && checks->item(1, 4)->font().bold());
+        QCOMPARE(checks->item(1, 7)->text(), QStringLiteral("превышено"));
     }
 
     void theCheckTableGrowsWithTheWindow() {
@@ -317,7 +360,7 @@ private slots:
             }
             QCOMPARE(force->text(), QString::fromLatin1(c.inUse));
             QCOMPARE(
-                checks->item(1, 4)->text(),
+                checks->item(1, 5)->text(),
                 QString::number(QString::fromLatin1(c.inUse).replace(',', '.').toDouble() * 1000));
         }
         // Left with a new text, without Enter: taken as well.
@@ -327,7 +370,7 @@ private slots:
         other->setFocus();
         QTRY_VERIFY(other->hasFocus());
         QCOMPARE(force->text(), QStringLiteral("0,03"));
-        QCOMPARE(checks->item(1, 4)->text(), QStringLiteral("30"));
+        QCOMPARE(checks->item(1, 5)->text(), QStringLiteral("30"));
         QVERIFY(!message->isVisible());
     }
 };

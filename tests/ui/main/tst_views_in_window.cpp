@@ -10,7 +10,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QTest>
 #include <QToolBar>
@@ -135,6 +137,40 @@ private slots:
         QTest::mouseMove(views_->PaintBox2, QPoint(10 + int(Round(150 * step)), 40));
         QVERIFY(form_->StatusBar2->panelText(0).startsWith(QStringLiteral("Teta: ")));
         QVERIFY(form_->StatusBar2->panelText(1).startsWith(QStringLiteral("Угол: ")));
+    }
+
+    // The further diagrams' items stand after the written three, unchecked; a checked one adds its
+    // value under the pointer after the readout's panels, which stay as they are.
+    void furtherDiagramsFromTheMenuWithTheirReadout() {
+        auto* menu = w<QMenu>("N21");
+        const QList<QAction*> items = menu->actions();
+        const qsizetype moments = items.indexOf(w<QAction>("N48"));
+        QVERIFY(moments >= 0 && moments + 3 < items.size());
+        const char* further[] = {"ShearDiagramsItem", "TorqueDiagramsItem", "StressDiagramsItem"};
+        for (int k = 0; k < 3; ++k) {
+            QCOMPARE(items[moments + 1 + k]->objectName(), QString::fromLatin1(further[k]));
+            QVERIFY(items[moments + 1 + k]->isCheckable() && !items[moments + 1 + k]->isChecked());
+        }
+        click("ToolButton6");  // sample 1 at 1 mm, without a torque: T = 0 all along
+        views_->PaintBox1->repaint();
+        const long double step = views_->PointStep[kVerticalView];
+        const QPoint at(10 + int(Round(150 * step)), 30);
+        QTest::mouseMove(views_->PaintBox1, at);
+        QVERIFY(!form_->StatusBar2->findChild<QLabel*>(QStringLiteral("FurtherReadout")));
+        w<QAction>("TorqueDiagramsItem")->trigger();
+        w<QAction>("ShearDiagramsItem")->trigger();
+        QTest::mouseMove(views_->PaintBox1, at + QPoint(1, 0));
+        QTest::mouseMove(views_->PaintBox1, at);
+        auto* label = form_->StatusBar2->findChild<QLabel*>(QStringLiteral("FurtherReadout"));
+        QVERIFY(label);
+        QVERIFY2(label->text().startsWith(QStringLiteral("Q X: ")), qPrintable(label->text()));
+        QVERIFY(label->text().endsWith(QStringLiteral("; T: 0Н·мм")));
+        QCOMPARE(form_->StatusBar2->panelText(4), QStringLiteral("Координата по Z: 150мм"));
+        QCOMPARE(form_->StatusBar2->panelCount(), 5);
+        w<QAction>("TorqueDiagramsItem")->trigger();
+        w<QAction>("ShearDiagramsItem")->trigger();
+        QTest::mouseMove(views_->PaintBox1, at + QPoint(1, 0));
+        QCOMPARE(label->text(), QString());
     }
 
     void internalErrorOncePerCalculation() {

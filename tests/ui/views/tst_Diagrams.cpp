@@ -65,6 +65,8 @@ private slots:
     void everyPartRunsOnce();
     void theFurtherLoadsAloneAreLoads_data();
     void theFurtherLoadsAloneAreLoads();
+    void furtherDiagramsFollowTheirItems_data();
+    void furtherDiagramsFollowTheirItems();
 
 private:
     WindowModel model_;
@@ -359,6 +361,85 @@ void TestDiagrams::theFurtherLoadsAloneAreLoads() {
     canvas.clear();
     QCOMPARE(DrawDiagrams(canvas, state, settings, {400, 300, false}, 150, model_), horizontal);
     QCOMPARE(canvas.pixels.empty(), horizontal != DiagramOutcome::Drawn);
+}
+
+// The further diagrams come from the values along the shaft beside the results, each scaled by
+// itself to a third of the height, after the written ones and only when chosen; the shear force is
+// that of the view's plane. Printed, each is a black line with a pattern none of the others has.
+void TestDiagrams::furtherDiagramsFollowTheirItems_data() {
+    QTest::addColumn<int>("which");  // 0 shear, 1 torque, 2 equivalent stress
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<QList<int>>("ys");  // of points 0, 1, 2 on the axis at 150, H = 300
+    QTest::newRow("shear, vertical plane") << 0 << true << QList<int>{150 - 67, 150, 150 + 33};
+    QTest::newRow("shear, horizontal plane") << 0 << false << QList<int>{150, 150 - 100, 150};
+    QTest::newRow("torque in both") << 1 << false << QList<int>{150, 150 - 100, 150 - 100};
+    QTest::newRow("equivalent stress") << 2 << true << QList<int>{150 - 25, 150 - 100, 150};
+}
+void TestDiagrams::furtherDiagramsFollowTheirItems() {
+    QFETCH(int, which);
+    QFETCH(bool, vertical);
+    QFETCH(QList<int>, ys);
+    makeScheme(model_, {1, -1, 0}, {1, -1, 0}, {1, -1, 0}, 1.0L);
+    model_.shaft.Forces.Add(kHorizontal, 1.0L, 0.0L);  // both planes loaded
+    for (TshemPoint& p : model_.results->Shem.records()) {
+        p.TetaY = p.TetaX;
+        p.FiY = p.FiX;
+        p.My = p.Mx;
+    }
+    auto along = std::make_shared<AlongShaft>();
+    along->Qx = {200, 0, -100};
+    along->Qy = {0, 7, 0};
+    along->T = {0, 150000, 150000};
+    along->sigmaEq = {10, 40, 0};
+    model_.along = along;
+    const Rgb colours[] = {colors::kOlive, colors::kFuchsia, colors::kOrange};
+    const Rgb written[] = {colors::kRed, colors::kBlue, colors::kAqua};
+    ViewState state;
+    state.ViewScale = 1;
+    const ViewBox box{400, 300, vertical};
+    RecordingCanvas canvas;
+    // Off by default: the written diagrams alone.
+    DrawDiagrams(canvas, state, Settings{}, box, 150, model_);
+    for (const Rgb c : colours) QVERIFY(ofColor(canvas, c).empty());
+
+    Settings settings;
+    bool* items[] = {&settings.shearDiagrams, &settings.torqueDiagrams, &settings.stressDiagrams};
+    *items[which] = true;
+    canvas.clear();
+    QCOMPARE(DrawDiagrams(canvas, state, settings, box, 150, model_), DiagramOutcome::Drawn);
+    const std::vector<Pixel> drawn = ofColor(canvas, colours[which]);
+    QCOMPARE(int(drawn.size()), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(drawn[std::size_t(i)].x, 10 + i);
+        QCOMPARE(drawn[std::size_t(i)].y, ys[i]);
+    }
+    // Drawn after the written ones, which are as they were.
+    for (const Rgb c : written) QCOMPARE(int(ofColor(canvas, c).size()), 3);
+    QCOMPARE(canvas.pixels.size(), std::size_t{3 * 3 + 3});
+    QCOMPARE(canvas.pixels[9].color, colours[which]);
+    // Results without the values along the shaft (none yet): nothing of them.
+    model_.along.reset();
+    canvas.clear();
+    DrawDiagrams(canvas, state, settings, box, 150, model_);
+    QVERIFY(ofColor(canvas, colours[which]).empty());
+
+    // Printed: all six as black lines, six patterns.
+    model_.along = along;
+    settings.shearDiagrams = settings.torqueDiagrams = settings.stressDiagrams = true;
+    state.BlackAndWhite = true;
+    canvas.clear();
+    canvas.asLines = true;
+    DrawDiagrams(canvas, state, settings, box, 150, model_);
+    QCOMPARE(canvas.polylines.size(), std::size_t{6});
+    std::set<int> styles;
+    for (const RecordingCanvas::Polyline& line : canvas.polylines) {
+        QCOMPARE(line.color, colors::kBlack);
+        styles.insert(static_cast<int>(line.style));
+    }
+    QCOMPARE(styles.size(), std::size_t{6});
+    const std::vector<PointF>& mine = canvas.polylines[std::size_t(3 + which)].points;
+    QCOMPARE(int(mine.size()), 3);
+    QCOMPARE(mine[1].y, double(ys[1]));
 }
 
 KORDEL_VIEWS_TEST_MAIN(TestDiagrams)

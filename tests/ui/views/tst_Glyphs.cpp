@@ -93,6 +93,10 @@ private slots:
     void massesAreDiscsInBothViews();
     void furtherReactionsAndTheWeightsDirection();
     void theFurtherKindsAreBlackInBlackAndWhite();
+    // The strength check's elements.
+    void strengthLoadsAlongTheAxisBySign_data();
+    void strengthLoadsAlongTheAxisBySign();
+    void concentratorsAreMarkedWithTheirKindsLetter();
 
 private:
     WindowModel model_;
@@ -560,6 +564,91 @@ void TestGlyphs::theFurtherKindsAreBlackInBlackAndWhite() {
                            [c](const Line& l) { return l.color == c; });
     };
     QVERIFY(has(kMassColor) && has(colors::kRed) && has(colors::kGreen));
+}
+
+// A torque is a double arrow along the axis above it, an axial force a single arrow below it, each
+// pointing by its sign (the torque's vector by the right-hand rule), in both views, black in black
+// and white; a value of 0 draws nothing.
+void TestGlyphs::strengthLoadsAlongTheAxisBySign_data() {
+    QTest::addColumn<bool>("torque");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<Lines>("expected");  // at z = 50, scale 1: x = 60
+    const Rgb f = colors::kFuchsia, r = colors::kRed;
+    const int t = kAxis - kTorqueOffset, n = kAxis + kAxialOffset;
+    QTest::newRow("torque to larger z")
+        << true << 150000.0
+        << concat({polyline(f, 1, {{60, t - 5}, {60, t + 6}}), polyline(f, 1, {{60, t}, {90, t}}),
+                   polyline(f, 1, {{84, t - 4}, {90, t}, {84, t + 5}}),
+                   polyline(f, 1, {{79, t - 4}, {85, t}, {79, t + 5}})});
+    QTest::newRow("torque to smaller z")
+        << true << -150000.0
+        << concat({polyline(f, 1, {{60, t - 5}, {60, t + 6}}), polyline(f, 1, {{60, t}, {30, t}}),
+                   polyline(f, 1, {{36, t - 4}, {30, t}, {36, t + 5}}),
+                   polyline(f, 1, {{41, t - 4}, {35, t}, {41, t + 5}})});
+    QTest::newRow("axial force to larger z")
+        << false << 2000.0
+        << concat({polyline(r, 1, {{30, n}, {60, n}}),
+                   polyline(r, 1, {{54, n - 4}, {60, n}, {54, n + 5}})});
+    QTest::newRow("axial force to smaller z")
+        << false << -2000.0
+        << concat({polyline(r, 1, {{90, n}, {60, n}}),
+                   polyline(r, 1, {{66, n - 4}, {60, n}, {66, n + 5}})});
+    QTest::newRow("torque of 0") << true << 0.0 << Lines{};
+}
+void TestGlyphs::strengthLoadsAlongTheAxisBySign() {
+    QFETCH(bool, torque);
+    QFETCH(double, value);
+    QFETCH(Lines, expected);
+    if (torque) {
+        model_.shaft.torques.append({Real48(50), Real48(value)});
+    } else {
+        model_.shaft.axialForces.append({Real48(50), Real48(value)});
+    }
+    for (const ViewBox& box : {kVerticalBox, kHorizontalBox}) {
+        ViewState state = stateAt(1);
+        RecordingCanvas canvas;
+        if (torque) {
+            draw(canvas, model_.shaft.torques, state, box);
+        } else {
+            draw(canvas, model_.shaft.axialForces, state, box);
+        }
+        QCOMPARE(canvas.lines, expected);
+        state.BlackAndWhite = true;
+        canvas.clear();
+        if (torque) {
+            draw(canvas, model_.shaft.torques, state, box);
+        } else {
+            draw(canvas, model_.shaft.axialForces, state, box);
+        }
+        for (const Line& l : canvas.lines) QCOMPARE(l.color, colors::kBlack);
+    }
+}
+
+void TestGlyphs::concentratorsAreMarkedWithTheirKindsLetter() {
+    const struct {
+        ConcentratorType type;
+        const char* letter;
+    } kinds[] = {{ConcentratorType::Fillet, "Г"},         {ConcentratorType::KeywayEndMill, "Ш"},
+                 {ConcentratorType::KeywayDiscMill, "Ш"}, {ConcentratorType::PressFit, "П"},
+                 {ConcentratorType::Groove, "К"},         {ConcentratorType::Thread, "Р"},
+                 {ConcentratorType::UserFactors, "Kσ"}};
+    for (const auto& [type, letter] : kinds) {
+        ConcentratorRec c;
+        c.z = 40;
+        c.kind = static_cast<std::uint8_t>(type);
+        model_.shaft.concentrators = {};
+        model_.shaft.concentrators.append(c);
+        ViewState state = stateAt(2);
+        RecordingCanvas canvas;
+        draw(canvas, model_.shaft.concentrators, state, kVerticalBox);
+        const int y = kAxis + kConcentratorOffset;
+        QCOMPARE(canvas.lines,
+                 polyline(colors::kBlack, 1, {{87, y + 5}, {90, y}, {93, y + 5}, {87, y + 5}}));
+        QCOMPARE(canvas.texts.size(), std::size_t{1});
+        QCOMPARE(canvas.texts[0].text, QString::fromUtf8(letter));
+        QCOMPARE(canvas.texts[0].x, 94);
+        QCOMPARE(canvas.texts[0].y, y - 2);
+    }
 }
 
 KORDEL_VIEWS_TEST_MAIN(TestGlyphs)

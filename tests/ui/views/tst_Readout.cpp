@@ -57,6 +57,7 @@ private slots:
     void positionInWholeMillimetres_data();
     void positionInWholeMillimetres();
     void nothingWithoutSchemeOrStep();
+    void furtherDiagramsAddTheirValues();
 
 private:
     WindowModel model_;
@@ -198,6 +199,31 @@ void TestReadout::nothingWithoutSchemeOrStep() {
     makeScheme(model_, 3, 1.0L);
     QCOMPARE(text(readAt(model_, 10, 0), 0), QStringLiteral("unchanged"));
     QCOMPARE(text(readAt(model_, 10, 1), 0), QStringLiteral("Teta X: 0 рад"));
+}
+
+// The further diagrams shown add their values at the point to the position's text; the shear
+// force is that of the view under the pointer.
+void TestReadout::furtherDiagramsAddTheirValues() {
+    makeScheme(model_, 3, 1.0L);
+    auto along = std::make_shared<AlongShaft>();
+    along->Qx = {1, 2.5, 3};
+    along->Qy = {-4, -5, -6};
+    along->T = {0, 150000, 0};
+    along->sigmaEq = {0, 12.25, 0};
+    model_.along = along;
+    ReadoutTexts texts;
+    std::string further = "unchanged";
+    Settings settings;
+    QVERIFY(cursorReadout(11, 1, settings, ',', model_, texts, /*vertical=*/true, &further));
+    QCOMPARE(further, std::string());  // none shown
+    settings.shearDiagrams = settings.torqueDiagrams = settings.stressDiagrams = true;
+    QVERIFY(cursorReadout(11, 1, settings, ',', model_, texts, /*vertical=*/true, &further));
+    QCOMPARE(QString::fromStdString(further),
+             QStringLiteral("Q X: 2,5Н; T: 150000Н·мм; σэкв: 12,25Н/мм²"));
+    QCOMPARE(text(texts, 4), QStringLiteral("Координата по Z: 1мм"));  // the panel as it is
+    settings.torqueDiagrams = settings.stressDiagrams = false;
+    QVERIFY(cursorReadout(11, 1, settings, ',', model_, texts, /*vertical=*/false, &further));
+    QCOMPARE(QString::fromStdString(further), QStringLiteral("Q Y: -5Н"));
 }
 
 KORDEL_VIEWS_TEST_MAIN(TestReadout)
