@@ -362,6 +362,16 @@ std::vector<std::pair<std::string, std::string>> extraReactionTexts(
 
 namespace {
 
+// The results' scheme of points for the shaft the checks measured, and what the results keep of
+// the calculation's settings and working values.
+void schemeOf(Results& results, const CalcOutcome& outcome, const CalcSettings& settings) {
+    results.Shem.CreatePoints(pointCount(outcome.working.extent.ShaftLength, settings.Shag));
+    results.Shem.step = settings.Shag;
+    results.working = outcome.working;
+    results.ModulUpr = settings.ModulUpr;
+    results.density = settings.density.value_or(kSteelDensity);
+}
+
 // A shaft beyond two rigid supports and point loads: solved exactly, its points filled from the
 // solution. Everything the checks could know is known; what the solution itself finds (further
 // supports too close to tell apart) is refused here, before anything is built.
@@ -383,12 +393,8 @@ void exactCalculation(const Shaft& shaft, const CalcSettings& settings, CalcOutc
         reactionTexts(results.React, settings.resultants, settings.decimalSeparator);
     stage(2);
 
-    results.Shem.CreatePoints(pointCount(outcome.working.extent.ShaftLength, settings.Shag));
-    results.Shem.step = settings.Shag;
-    results.working = outcome.working;
-    results.ModulUpr = settings.ModulUpr;
+    schemeOf(results, outcome, settings);
     results.exact = true;
-    results.density = settings.density.value_or(kSteelDensity);
     fillFromExact(results.Shem, shaft, *solution, results.React, results.extraReactions,
                   results.density);
     stage(3);
@@ -418,11 +424,7 @@ CalcOutcome runCalculation(const Shaft& shaft, const CalcSettings& settings,
         reactionTexts(results.React, settings.resultants, settings.decimalSeparator);
     stage(2);
 
-    results.Shem.CreatePoints(pointCount(outcome.working.extent.ShaftLength, settings.Shag));
-    results.Shem.step = settings.Shag;
-    results.working = outcome.working;
-    results.ModulUpr = settings.ModulUpr;
-    results.density = settings.density.value_or(kSteelDensity);
+    schemeOf(results, outcome, settings);
     try {
         Integrate(results.Shem, results.React, shaft, results.working, settings.ModulUpr);
     } catch (const ESolveError& e) {
