@@ -4,6 +4,7 @@
 
 #include "model/ElementBlame.h"
 #include "solver/Integrate.h"
+#include "solver/Reactions.h"
 #include "solver/Scheme.h"
 #include "solver/Stop.h"
 #include "solver/StoredValue.h"
@@ -85,16 +86,7 @@ void lumpWeight(TshemPoint* p, const Stretches& s, const ExactSolution& exact,
 void exactReactions(const ExactSolution& exact, const Shaft& shaft, const WorkingValues& working,
                     treact& react, std::vector<ExtraReaction>& extra) {
     react = treact{};
-    react.Ray.Plane = kHorizontal;
-    react.Rby.Plane = kHorizontal;
-    react.Rax.Plane = kVertical;
-    react.Rbx.Plane = kVertical;
-    react.Rbx.Arm = working.Zb - working.Za;
-    react.Rby.Arm = react.Rbx.Arm;
-    react.Rbx.Z = working.Zb;
-    react.Rby.Z = working.Zb;
-    react.Rax.Z = working.Za;
-    react.Ray.Z = working.Za;
+    placeReactions(react, working);
     react.Rax.Value = exact.rax();
     react.Rbx.Value = exact.rbx();
     react.Ray.Value = exact.ray();

@@ -58,22 +58,26 @@ void ComputeSums(const Tmi& moments, WorkingValues& w) {
     }
 }
 
-void Compute(treact& react, const WorkingValues& w) {
+void placeReactions(treact& react, const WorkingValues& w) {
     react.Ray.Plane = kHorizontal;
     react.Rby.Plane = kHorizontal;
     react.Rax.Plane = kVertical;
     react.Rbx.Plane = kVertical;
     react.Rbx.Arm = w.Zb - w.Za;
     react.Rby.Arm = react.Rbx.Arm;
+    react.Rax.Arm = Real48();
+    react.Ray.Arm = Real48();
     react.Rbx.Z = w.Zb;
     react.Rby.Z = w.Zb;
+    react.Rax.Z = w.Za;
+    react.Ray.Z = w.Za;
+}
+
+void Compute(treact& react, const WorkingValues& w) {
+    placeReactions(react, w);
     if (react.Rbx.Arm.isZero()) throw EMathError(Message(Msg::DivisionByZero));
     react.Rbx.Value = -(w.SumMx + w.SumFMx) / react.Rbx.Arm;
     react.Rby.Value = -(w.SumMy + w.SumFMy) / react.Rby.Arm;
-    react.Rax.Arm = Real48();
-    react.Ray.Arm = Real48();
-    react.Rax.Z = w.Za;
-    react.Ray.Z = w.Za;
     react.Rax.Value = -(w.SumFx + react.Rbx.Value);
     react.Ray.Value = -(w.SumFy + react.Rby.Value);
 }

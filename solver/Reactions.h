@@ -18,6 +18,10 @@ void ComputeSums(const Tforces& forces, WorkingValues& w);
 /// SumMx, SumMy from the moments.
 void ComputeSums(const Tmi& moments, WorkingValues& w);
 
+/// The four reactions' planes, arms and positions for the supports at Za and Zb; their values are
+/// left as they are.
+void placeReactions(treact& react, const WorkingValues& w);
+
 /// The four reactions from Za, Zb and the sums. Divides by Zb - Za: coinciding supports throw
 /// EMathError.
 void Compute(treact& react, const WorkingValues& w);

@@ -12,6 +12,7 @@
 #include "solver/Scheme.h"
 #include "solver/ShaftStrength.h"
 #include "solver/StrengthCheck.h"
+#include "tests/support/GearboxShaft.h"
 #include "tests/support/StrengthGrade.h"
 
 #include <benchmark/benchmark.h>
@@ -78,33 +79,8 @@ void BM_StrengthAtPoints_Sample3_Step0_001(benchmark::State& state) {
 
 BENCHMARK(BM_StrengthAtPoints_Sample3_Step0_001)->Unit(benchmark::kMillisecond);
 
-// Sample 3 as a gearbox shaft: a torque in at 60 and out at 210, an axial force at 125 taken by
-// support A, fillets of 5 mm at the two shoulders of the 70 mm collar and a keyway at the gear.
-Shaft sample3Gearbox() {
-    Shaft shaft = sampleShaft(3);
-    shaft.torques.append({Real48(60), Real48(200000)});
-    shaft.torques.append({Real48(210), Real48(-200000)});
-    shaft.axialForces.append({Real48(125), Real48(1500)});
-    for (const long double z : {100.0L, 150.0L}) {
-        ConcentratorRec c;
-        c.z = z;
-        c.kind = static_cast<std::uint8_t>(ConcentratorType::Fillet);
-        c.r = 5;
-        c.hasR = 1;
-        shaft.concentrators.append(c);
-    }
-    ConcentratorRec key;
-    key.z = 60;
-    key.kind = static_cast<std::uint8_t>(ConcentratorType::KeywayEndMill);
-    key.kSigma = 2;
-    key.kTau = 1.9L;
-    key.hasKSigma = key.hasKTau = 1;
-    shaft.concentrators.append(key);
-    return shaft;
-}
-
 void BM_ShaftStrengthOnTheExactSolution_Sample3_Step0_001(benchmark::State& state) {
-    const Shaft shaft = sample3Gearbox();
+    const Shaft shaft = test::sample3Gearbox();
     const CalcSettings settings{0.001L, 2.1e5L};
     const ExactOutcome exact = solveExact(shaft, settings);
     ShaftExtent extent;
@@ -124,7 +100,7 @@ void BM_ShaftStrengthOnTheExactSolution_Sample3_Step0_001(benchmark::State& stat
 }
 
 void BM_ShaftStrengthWhole_Sample3_Step0_001(benchmark::State& state) {
-    const Shaft shaft = sample3Gearbox();
+    const Shaft shaft = test::sample3Gearbox();
     for (auto _ : state) {
         StrengthOutcome out =
             checkShaftStrength(shaft, CalcSettings{0.001L, 2.1e5L}, test::steel45(), {});

@@ -5,6 +5,7 @@
 #include "model/Objects.h"
 #include "solver/ExactSolver.h"
 #include "solver/Scheme.h"
+#include "tests/support/GearboxShaft.h"
 #include "tests/support/StrengthGrade.h"
 #include "ui/main/StrengthBeside.h"
 #include "ui/main/StrengthWindow.h"
@@ -19,35 +20,10 @@ using namespace kordel;
 
 namespace {
 
-// Sample 3 with a torque in at a gear and out at a coupling, an axial force, two fillets and a
-// keyway with the user's factors.
-Shaft sample3Gearbox() {
-    Shaft shaft = sampleShaft(3);
-    shaft.torques.append({Real48(60), Real48(200000)});
-    shaft.torques.append({Real48(210), Real48(-200000)});
-    shaft.axialForces.append({Real48(125), Real48(1500)});
-    for (const long double z : {100.0L, 150.0L}) {
-        ConcentratorRec c;
-        c.z = z;
-        c.kind = static_cast<std::uint8_t>(ConcentratorType::Fillet);
-        c.r = 5;
-        c.hasR = 1;
-        shaft.concentrators.append(c);
-    }
-    ConcentratorRec key;
-    key.z = 60;
-    key.kind = static_cast<std::uint8_t>(ConcentratorType::KeywayEndMill);
-    key.kSigma = 2;
-    key.kTau = 1.9L;
-    key.hasKSigma = key.hasKTau = 1;
-    shaft.concentrators.append(key);
-    return shaft;
-}
-
 constexpr long double kStep = 0.001L;
 
 struct Solved {
-    Shaft shaft = sample3Gearbox();
+    Shaft shaft = test::sample3Gearbox();
     ExactOutcome exact = solveExact(shaft, CalcSettings{kStep, 2.1e5L});
     std::vector<ExactPoint> at;
     StrengthInputs inputs;

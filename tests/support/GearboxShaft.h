@@ -1,4 +1,5 @@
-// A gearbox shaft for the strength check's tests, its benchmark and the validation page: a
+// Gearbox shafts for the strength check's tests, its benchmarks and the validation page. The first:
+// a
 // coupling end of 30 mm (the torque out at 20, a keyway), the seat of bearing A (35 mm, A at 50),
 // the gear's seat (42 mm, the gear's forces and the torque in at 90, a keyway), a collar of 48 mm
 // and the seat of bearing B (35 mm, B at 140); fillets at three of its four shoulders, none at the
@@ -52,6 +53,20 @@ inline Shaft gearboxShaft() {
     s.concentrators.append(fillet(120, 1.5L));
     s.concentrators.append(fillet(130, 2));
     return s;
+}
+
+// Sample shaft 3 with a gearbox's loads, for the benchmarks at the finest step: a torque in at the
+// gear at 60 and out at 210, an axial force at 125 taken by support A, fillets of 5 mm at the two
+// shoulders of the 70 mm collar and a keyway with the user's factors at the gear.
+inline Shaft sample3Gearbox() {
+    Shaft shaft = sampleShaft(3);
+    shaft.torques.append({Real48(60), Real48(200000)});
+    shaft.torques.append({Real48(210), Real48(-200000)});
+    shaft.axialForces.append({Real48(125), Real48(1500)});
+    shaft.concentrators.append(fillet(100, 5));
+    shaft.concentrators.append(fillet(150, 5));
+    shaft.concentrators.append(keyway(60, 2, 1.9L));
+    return shaft;
 }
 
 }  // namespace kordel::test

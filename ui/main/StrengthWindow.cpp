@@ -9,6 +9,7 @@
 #include "solver/Stop.h"
 #include "ui/common/DecimalSeparator.h"
 #include "ui/common/Dialogs.h"
+#include "ui/main/ResultsEscape.h"
 #include "ui/main/StrengthRows.h"
 
 #include <QComboBox>
@@ -777,16 +778,7 @@ void StrengthWindow::waitForRecheck() {
 }
 
 void StrengthWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        // Esc stops the calculation under way; otherwise it closes the window.
-        if (running_) {
-            emit stopRequested();
-        } else {
-            close();
-        }
-        event->accept();
-        return;
-    }
+    if (takeResultsEscape(*this, event, running_, [this] { emit stopRequested(); })) return;
     QWidget::keyPressEvent(event);
 }
 

@@ -6,6 +6,7 @@
 #include "model/Numbers.h"
 #include "model/Objects.h"
 #include "ui/common/DecimalSeparator.h"
+#include "ui/main/ResultsEscape.h"
 #include "ui/main/ShaftHistory.h"
 #include "ui/main/SummaryRows.h"
 
@@ -382,16 +383,7 @@ bool SummaryWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SummaryWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        // Esc stops the calculation under way; otherwise it closes the window.
-        if (running_) {
-            emit stopRequested();
-        } else {
-            close();
-        }
-        event->accept();
-        return;
-    }
+    if (takeResultsEscape(*this, event, running_, [this] { emit stopRequested(); })) return;
     QWidget::keyPressEvent(event);
 }
 
